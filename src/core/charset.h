@@ -1,0 +1,36 @@
+#pragma once
+// Conversion between the program's 8-bit character set (Windows-1250) and
+// UTF-8, at the edges of the program: the terminal, the windows, text files
+// for people and file names.
+
+#include <iconv.h>
+
+#include <string>
+#include <string_view>
+
+namespace kovira {
+
+class TCharsetConverter {
+ public:
+  TCharsetConverter();
+  ~TCharsetConverter();
+  TCharsetConverter(const TCharsetConverter&) = delete;
+  TCharsetConverter& operator=(const TCharsetConverter&) = delete;
+
+  // Every byte has a meaning in Windows-1250 except five unused codes, which
+  // come out as "?".
+  std::string ToUtf8(std::string_view cp1250);
+  // A character that Windows-1250 lacks, or a malformed UTF-8 sequence,
+  // becomes "?".
+  std::string FromUtf8(std::string_view utf8);
+
+ private:
+  iconv_t ToUtf8Cd;
+  iconv_t FromUtf8Cd;
+};
+
+// One-off conversions for rare uses (file names).
+std::string Cp1250ToUtf8(std::string_view cp1250);
+std::string Utf8ToCp1250(std::string_view utf8);
+
+}  // namespace kovira

@@ -1,0 +1,246 @@
+#include "core/interpreter.h"
+
+#include <string>
+
+#include "core/errors.h"
+#include "core/network_file.h"
+#include "core/questions.h"
+#include "core/statements.h"
+
+namespace kovira {
+
+TInterpreter::TInterpreter(TKnowledgeBase& kb) : Kb(kb), Con(kb.Console()) {}
+
+const std::array<std::string_view, 5>& TInterpreter::StartupTranscript() {
+  static constexpr std::array<std::string_view, 5> kLines{
+      "",
+      "        Natural language frontend to semantic network knowledge base.      ",
+      "",
+      "        If you need information about commands and rules of the sentences type HELP.",
+      "",
+  };
+  return kLines;
+}
+
+const std::array<std::string_view, 10>& TInterpreter::StartCommands() {
+  static constexpr std::array<std::string_view, 10> kEntries{
+      "NEW.",           "OPEN.",         "SAVE.",          "CLOSE.", "NETINFO.",
+      "CLEAR DESKTOP.", "SAVE HISTORY.", "SAVE COMMANDS.", "HELP.",  "ABOUT.",
+  };
+  return kEntries;
+}
+
+void TInterpreter::WriteStartState() {
+  for (std::string_view line : StartupTranscript()) Con.AddHistoryLine(line);
+  for (std::string_view entry : StartCommands()) Con.AddCommandEntry(entry);
+}
+
+void TInterpreter::FormCreate() {
+  WriteStartState();
+  Kb.SetNetAuthor("");
+  Kb.SetNetTitle("");
+  Kb.SetTraceOn(false);
+  Kb.InitNodeTable();
+  Kb.ClearNetChanged();
+}
+
+bool TInterpreter::RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+    return true;
+  } catch (const EKoviraError& error) {
+    Con.ShowApplicationError(error.what());
+    return false;
+  }
+}
+
+void TInterpreter::btOkClick() {
+  RunHandler([this] { HandleLine(); });
+}
+
+void TInterpreter::HandleLine() {
+  const std::string text = Con.GetCommandText();
+  Con.AddHistoryLine("");
+  Con.AddHistoryLine(" > " + text);
+  if (!text.empty()) Con.AddCommandEntry(text);
+  TSentence line(text);  // keeps the first 80 characters
+  Con.SetCommandText("");
+  std::string upper(line.View());
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  line.Assign(upper);
+  if (!RunCommand(line.View())) RouteSentence(line);
+}
+
+bool TInterpreter::RunCommand(std::string_view line) {
+  if (line == "QUIT." || line == "EXIT." || line == "CLOSE.") {
+    Con.CloseMainWindow();
+  } else if (line == "NEW.") {
+    NewNetwork();
+  } else if (line == "OPEN." || line == "LOAD.") {
+    OpenNetwork();
+  } else if (line == "SAVE.") {
+    SaveNetworkCommand();
+  } else if (line == "NETWORK INFORMATION." || line == "NETINFO.") {
+    Con.ShowNetInfoWindow();
+  } else if (line == "CLEAR DESKTOP.") {
+    ClearDesktop();
+  } else if (line == "SAVE HISTORY.") {
+    SaveHistory();
+  } else if (line == "SAVE COMMANDS.") {
+    SaveCommands();
+  } else if (line == "HELP.") {
+    Con.ShowHelpWindow(true);
+  } else if (line == "ABOUT.") {
+    Con.ShowAboutWindow();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TInterpreter::RouteSentence(TSentence line) {
+  if (line.Empty()) return;
+  std::uint8_t understood = 0;
+  if (line.Last() == '?') {
+    line.DropLast(1);
+    UnderstandQuestion(Kb, line, understood);
+  }
+  if (!line.Empty() && line.Last() == '.') {
+    line.DropLast(1);
+    UnderstandStatement(Kb, line, understood);
+  }
+  if (understood == 0)
+    Con.AddHistoryLine("I don't understand.");
+  else
+    Kb.NetInUse = true;
+}
+
+// Asks before a changed network is thrown away. Only Yes goes on: closing the
+// question by its close box keeps the network.
+bool TInterpreter::ConfirmDiscard() {
+  if (!Kb.IsNetChanged()) return true;
+  return Con.ShowMsgDlg("Network is unsaved.\rAre you sure?", mkConfirmation, {dbYes, dbNo}, 0) == drYes;
+}
+
+void TInterpreter::NewNetwork() {
+  if (!ConfirmDiscard()) {
+    Con.AddHistoryLine("Clearing network canceled");
+    return;
+  }
+  Kb.ClearNetwork();
+  Kb.InitNodeTable();
+  Kb.NetInUse = false;
+  Con.SetWindowCaption("Kovira");
+  Con.SetStatusText("");
+  Con.AddHistoryLine("Network cleared");
+  Kb.SetNetTitle("");
+  Kb.SetNetAuthor("");
+  Kb.ClearNetChanged();
+}
+
+void TInterpreter::OpenNetwork() {
+  std::string fileName;
+  if (!ConfirmDiscard() || !Con.AskFileName(TFileDialog::odOpen, fileName)) {
+    Con.AddHistoryLine("Opening canceled");
+    return;
+  }
+  LoadNetwork(Kb, fileName);
+  ShowAuthorStatus();
+  ShowTitleCaption();
+}
+
+void TInterpreter::SaveNetworkCommand() {
+  if (Kb.GetNetTitle().empty() || Kb.GetNetAuthor().empty()) AskFileInformation();
+  std::string fileName;
+  if (Con.AskFileName(TFileDialog::sdSave, fileName))
+    SaveNetwork(Kb, fileName);
+  else
+    Con.AddHistoryLine("Saving canceled");
+}
+
+void TInterpreter::ClearDesktop() {
+  Con.ClearHistory();
+  Con.ClearCommandBox();
+  WriteStartState();
+}
+
+void TInterpreter::SaveHistory() {
+  std::string fileName;
+  if (!Con.AskFileName(TFileDialog::sdSaveHistory, fileName)) {
+    Con.AddHistoryLine("Saving history canceled");
+    return;
+  }
+  Con.SaveHistoryToFile(fileName);
+  Con.AddHistoryLine("History saved into " + fileName);
+}
+
+void TInterpreter::SaveCommands() {
+  std::string fileName;
+  if (!Con.AskFileName(TFileDialog::sdSaveCommands, fileName)) {
+    Con.AddHistoryLine("Saving commands canceled");
+    return;
+  }
+  Con.SaveCommandListToFile(fileName);
+  Con.AddHistoryLine("Commands saved into " + fileName);
+}
+
+void TInterpreter::ShowAuthorStatus() {
+  const std::string author = Kb.GetNetAuthor();
+  Con.SetStatusText(author.empty() ? std::string() : "Author: " + author);
+}
+
+void TInterpreter::ShowTitleCaption() {
+  const std::string title = Kb.GetNetTitle();
+  Con.SetWindowCaption(title.empty() ? std::string("Kovira") : "Kovira - " + title);
+}
+
+void TInterpreter::AskFileInformation() {
+  std::string title = Kb.GetNetTitle();
+  std::string author = Kb.GetNetAuthor();
+  if (!Con.InputTwoLines("File information", "Title:", "Author:", title, author)) return;
+  Kb.SetNetTitle(title);
+  Kb.SetNetAuthor(author);
+  ShowAuthorStatus();
+  ShowTitleCaption();
+}
+
+bool TInterpreter::FormCloseQuery() {
+  bool mayClose = true;
+  const bool completed = RunHandler([&] {
+    if (!Kb.IsNetChanged()) return;
+    const TMsgResult answer =
+        Con.ShowMsgDlg("Network has changed\rSave before exit.", mkConfirmation, {dbYes, dbNo, dbCancel}, 0);
+    if (answer == drCancel) {
+      mayClose = false;
+      return;
+    }
+    if (answer != drYes) return;
+    if (Kb.GetNetTitle().empty() || Kb.GetNetAuthor().empty()) AskFileInformation();
+    // The user asked to keep the network: a cancelled or failed save keeps
+    // the window open instead of losing it.
+    std::string fileName;
+    mayClose = Con.AskFileName(TFileDialog::sdSave, fileName) && SaveNetwork(Kb, fileName);
+  });
+  return completed && mayClose;
+}
+
+void TInterpreter::mnTitleClick() {
+  RunHandler([this] {
+    std::string title = Kb.GetNetTitle();
+    if (!Con.InputLine("Set title", "Title:", title)) return;
+    Kb.SetNetTitle(title);
+    ShowTitleCaption();
+  });
+}
+
+void TInterpreter::mnAuthorClick() {
+  RunHandler([this] {
+    std::string author = Kb.GetNetAuthor();
+    if (!Con.InputLine("Set author", "Author:", author)) return;
+    Kb.SetNetAuthor(author);
+    ShowAuthorStatus();
+  });
+}
+
+}  // namespace kovira

@@ -1,0 +1,60 @@
+#pragma once
+// The command interpreter: the road of every confirmed line into the
+// program's logic, and the main window's steps that do not depend on any
+// window (start-up, the close query, Set title and Set author). Both front
+// ends drive it; it reaches the screen only through the console.
+
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include "core/console.h"
+#include "core/knowledge_base.h"
+
+namespace kovira {
+
+class TInterpreter {
+ public:
+  explicit TInterpreter(TKnowledgeBase& kb);
+
+  static const std::array<std::string_view, 5>& StartupTranscript();
+  static const std::array<std::string_view, 10>& StartCommands();
+  static constexpr std::size_t kLineLimit = 80;
+
+  // Start-up: the transcript, the command list, an empty title and author,
+  // tracing off, an empty table and an unchanged network.
+  void FormCreate();
+  // Handles the console's current command text as one confirmed line.
+  void btOkClick();
+  // The question before the main window closes: true when it may close.
+  bool FormCloseQuery();
+  void mnTitleClick();
+  void mnAuthorClick();
+
+  void ShowAuthorStatus();
+  void ShowTitleCaption();
+  void AskFileInformation();
+
+  // Runs one event handler. A failure that it raises (a file that cannot be
+  // written) ends it and is shown in the application's error box; the result
+  // is then false.
+  bool RunHandler(const std::function<void()>& handler);
+
+ private:
+  void HandleLine();
+  bool RunCommand(std::string_view line);
+  void RouteSentence(TSentence line);
+  bool ConfirmDiscard();
+  void NewNetwork();
+  void OpenNetwork();
+  void SaveNetworkCommand();
+  void ClearDesktop();
+  void SaveHistory();
+  void SaveCommands();
+  void WriteStartState();
+
+  TKnowledgeBase& Kb;
+  TConsole& Con;
+};
+
+}  // namespace kovira

@@ -1,0 +1,112 @@
+#include "core/knowledge_base.h"
+
+#include <algorithm>
+
+namespace kovira {
+
+const TName EmptyName{"********************************"};
+
+TKnowledgeBase::TKnowledgeBase(TConsole& console) : Con(console) { InitNodeTable(); }
+
+void TKnowledgeBase::InitNodeTable() {
+  for (TNodeSlot& slot : Table) {
+    slot.Name = EmptyName;
+    slot.Links.clear();
+  }
+  Count = 0;
+}
+
+void TKnowledgeBase::ClearNetwork() {
+  if (!NetInUse) return;
+  InitNodeTable();
+  NetInUse = false;
+}
+
+int TKnowledgeBase::NameHash(std::string_view name) {
+  int sum = 0;
+  for (char c : name.substr(0, TName::kCapacity)) sum += static_cast<unsigned char>(c);
+  return sum % kSlotCount;
+}
+
+int TKnowledgeBase::FindSlot(std::string_view name) const {
+  const TName key(name);
+  int s = NameHash(key.View());
+  if (s == 0) s = 1;
+  // At most 100 names leave a free slot on every path; a file may have filled
+  // all 101, so the walk is bounded by the table's size.
+  for (int probes = 0; probes < kSlotCount; ++probes) {
+    const TName& here = Table[static_cast<std::size_t>(s)].Name;
+    if (here == key || here == EmptyName) return s;
+    s = (s == kSlotCount) ? 1 : s + 1;
+  }
+  return 0;
+}
+
+void TKnowledgeBase::AddName(std::string_view name) {
+  const TName key(name);
+  if (Count >= kMaxNames) {
+    ShowError("ERROR: Network table is full!");
+    return;
+  }
+  // A name of 32 asterisks could not be told from a free slot.
+  if (key == EmptyName) {
+    ShowError("ERROR: That name cannot be used!");
+    return;
+  }
+  const int s = FindSlot(key.View());
+  if (s == 0) {
+    ShowError("ERROR: Network table is full!");
+    return;
+  }
+  if (!IsFree(s)) {
+    ShowError("ERROR: That name has already been used!");
+    return;
+  }
+  Table[static_cast<std::size_t>(s)].Name = key;
+  ++Count;
+}
+
+void TKnowledgeBase::AddLink(int owner, std::uint8_t kind, std::uint8_t slot, std::uint8_t fill) {
+  if (owner < 1 || owner > kSlotCount) return;
+  std::vector<TLink>& links = Table[static_cast<std::size_t>(owner)].Links;
+  const TLink link{kind, slot, fill};
+  if (std::find(links.begin(), links.end(), link) != links.end()) {
+    ShowError("ERROR: That link already exists!");
+    return;
+  }
+  if (links.size() >= kMaxLinks) {
+    ShowError("ERROR: That name already has 255 links!");
+    return;
+  }
+  links.insert(links.begin(), link);
+}
+
+void TKnowledgeBase::ReplaceNodeTable(TNodeTable table) {
+  Table = std::move(table);
+  Table[0].Name = EmptyName;
+  Table[0].Links.clear();
+  Count = 0;
+  for (int s = 1; s <= kSlotCount; ++s)
+    if (!IsFree(s)) ++Count;
+}
+
+void TKnowledgeBase::SetNetTitle(std::string_view title) {
+  NetChanged = true;
+  Title.Assign(title);
+}
+
+void TKnowledgeBase::SetNetAuthor(std::string_view author) {
+  NetChanged = true;
+  Author.Assign(author);
+}
+
+void TKnowledgeBase::StoreTitleAndAuthor(std::string_view title, std::string_view author) {
+  Title.Assign(title);
+  Author.Assign(author);
+}
+
+void TKnowledgeBase::ShowError(std::string_view text) const {
+  Con.ShowMsgDlg(text, mkError, {dbOK}, 0);
+}
+
+}  // namespace kovira

@@ -1,0 +1,15 @@
+#pragma once
+// Text files written for people (the history, the command list, the network
+// listing): UTF-8, every line ended by CR LF, the last one too.
+
+#include <string>
+#include <vector>
+
+namespace kovira {
+
+// fileName and lines are in the program's character set. An existing file is
+// replaced. Throws EKoviraError "Cannot create file <name>." when the file
+// cannot be made, and one that names the reason when writing it fails.
+void WriteTextFile(const std::string& fileName, const std::vector<std::string>& lines);
+
+}  // namespace kovira

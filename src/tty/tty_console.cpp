@@ -1,0 +1,170 @@
+#include "tty/tty_console.h"
+
+#include <algorithm>
+
+#include "core/help_text.h"
+#include "core/interpreter.h"
+#include "core/network_listing.h"
+#include "core/text_file.h"
+
+namespace kovira {
+
+TTtyConsole::TTtyConsole(TLineReader& reader, std::FILE* out, std::FILE* err, std::string workDir)
+    : Reader(reader), Out(out), Err(err), WorkDir(std::move(workDir)) {}
+
+void TTtyConsole::Attach(const TKnowledgeBase& kb, TInterpreter& interpreter) {
+  Kb = &kb;
+  Interp = &interpreter;
+}
+
+void TTtyConsole::WriteOut(std::string_view utf8) {
+  std::fwrite(utf8.data(), 1, utf8.size(), Out);
+  std::fputc('\n', Out);
+}
+
+void TTtyConsole::FrameLine(std::string_view utf8) {
+  // Flushed first, so that 2>&1 keeps the order in which things happened.
+  std::fflush(Out);
+  std::fwrite(utf8.data(), 1, utf8.size(), Err);
+  std::fputc('\n', Err);
+  std::fflush(Err);
+}
+
+void TTtyConsole::AddHistoryLine(std::string_view text) {
+  History.emplace_back(text);
+  WriteOut(Converter.ToUtf8(text));
+}
+
+void TTtyConsole::ClearHistory() { History.clear(); }
+
+void TTtyConsole::SaveHistoryToFile(const std::string& fileName) { WriteTextFile(fileName, History); }
+
+void TTtyConsole::AddCommandEntry(std::string_view text) {
+  Commands.emplace_back(text);
+  Reader.AddHistory(Converter.ToUtf8(text));
+}
+
+void TTtyConsole::ClearCommandBox() {
+  Commands.clear();
+  CommandText.clear();
+  Reader.ClearHistory();
+}
+
+void TTtyConsole::SaveCommandListToFile(const std::string& fileName) { WriteTextFile(fileName, Commands); }
+
+void TTtyConsole::SetStatusText(std::string_view text) {
+  if (text == Status) return;
+  Status.assign(text);
+  FrameLine(Converter.ToUtf8(text));
+}
+
+void TTtyConsole::SetWindowCaption(std::string_view text) {
+  if (text == Caption) return;
+  Caption.assign(text);
+  FrameLine(Converter.ToUtf8(text));
+}
+
+bool TTtyConsole::Ask(std::string_view promptUtf8, std::string_view initialUtf8, std::string& answerUtf8) {
+  std::fflush(Out);
+  if (Reader.Interactive()) return Reader.ReadLine(promptUtf8, initialUtf8, answerUtf8);
+  FrameLine(promptUtf8);
+  return Reader.ReadLine("", "", answerUtf8);
+}
+
+std::string TTtyConsole::FullPath(std::string name, std::string_view defaultExt) {
+  if (name.front() != '/') name = Converter.FromUtf8(WorkDir) + (WorkDir.ends_with('/') ? "" : "/") + name;
+  const std::size_t base = name.find_last_of('/') + 1;
+  if (name.find('.', base) == std::string::npos) name += defaultExt;
+  return name;
+}
+
+bool TTtyConsole::AskFileName(TFileDialog dialog, std::string& fileName) {
+  const TFileDialogInfo& info = FileDialogInfo(dialog);
+  std::string& last = LastFileName[static_cast<std::size_t>(dialog)];
+  const std::string offered = last.empty() ? std::string(info.DefaultName) : last;
+  std::string answer;
+  if (!Ask(std::string(info.Title) + ": ", Converter.ToUtf8(offered), answer) || answer.empty()) return false;
+  fileName = FullPath(Converter.FromUtf8(answer), info.DefaultExt);
+  last = fileName;
+  return true;
+}
+
+TMsgResult TTtyConsole::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons, std::int32_t) {
+  std::string message(text);
+  std::replace(message.begin(), message.end(), '\r', '\n');
+  const std::string_view caption = kind == mkCustom ? std::string_view("Kovira") : KindCaption(kind);
+  FrameLine(std::string(caption) + ": " + Converter.ToUtf8(message));
+
+  std::vector<int> shown;
+  for (int b = 0; b < kButtonCount; ++b)
+    if (buttons.Has(b)) shown.push_back(b);
+  if (shown.empty()) return drCancel;  // only the close box could end it
+  if (shown.size() == 1 && shown[0] == dbOK) return drOK;
+
+  std::string choices = "[";
+  for (std::size_t i = 0; i < shown.size(); ++i) choices += (i ? "/" : "") + ButtonCaptionText(shown[i]);
+  choices += "] ";
+  for (;;) {
+    std::string answer;
+    if (!Ask(choices, "", answer)) return drCancel;
+    const std::size_t first = answer.find_first_not_of(' ');
+    if (first == std::string::npos) {
+      // Enter presses the left-most button.
+      if (ButtonInfo(shown[0]).Result != drNone) return ButtonInfo(shown[0]).Result;
+      continue;
+    }
+    char key = answer[first];
+    if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 32);
+    for (int b : shown)
+      if (ButtonAccessKey(b) == key && ButtonInfo(b).Result != drNone) return ButtonInfo(b).Result;
+  }
+}
+
+bool TTtyConsole::ReadField(std::string_view prompt, std::string& value) {
+  std::string answer;
+  if (!Ask(Converter.ToUtf8(prompt) + " ", Converter.ToUtf8(value), answer)) return false;
+  value = Converter.FromUtf8(answer).substr(0, kInputFieldLimit);
+  return true;
+}
+
+bool TTtyConsole::InputLine(std::string_view caption, std::string_view prompt, std::string& value) {
+  FrameLine(Converter.ToUtf8(caption));
+  std::string field = value;
+  if (!ReadField(prompt, field)) return false;
+  value = field;
+  return true;
+}
+
+bool TTtyConsole::InputTwoLines(std::string_view caption, std::string_view prompt1, std::string_view prompt2,
+                                std::string& value1, std::string& value2) {
+  FrameLine(Converter.ToUtf8(caption));
+  std::string field1 = value1;
+  std::string field2 = value2;
+  if (!ReadField(prompt1, field1) || !ReadField(prompt2, field2)) return false;
+  value1 = field1;
+  value2 = field2;
+  return true;
+}
+
+void TTtyConsole::ShowNetInfoWindow() {
+  if (Kb == nullptr) return;
+  ListNetwork(*Kb, [this](std::string_view line) { WriteOut(Converter.ToUtf8(line)); });
+}
+
+void TTtyConsole::ShowHelpWindow(bool) {
+  for (std::string_view line : HelpTextLines()) WriteOut(line);
+}
+
+void TTtyConsole::ShowAboutWindow() {
+  for (std::string_view line : AboutTextLines()) WriteOut(line);
+}
+
+void TTtyConsole::CloseMainWindow() {
+  if (Interp == nullptr || Interp->FormCloseQuery()) ClosingNow = true;
+}
+
+void TTtyConsole::ShowApplicationError(std::string_view text) {
+  FrameLine("Kovira: " + Converter.ToUtf8(text));
+}
+
+}  // namespace kovira

@@ -1,0 +1,81 @@
+#pragma once
+// The console carried out on a terminal or a script. Standard output is the
+// screen's content: every history line, and the text of every window shown.
+// Standard error holds the dialogs, the prompts and the window's frame (a
+// changed caption or status text). Text is UTF-8 outside, Windows-1250 inside.
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/charset.h"
+#include "core/console.h"
+#include "tty/line_reader.h"
+
+namespace kovira {
+
+class TKnowledgeBase;
+class TInterpreter;
+
+class TTtyConsole : public TConsole {
+ public:
+  // workDir: where relative file names are taken (UTF-8).
+  TTtyConsole(TLineReader& reader, std::FILE* out, std::FILE* err, std::string workDir);
+  // The network to list and the close query to run; set once both exist.
+  void Attach(const TKnowledgeBase& kb, TInterpreter& interpreter);
+
+  void AddHistoryLine(std::string_view text) override;
+  void ClearHistory() override;
+  void SaveHistoryToFile(const std::string& fileName) override;
+  std::string GetCommandText() override { return CommandText; }
+  void SetCommandText(std::string_view text) override { CommandText.assign(text); }
+  void AddCommandEntry(std::string_view text) override;
+  void ClearCommandBox() override;
+  void SaveCommandListToFile(const std::string& fileName) override;
+  void SetStatusText(std::string_view text) override;
+  void SetWindowCaption(std::string_view text) override;
+  bool AskFileName(TFileDialog dialog, std::string& fileName) override;
+  TMsgResult ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
+                        std::int32_t helpContext) override;
+  bool InputLine(std::string_view caption, std::string_view prompt, std::string& value) override;
+  bool InputTwoLines(std::string_view caption, std::string_view prompt1, std::string_view prompt2,
+                     std::string& value1, std::string& value2) override;
+  void ShowNetInfoWindow() override;
+  void ShowHelpWindow(bool modal) override;
+  void ShowAboutWindow() override;
+  void CloseMainWindow() override;
+  void ShowApplicationError(std::string_view text) override;
+
+  // True once a close request was allowed by the close query.
+  bool Closing() const { return ClosingNow; }
+  // Writes a line of the window's frame to standard error (UTF-8).
+  void FrameLine(std::string_view utf8);
+  void Flush() { std::fflush(Out); }
+  TCharsetConverter& Charset() { return Converter; }
+
+ private:
+  void WriteOut(std::string_view utf8);
+  // Reads one answer; in a script the prompt is written as a line of its own.
+  bool Ask(std::string_view promptUtf8, std::string_view initialUtf8, std::string& answerUtf8);
+  bool ReadField(std::string_view prompt, std::string& value);
+  std::string FullPath(std::string name, std::string_view defaultExt);
+
+  TLineReader& Reader;
+  std::FILE* Out;
+  std::FILE* Err;
+  std::string WorkDir;
+  TCharsetConverter Converter;
+  const TKnowledgeBase* Kb = nullptr;
+  TInterpreter* Interp = nullptr;
+
+  std::vector<std::string> History;
+  std::vector<std::string> Commands;
+  std::string CommandText;
+  std::string Status;
+  std::string Caption = "Kovira";
+  std::array<std::string, 4> LastFileName;  // by dialog, in the program's character set
+  bool ClosingNow = false;
+};
+
+}  // namespace kovira

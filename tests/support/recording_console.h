@@ -1,0 +1,131 @@
+#pragma once
+// A console for tests: records every call as a line of text and answers
+// dialogs from queues of prepared answers.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/console.h"
+#include "core/text_file.h"
+
+namespace kovira::test {
+
+class TRecordingConsole : public TConsole {
+ public:
+  // Everything that happened, one entry per call, e.g. "history: Network cleared".
+  std::vector<std::string> Calls;
+  std::vector<std::string> History;
+  std::vector<std::string> Commands;
+  std::string CommandText;
+  std::string Status;
+  std::string Caption = "Kovira";
+
+  // Prepared answers; an empty queue answers as a close box or a cancel.
+  std::deque<TMsgResult> DialogAnswers;
+  std::deque<std::optional<std::string>> FileNames;     // nullopt: cancelled
+  std::deque<std::optional<std::string>> InputAnswers;  // one per field; nullopt: cancelled
+  bool AllowClose = true;
+  int CloseRequests = 0;
+
+  std::vector<std::string> Dialogs() const { return Filter("dialog: "); }
+  std::vector<std::string> Filter(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& c : Calls)
+      if (c.rfind(prefix, 0) == 0) out.push_back(c.substr(prefix.size()));
+    return out;
+  }
+
+  void AddHistoryLine(std::string_view text) override {
+    History.emplace_back(text);
+    Calls.push_back("history: " + std::string(text));
+  }
+  void ClearHistory() override {
+    History.clear();
+    Calls.push_back("clear history");
+  }
+  void SaveHistoryToFile(const std::string& fileName) override {
+    Calls.push_back("save history: " + fileName);
+    WriteTextFile(fileName, History);
+  }
+  std::string GetCommandText() override { return CommandText; }
+  void SetCommandText(std::string_view text) override { CommandText.assign(text); }
+  void AddCommandEntry(std::string_view text) override {
+    Commands.emplace_back(text);
+    Calls.push_back("command entry: " + std::string(text));
+  }
+  void ClearCommandBox() override {
+    Commands.clear();
+    CommandText.clear();
+    Calls.push_back("clear command box");
+  }
+  void SaveCommandListToFile(const std::string& fileName) override {
+    Calls.push_back("save commands: " + fileName);
+    WriteTextFile(fileName, Commands);
+  }
+  void SetStatusText(std::string_view text) override {
+    Status.assign(text);
+    Calls.push_back("status: " + Status);
+  }
+  void SetWindowCaption(std::string_view text) override {
+    Caption.assign(text);
+    Calls.push_back("caption: " + Caption);
+  }
+  bool AskFileName(TFileDialog dialog, std::string& fileName) override {
+    Calls.push_back("file dialog: " + std::string(FileDialogInfo(dialog).Title));
+    if (FileNames.empty()) return false;
+    std::optional<std::string> answer = FileNames.front();
+    FileNames.pop_front();
+    if (!answer) return false;
+    fileName = *answer;
+    return true;
+  }
+  TMsgResult ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons, std::int32_t help) override {
+    Calls.push_back("dialog: " + std::string(text) + " kind=" + std::to_string(kind) +
+                    " buttons=" + std::to_string(buttons.Bits) + " help=" + std::to_string(help));
+    if (buttons == TMsgButtons{dbOK}) return drOK;
+    if (DialogAnswers.empty()) return drCancel;
+    const TMsgResult answer = DialogAnswers.front();
+    DialogAnswers.pop_front();
+    return answer;
+  }
+  bool InputLine(std::string_view caption, std::string_view prompt, std::string& value) override {
+    Calls.push_back("input: " + std::string(caption) + " / " + std::string(prompt) + " / " + value);
+    std::optional<std::string> answer = NextInput();
+    if (!answer) return false;
+    value = *answer;
+    return true;
+  }
+  bool InputTwoLines(std::string_view caption, std::string_view prompt1, std::string_view prompt2,
+                     std::string& value1, std::string& value2) override {
+    Calls.push_back("input: " + std::string(caption) + " / " + std::string(prompt1) + " / " + value1 +
+                    " / " + std::string(prompt2) + " / " + value2);
+    std::optional<std::string> first = NextInput();
+    std::optional<std::string> second = first ? NextInput() : std::nullopt;
+    if (!first || !second) return false;
+    value1 = *first;
+    value2 = *second;
+    return true;
+  }
+  void ShowNetInfoWindow() override { Calls.push_back("netinfo window"); }
+  void ShowHelpWindow(bool modal) override { Calls.push_back(modal ? "help window modal" : "help window"); }
+  void ShowAboutWindow() override { Calls.push_back("about window"); }
+  void CloseMainWindow() override {
+    ++CloseRequests;
+    Calls.push_back("close main window");
+  }
+  void ShowApplicationError(std::string_view text) override {
+    Calls.push_back("application error: " + std::string(text));
+  }
+
+ private:
+  std::optional<std::string> NextInput() {
+    if (InputAnswers.empty()) return std::nullopt;
+    std::optional<std::string> answer = InputAnswers.front();
+    InputAnswers.pop_front();
+    return answer;
+  }
+};
+
+}  // namespace kovira::test
