@@ -82,6 +82,7 @@ int RunTty() {
     std::string raw;
     if (!reader->ReadLine("> ", "", raw)) {
       if (!interactive || ++endsInARow >= 3) break;
+      console.FrameLine("");  // the terminal's cursor still stands after the prompt
       console.CloseMainWindow();
       continue;
     }
