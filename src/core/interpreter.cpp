@@ -86,9 +86,11 @@ bool TInterpreter::RunCommand(std::string_view line) {
   } else if (line == "CLEAR DESKTOP.") {
     ClearDesktop();
   } else if (line == "SAVE HISTORY.") {
-    SaveHistory();
+    SaveTextFile(TFileDialog::sdSaveHistory, "Saving history canceled", "History saved into ",
+                 &TConsole::SaveHistoryToFile);
   } else if (line == "SAVE COMMANDS.") {
-    SaveCommands();
+    SaveTextFile(TFileDialog::sdSaveCommands, "Saving commands canceled", "Commands saved into ",
+                 &TConsole::SaveCommandListToFile);
   } else if (line == "HELP.") {
     Con.ShowHelpWindow(true);
   } else if (line == "ABOUT.") {
@@ -165,24 +167,16 @@ void TInterpreter::ClearDesktop() {
   WriteStartState();
 }
 
-void TInterpreter::SaveHistory() {
+// SAVE HISTORY. and SAVE COMMANDS.: ask for a file, write, report.
+void TInterpreter::SaveTextFile(TFileDialog dialog, std::string_view cancelled, std::string_view saved,
+                                void (TConsole::*write)(const std::string&)) {
   std::string fileName;
-  if (!Con.AskFileName(TFileDialog::sdSaveHistory, fileName)) {
-    Con.AddHistoryLine("Saving history canceled");
+  if (!Con.AskFileName(dialog, fileName)) {
+    Con.AddHistoryLine(cancelled);
     return;
   }
-  Con.SaveHistoryToFile(fileName);
-  Con.AddHistoryLine("History saved into " + fileName);
-}
-
-void TInterpreter::SaveCommands() {
-  std::string fileName;
-  if (!Con.AskFileName(TFileDialog::sdSaveCommands, fileName)) {
-    Con.AddHistoryLine("Saving commands canceled");
-    return;
-  }
-  Con.SaveCommandListToFile(fileName);
-  Con.AddHistoryLine("Commands saved into " + fileName);
+  (Con.*write)(fileName);
+  Con.AddHistoryLine(std::string(saved) + fileName);
 }
 
 void TInterpreter::ShowAuthorStatus() {

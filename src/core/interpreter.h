@@ -49,8 +49,8 @@ class TInterpreter {
   void OpenNetwork();
   void SaveNetworkCommand();
   void ClearDesktop();
-  void SaveHistory();
-  void SaveCommands();
+  void SaveTextFile(TFileDialog dialog, std::string_view cancelled, std::string_view saved,
+                    void (TConsole::*write)(const std::string&));
   void WriteStartState();
 
   TKnowledgeBase& Kb;
