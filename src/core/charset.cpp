@@ -58,7 +58,8 @@ std::string Convert(iconv_t cd, std::string_view text, bool fromUtf8) {
 }  // namespace
 
 TCharsetConverter::TCharsetConverter()
-    : ToUtf8Cd(OpenOrThrow("UTF-8", "WINDOWS-1250")), FromUtf8Cd(OpenOrThrow("WINDOWS-1250", "UTF-8")) {}
+    : ToUtf8Cd(OpenOrThrow("UTF-8", "WINDOWS-1250")),
+      FromUtf8Cd(OpenOrThrow("WINDOWS-1250", "UTF-8")) {}
 
 TCharsetConverter::~TCharsetConverter() {
   iconv_close(ToUtf8Cd);

@@ -30,15 +30,22 @@ constexpr std::array<TFileDialogInfo, 4> kDialogs{{
 
 }  // namespace
 
-const TButtonInfo& ButtonInfo(int button) { return kButtons.at(static_cast<std::size_t>(button)); }
+const TButtonInfo& ButtonInfo(int button) {
+  return kButtons.at(static_cast<std::size_t>(button));
+}
 
 std::string_view KindCaption(TMsgKind kind) {
   switch (kind) {
-    case mkWarning: return "Warning";
-    case mkError: return "Error";
-    case mkInformation: return "Information";
-    case mkConfirmation: return "Confirmation";
-    case mkCustom: break;
+    case mkWarning:
+      return "Warning";
+    case mkError:
+      return "Error";
+    case mkInformation:
+      return "Information";
+    case mkConfirmation:
+      return "Confirmation";
+    case mkCustom:
+      break;
   }
   return "";
 }

@@ -40,7 +40,9 @@ struct TMsgButtons {
   constexpr TMsgButtons(std::initializer_list<TMsgBtn> buttons) {
     for (TMsgBtn b : buttons) Bits = static_cast<std::uint16_t>(Bits | (1u << b));
   }
-  constexpr bool Has(int button) const { return button >= 0 && button < 16 && ((Bits >> button) & 1u) != 0; }
+  constexpr bool Has(int button) const {
+    return button >= 0 && button < 16 && ((Bits >> button) & 1u) != 0;
+  }
   friend constexpr bool operator==(TMsgButtons, TMsgButtons) = default;
 };
 
@@ -65,8 +67,8 @@ struct TButtonInfo {
 };
 const TButtonInfo& ButtonInfo(int button);
 std::string_view KindCaption(TMsgKind kind);  // "" for mkCustom: the application title
-std::string ButtonCaptionText(int button);     // the caption without its "&"
-char ButtonAccessKey(int button);              // the upper-case letter after "&"
+std::string ButtonCaptionText(int button);    // the caption without its "&"
+char ButtonAccessKey(int button);             // the upper-case letter after "&"
 
 // The four file dialogs of the main window.
 enum class TFileDialog { odOpen, sdSave, sdSaveHistory, sdSaveCommands };

@@ -52,7 +52,9 @@ const std::array<std::string_view, kHelpLineCount>& HelpTextLines() {
   return kLines;
 }
 
-std::string_view AboutVersionLine() { return "Version: 1.0 beta (2001 November)"; }
+std::string_view AboutVersionLine() {
+  return "Version: 1.0 beta (2001 November)";
+}
 
 const std::vector<std::string_view>& AboutTextLines() {
   static const std::vector<std::string_view> kLines{

@@ -13,10 +13,8 @@ TInterpreter::TInterpreter(TKnowledgeBase& kb) : Kb(kb), Con(kb.Console()) {}
 
 const std::array<std::string_view, 5>& TInterpreter::StartupTranscript() {
   static constexpr std::array<std::string_view, 5> kLines{
-      "",
-      "        Natural language frontend to semantic network knowledge base.      ",
-      "",
-      "        If you need information about commands and rules of the sentences type HELP.",
+      "", "        Natural language frontend to semantic network knowledge base.      ",
+      "", "        If you need information about commands and rules of the sentences type HELP.",
       "",
   };
   return kLines;
@@ -122,7 +120,8 @@ void TInterpreter::RouteSentence(TSentence line) {
 // question by its close box keeps the network.
 bool TInterpreter::ConfirmDiscard() {
   if (!Kb.IsNetChanged()) return true;
-  return Con.ShowMsgDlg("Network is unsaved.\rAre you sure?", mkConfirmation, {dbYes, dbNo}, 0) == drYes;
+  return Con.ShowMsgDlg("Network is unsaved.\rAre you sure?", mkConfirmation, {dbYes, dbNo}, 0) ==
+         drYes;
 }
 
 void TInterpreter::NewNetwork() {
@@ -168,7 +167,8 @@ void TInterpreter::ClearDesktop() {
 }
 
 // SAVE HISTORY. and SAVE COMMANDS.: ask for a file, write, report.
-void TInterpreter::SaveTextFile(TFileDialog dialog, std::string_view cancelled, std::string_view saved,
+void TInterpreter::SaveTextFile(TFileDialog dialog, std::string_view cancelled,
+                                std::string_view saved,
                                 void (TConsole::*write)(const std::string&)) {
   std::string fileName;
   if (!Con.AskFileName(dialog, fileName)) {
@@ -203,8 +203,8 @@ bool TInterpreter::FormCloseQuery() {
   bool mayClose = true;
   const bool completed = RunHandler([&] {
     if (!Kb.IsNetChanged()) return;
-    const TMsgResult answer =
-        Con.ShowMsgDlg("Network has changed\rSave before exit.", mkConfirmation, {dbYes, dbNo, dbCancel}, 0);
+    const TMsgResult answer = Con.ShowMsgDlg("Network has changed\rSave before exit.",
+                                             mkConfirmation, {dbYes, dbNo, dbCancel}, 0);
     if (answer == drCancel) {
       mayClose = false;
       return;

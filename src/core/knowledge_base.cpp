@@ -6,7 +6,9 @@ namespace kovira {
 
 const TName EmptyName{"********************************"};
 
-TKnowledgeBase::TKnowledgeBase(TConsole& console) : Con(console) { InitNodeTable(); }
+TKnowledgeBase::TKnowledgeBase(TConsole& console) : Con(console) {
+  InitNodeTable();
+}
 
 void TKnowledgeBase::InitNodeTable() {
   for (TNodeSlot& slot : Table) {

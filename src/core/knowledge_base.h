@@ -31,8 +31,8 @@ struct TNodeSlot {
   std::vector<TLink> Links;
 };
 
-constexpr int kSlotCount = 101;       // slots 1..101
-constexpr int kMaxNames = 100;        // one slot always stays free to end every probe
+constexpr int kSlotCount = 101;         // slots 1..101
+constexpr int kMaxNames = 100;          // one slot always stays free to end every probe
 constexpr std::size_t kMaxLinks = 255;  // a node's link count must fit the file's one byte
 
 // 32 asterisks: the name of a free slot.
@@ -63,7 +63,9 @@ class TKnowledgeBase {
 
   const TNodeTable& NodeTable() const { return Table; }
   const TNodeSlot& Node(int slot) const { return Table.at(static_cast<std::size_t>(slot)); }
-  bool IsFree(int slot) const { return slot < 1 || slot > kSlotCount || Node(slot).Name == EmptyName; }
+  bool IsFree(int slot) const {
+    return slot < 1 || slot > kSlotCount || Node(slot).Name == EmptyName;
+  }
   int NodeCount() const { return Count; }
   // Puts a whole table in place at once (a loaded network file); the caller
   // has checked it. Slot 0 of the given table is ignored.

@@ -43,9 +43,13 @@ class ShortStr {
     for (std::size_t i = pos; i + count < Len; ++i) Chars[i] = Chars[i + count];
     Len = static_cast<std::uint8_t>(Len - count);
   }
-  constexpr void DropLast(std::size_t count) { Len = static_cast<std::uint8_t>(Len - std::min<std::size_t>(count, Len)); }
+  constexpr void DropLast(std::size_t count) {
+    Len = static_cast<std::uint8_t>(Len - std::min<std::size_t>(count, Len));
+  }
 
-  friend constexpr bool operator==(const ShortStr& a, const ShortStr& b) { return a.View() == b.View(); }
+  friend constexpr bool operator==(const ShortStr& a, const ShortStr& b) {
+    return a.View() == b.View();
+  }
 
  private:
   std::uint8_t Len = 0;

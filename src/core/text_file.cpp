@@ -25,7 +25,8 @@ void WriteTextFile(const std::string& fileName, const std::vector<std::string>& 
   const int savedErrno = errno;
   if (std::fclose(file) != 0) ok = false;
   if (!ok)
-    throw EKoviraError("Cannot write file " + fileName + ": " + std::strerror(savedErrno ? savedErrno : errno) + ".");
+    throw EKoviraError("Cannot write file " + fileName + ": " +
+                       std::strerror(savedErrno ? savedErrno : errno) + ".");
 }
 
 }  // namespace kovira

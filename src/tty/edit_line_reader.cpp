@@ -28,7 +28,8 @@ char* TEditLineReader::PromptOf(EditLine* el) {
   return static_cast<TEditLineReader*>(data)->Prompt.data();
 }
 
-bool TEditLineReader::ReadLine(std::string_view prompt, std::string_view initial, std::string& line) {
+bool TEditLineReader::ReadLine(std::string_view prompt, std::string_view initial,
+                               std::string& line) {
   Prompt.assign(prompt);
   if (!initial.empty()) el_push(El, std::string(initial).c_str());
   int count = 0;

@@ -6,7 +6,9 @@
 
 namespace kovira {
 
-TPlainLineReader::~TPlainLineReader() { std::free(Buffer); }
+TPlainLineReader::~TPlainLineReader() {
+  std::free(Buffer);
+}
 
 bool TPlainLineReader::ReadLine(std::string_view, std::string_view, std::string& line) {
   const ssize_t length = getline(&Buffer, &Capacity, In);

@@ -21,7 +21,8 @@ namespace kovira {
 namespace {
 
 // The main window's menu items, as lines of their own.
-bool RunMenuLine(const std::string& line, TTtyConsole& console, TKnowledgeBase& kb, TInterpreter& interpreter) {
+bool RunMenuLine(const std::string& line, TTtyConsole& console, TKnowledgeBase& kb,
+                 TInterpreter& interpreter) {
   std::string lower = line;
   for (char& c : lower)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
@@ -49,7 +50,8 @@ bool RunMenuLine(const std::string& line, TTtyConsole& console, TKnowledgeBase& 
 // Line editing needs a UTF-8 locale to take accented letters.
 void UseUtf8Locale() {
   const char* locale = std::setlocale(LC_CTYPE, "");
-  if (locale == nullptr || (std::strstr(locale, "UTF-8") == nullptr && std::strstr(locale, "utf8") == nullptr))
+  if (locale == nullptr ||
+      (std::strstr(locale, "UTF-8") == nullptr && std::strstr(locale, "utf8") == nullptr))
     std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 

@@ -35,9 +35,13 @@ void TTtyConsole::AddHistoryLine(std::string_view text) {
   WriteOut(Converter.ToUtf8(text));
 }
 
-void TTtyConsole::ClearHistory() { History.clear(); }
+void TTtyConsole::ClearHistory() {
+  History.clear();
+}
 
-void TTtyConsole::SaveHistoryToFile(const std::string& fileName) { WriteTextFile(fileName, History); }
+void TTtyConsole::SaveHistoryToFile(const std::string& fileName) {
+  WriteTextFile(fileName, History);
+}
 
 void TTtyConsole::AddCommandEntry(std::string_view text) {
   Commands.emplace_back(text);
@@ -50,7 +54,9 @@ void TTtyConsole::ClearCommandBox() {
   Reader.ClearHistory();
 }
 
-void TTtyConsole::SaveCommandListToFile(const std::string& fileName) { WriteTextFile(fileName, Commands); }
+void TTtyConsole::SaveCommandListToFile(const std::string& fileName) {
+  WriteTextFile(fileName, Commands);
+}
 
 void TTtyConsole::SetStatusText(std::string_view text) {
   if (text == Status) return;
@@ -64,7 +70,8 @@ void TTtyConsole::SetWindowCaption(std::string_view text) {
   FrameLine(Converter.ToUtf8(text));
 }
 
-bool TTtyConsole::Ask(std::string_view promptUtf8, std::string_view initialUtf8, std::string& answerUtf8) {
+bool TTtyConsole::Ask(std::string_view promptUtf8, std::string_view initialUtf8,
+                      std::string& answerUtf8) {
   std::fflush(Out);
   if (Reader.Interactive()) return Reader.ReadLine(promptUtf8, initialUtf8, answerUtf8);
   FrameLine(promptUtf8);
@@ -72,7 +79,8 @@ bool TTtyConsole::Ask(std::string_view promptUtf8, std::string_view initialUtf8,
 }
 
 std::string TTtyConsole::FullPath(std::string name, std::string_view defaultExt) {
-  if (name.front() != '/') name = Converter.FromUtf8(WorkDir) + (WorkDir.ends_with('/') ? "" : "/") + name;
+  if (name.front() != '/')
+    name = Converter.FromUtf8(WorkDir) + (WorkDir.ends_with('/') ? "" : "/") + name;
   const std::size_t base = name.find_last_of('/') + 1;
   if (name.find('.', base) == std::string::npos) name += defaultExt;
   return name;
@@ -83,16 +91,19 @@ bool TTtyConsole::AskFileName(TFileDialog dialog, std::string& fileName) {
   std::string& last = LastFileName[static_cast<std::size_t>(dialog)];
   const std::string offered = last.empty() ? std::string(info.DefaultName) : last;
   std::string answer;
-  if (!Ask(std::string(info.Title) + ": ", Converter.ToUtf8(offered), answer) || answer.empty()) return false;
+  if (!Ask(std::string(info.Title) + ": ", Converter.ToUtf8(offered), answer) || answer.empty())
+    return false;
   fileName = FullPath(Converter.FromUtf8(answer), info.DefaultExt);
   last = fileName;
   return true;
 }
 
-TMsgResult TTtyConsole::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons, std::int32_t) {
+TMsgResult TTtyConsole::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
+                                   std::int32_t) {
   std::string message(text);
   std::replace(message.begin(), message.end(), '\r', '\n');
-  const std::string_view caption = kind == mkCustom ? std::string_view("Kovira") : KindCaption(kind);
+  const std::string_view caption =
+      kind == mkCustom ? std::string_view("Kovira") : KindCaption(kind);
   FrameLine(std::string(caption) + ": " + Converter.ToUtf8(message));
 
   std::vector<int> shown;
@@ -102,7 +113,8 @@ TMsgResult TTtyConsole::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgBut
   if (shown.size() == 1 && shown[0] == dbOK) return drOK;
 
   std::string choices = "[";
-  for (std::size_t i = 0; i < shown.size(); ++i) choices += (i ? "/" : "") + ButtonCaptionText(shown[i]);
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    choices += (i ? "/" : "") + ButtonCaptionText(shown[i]);
   choices += "] ";
   for (;;) {
     std::string answer;
@@ -135,8 +147,9 @@ bool TTtyConsole::InputLine(std::string_view caption, std::string_view prompt, s
   return true;
 }
 
-bool TTtyConsole::InputTwoLines(std::string_view caption, std::string_view prompt1, std::string_view prompt2,
-                                std::string& value1, std::string& value2) {
+bool TTtyConsole::InputTwoLines(std::string_view caption, std::string_view prompt1,
+                                std::string_view prompt2, std::string& value1,
+                                std::string& value2) {
   FrameLine(Converter.ToUtf8(caption));
   std::string field1 = value1;
   std::string field2 = value2;

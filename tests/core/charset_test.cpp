@@ -11,7 +11,7 @@ TEST(CharsetTest, HungarianLettersRoundTrip) {
   TCharsetConverter charset;
   const std::string utf8 = "ÁRVÍZTŰRŐ TÜKÖRFÚRÓGÉP árvíztűrő tükörfúrógép";
   const std::string cp1250 = charset.FromUtf8(utf8);
-  EXPECT_EQ(cp1250.size(), 45u);  // one byte per letter
+  EXPECT_EQ(cp1250.size(), 45u);                            // one byte per letter
   EXPECT_EQ(static_cast<unsigned char>(cp1250[6]), 0xDBu);  // Ű
   EXPECT_EQ(charset.ToUtf8(cp1250), utf8);
 }
@@ -22,12 +22,14 @@ TEST(CharsetTest, WhatCannotBeConvertedBecomesAQuestionMark) {
     std::string utf8;
     std::string expected;
   } cases[] = {
-      {"A€B", "A\x80" "B"},         // the euro sign exists in the 8-bit set
-      {"x漢y", "x?y"},               // no place for it
-      {"a\xC3", "a?"},              // cut short at the end
-      {"a\xE2\x82z", "a?z"},        // cut short before another character
-      {"\xFF\xFEok", "??ok"},       // bytes that start nothing
-      {"🐱!", "?!"},                // four-byte sequence
+      {"A€B",
+       "A\x80"
+       "B"},                   // the euro sign exists in the 8-bit set
+      {"x漢y", "x?y"},         // no place for it
+      {"a\xC3", "a?"},         // cut short at the end
+      {"a\xE2\x82z", "a?z"},   // cut short before another character
+      {"\xFF\xFEok", "??ok"},  // bytes that start nothing
+      {"🐱!", "?!"},            // four-byte sequence
   };
   for (const auto& c : cases) EXPECT_EQ(charset.FromUtf8(c.utf8), c.expected) << c.utf8;
   EXPECT_EQ(charset.ToUtf8("\x81"), "?");  // an unused code

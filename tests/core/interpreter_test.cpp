@@ -29,8 +29,8 @@ class InterpreterTest : public ::testing::Test {
     interpreter.FormCreate();
     console.Calls.clear();
     dir = std::filesystem::temp_directory_path() /
-          ("kovira-interp-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+          ("kovira-interp-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
@@ -59,7 +59,8 @@ TEST_F(InterpreterTest, StartUpWritesTheTranscriptAndCommandList) {
   freshKb.SetTraceOn(true);
   TInterpreter(freshKb).FormCreate();
   EXPECT_EQ(fresh.History.size(), 5u);
-  EXPECT_EQ(fresh.History[1], "        Natural language frontend to semantic network knowledge base.      ");
+  EXPECT_EQ(fresh.History[1],
+            "        Natural language frontend to semantic network knowledge base.      ");
   EXPECT_EQ(fresh.History[3],
             "        If you need information about commands and rules of the sentences type HELP.");
   EXPECT_EQ(fresh.Commands, (Lines{"NEW.", "OPEN.", "SAVE.", "CLOSE.", "NETINFO.", "CLEAR DESKTOP.",
@@ -126,8 +127,8 @@ TEST_F(InterpreterTest, NewNetworkClearsEverythingAndAsksOnlyWhenChanged) {
   console.DialogAnswers = {drYes};
   const Lines calls = Type("new.");
   EXPECT_EQ(Lines(calls.begin() + 3, calls.end()),
-            (Lines{"dialog: Network is unsaved.\rAre you sure? kind=3 buttons=3 help=0", "caption: Kovira",
-                   "status: ", "history: Network cleared"}));
+            (Lines{"dialog: Network is unsaved.\rAre you sure? kind=3 buttons=3 help=0",
+                   "caption: Kovira", "status: ", "history: Network cleared"}));
   EXPECT_EQ(kb.NodeCount(), 0);
   EXPECT_FALSE(kb.NetInUse);
   EXPECT_FALSE(kb.IsNetChanged());
@@ -182,7 +183,8 @@ TEST_F(InterpreterTest, SaveHistoryWritesEveryLineWithCrLf) {
   EXPECT_EQ(console.History.back(), "History saved into " + file);
   const std::string text = ReadFile(file);
   EXPECT_TRUE(text.starts_with("\r\n        Natural language"));
-  EXPECT_TRUE(text.ends_with("\r\n > SAVE HISTORY.\r\nSaving history canceled\r\n\r\n > save history.\r\n"));
+  EXPECT_TRUE(text.ends_with(
+      "\r\n > SAVE HISTORY.\r\nSaving history canceled\r\n\r\n > save history.\r\n"));
 }
 
 TEST_F(InterpreterTest, SaveCommandsWritesTheCommandList) {
@@ -220,7 +222,8 @@ TEST_F(InterpreterTest, CloseQueryAsksToSaveAChangedNetwork) {
   kb.MarkNetChanged();
   console.DialogAnswers = {drCancel};
   EXPECT_FALSE(interpreter.FormCloseQuery());
-  EXPECT_EQ(console.Dialogs().back(), "Network has changed\rSave before exit. kind=3 buttons=11 help=0");
+  EXPECT_EQ(console.Dialogs().back(),
+            "Network has changed\rSave before exit. kind=3 buttons=11 help=0");
   console.DialogAnswers = {drNo};
   EXPECT_TRUE(interpreter.FormCloseQuery());
 

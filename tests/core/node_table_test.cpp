@@ -62,7 +62,8 @@ TEST_F(NodeTableTest, CollisionChainKeepsEveryNameOnItsOwnPath) {
   std::vector<std::string> names;
   for (int v = 0; v < 6; ++v) names.push_back(NameWithHash(40, v));
   for (const std::string& name : names) kb.AddName(name);
-  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(kb.FindSlot(names[i]), 40 + static_cast<int>(i));
+  for (std::size_t i = 0; i < names.size(); ++i)
+    EXPECT_EQ(kb.FindSlot(names[i]), 40 + static_cast<int>(i));
   EXPECT_EQ(kb.FindSlot(NameWithHash(40, 9)), 46);
 }
 
@@ -86,7 +87,8 @@ TEST_F(NodeTableTest, NamesAreCutTo32CharactersAndComparedExactly) {
   EXPECT_EQ(kb.Node(slot).Name.View(), std::string(32, 'X'));
   EXPECT_EQ(kb.FindSlot(std::string(32, 'X')), slot);
   kb.AddName(std::string(32, 'X'));
-  EXPECT_EQ(console.Dialogs().back(), "ERROR: That name has already been used! kind=1 buttons=4 help=0");
+  EXPECT_EQ(console.Dialogs().back(),
+            "ERROR: That name has already been used! kind=1 buttons=4 help=0");
   EXPECT_TRUE(kb.IsFree(kb.FindSlot("tom")));  // case matters
   EXPECT_EQ(kb.NodeCount(), 1);
 }
@@ -101,7 +103,8 @@ TEST_F(NodeTableTest, NameOfAsterisksIsNotEnteredNorCounted) {
 
 TEST_F(NodeTableTest, FullFileTableEndsTheProbeAndReadsAsNotStored) {
   TNodeTable table;
-  for (int s = 1; s <= kSlotCount; ++s) table[static_cast<std::size_t>(s)].Name = TName("S" + std::to_string(s));
+  for (int s = 1; s <= kSlotCount; ++s)
+    table[static_cast<std::size_t>(s)].Name = TName("S" + std::to_string(s));
   kb.ReplaceNodeTable(table);
   EXPECT_EQ(kb.NodeCount(), 101);
   const int slot = kb.FindSlot("MISSING");
@@ -127,7 +130,9 @@ TEST_F(NodeTableTest, LinksAreNewestFirstAndEqualLinksRefused) {
 TEST_F(NodeTableTest, ANodeHoldsAtMost255Links) {
   kb.AddName("HUB");
   const int hub = kb.FindSlot("HUB");
-  for (int i = 0; i < 256; ++i) kb.AddLink(hub, lkSlot, static_cast<std::uint8_t>(i / 200 + 1), static_cast<std::uint8_t>(i % 200));
+  for (int i = 0; i < 256; ++i)
+    kb.AddLink(hub, lkSlot, static_cast<std::uint8_t>(i / 200 + 1),
+               static_cast<std::uint8_t>(i % 200));
   EXPECT_EQ(kb.Node(hub).Links.size(), 255u);
   ASSERT_EQ(console.Dialogs().size(), 1u);
   EXPECT_NE(console.Dialogs()[0].find("255 links"), std::string::npos);
