@@ -81,8 +81,7 @@ class TRecordingConsole : public TConsole {
     fileName = *answer;
     return true;
   }
-  TMsgResult ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
-                        std::int32_t help) override {
+  TMsgResult ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons, std::int32_t help) override {
     Calls.push_back("dialog: " + std::string(text) + " kind=" + std::to_string(kind) +
                     " buttons=" + std::to_string(buttons.Bits) + " help=" + std::to_string(help));
     if (buttons == TMsgButtons{dbOK}) return drOK;
@@ -100,8 +99,8 @@ class TRecordingConsole : public TConsole {
   }
   bool InputTwoLines(std::string_view caption, std::string_view prompt1, std::string_view prompt2,
                      std::string& value1, std::string& value2) override {
-    Calls.push_back("input: " + std::string(caption) + " / " + std::string(prompt1) + " / " +
-                    value1 + " / " + std::string(prompt2) + " / " + value2);
+    Calls.push_back("input: " + std::string(caption) + " / " + std::string(prompt1) + " / " + value1 +
+                    " / " + std::string(prompt2) + " / " + value2);
     std::optional<std::string> first = NextInput();
     std::optional<std::string> second = first ? NextInput() : std::nullopt;
     if (!first || !second) return false;
@@ -110,9 +109,7 @@ class TRecordingConsole : public TConsole {
     return true;
   }
   void ShowNetInfoWindow() override { Calls.push_back("netinfo window"); }
-  void ShowHelpWindow(bool modal) override {
-    Calls.push_back(modal ? "help window modal" : "help window");
-  }
+  void ShowHelpWindow(bool modal) override { Calls.push_back(modal ? "help window modal" : "help window"); }
   void ShowAboutWindow() override { Calls.push_back("about window"); }
   void CloseMainWindow() override {
     ++CloseRequests;
