@@ -3,10 +3,13 @@
 
 #include "core/network_format.h"
 
+#include "core/network_file.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "support/memory_file_system.h"
 #include "support/network_samples.h"
 #include "support/recording_console.h"
 #include "support/table_invariants.h"
@@ -15,6 +18,8 @@ namespace kovira {
 namespace {
 
 using test::Put;
+
+bool LoadChecked(const std::string& bytes, const std::string& what);
 
 // A file written field by field from the published layout.
 struct TFileBytes {
@@ -231,6 +236,7 @@ TEST_F(NetworkFormat, DamagedFilesAreRefusedWithTheReason) {
     const TDecodedNetwork net = DecodeNetwork(bytes);
     EXPECT_EQ(net.Status, damage.Status) << damage.What;
     EXPECT_EQ(net.Reason, damage.Reason) << damage.What;
+    EXPECT_FALSE(LoadChecked(bytes, damage.What));
   }
 }
 
@@ -243,39 +249,79 @@ TEST_F(NetworkFormat, AMaxLinkThatDisagreesStillLoads) {
   EXPECT_EQ(net.LCount, 3);
 }
 
-// Whatever a damaged copy of a sound file holds, the reader either refuses it
-// or gives a table that keeps every invariant.
-void ExpectRefusedOrSound(std::string_view bytes, const std::string& what) {
-  const TDecodedNetwork net = DecodeNetwork(bytes);
-  if (net.Status != TDecodeStatus::Loaded) return;
+// Loads the bytes into a network that already holds something: a refused file
+// must leave every part of it as it was, a loaded one must give a sound table.
+// Answers whether the file loaded.
+bool LoadChecked(const std::string& bytes, const std::string& what) {
+  test::TMemoryFileSystem fs;
+  fs.Files["/f.kvr"].Data = bytes;
   test::TRecordingConsole console;
   TKnowledgeBase kb(console);
-  kb.ReplaceNodeTable(net.Table);
+  kb.AddName("REX");
+  kb.AddLink(kb.FindSlot("REX"), lkInst, static_cast<std::uint8_t>(kb.FindSlot("REX")), 1);
+  kb.SetNetTitle("Before");
+  kb.NetInUse = true;
+  const test::TNetState before(kb);
+  if (!LoadNetwork(kb, "/f.kvr", fs)) {
+    EXPECT_TRUE(test::TNetState(kb) == before) << what;
+    EXPECT_TRUE(console.History.empty()) << what;
+    EXPECT_EQ(console.Dialogs().size(), 1u) << what;
+    return false;
+  }
   EXPECT_EQ(test::TableInvariantViolation(kb), "") << what;
-  EXPECT_LE(net.Title.size(), 50u) << what;
-  EXPECT_LE(net.Author.size(), 32u) << what;
+  EXPECT_LE(kb.GetNetTitle().size(), 50u) << what;
+  EXPECT_LE(kb.GetNetAuthor().size(), 32u) << what;
+  return true;
+}
+
+TEST_F(NetworkFormat, DamagedFilesChangeNothingInMemory) {
+  std::string bytes = ThreeLinksFile();
+  bytes[kHeaderSize + 36] = 102;
+  EXPECT_FALSE(LoadChecked(bytes, "slot 102"));
+  EXPECT_TRUE(LoadChecked(ThreeLinksFile(), "sound"));
 }
 
 TEST_F(NetworkFormat, EveryTruncationIsRefused) {
   const std::string whole = ThreeLinksFile();
-  for (std::size_t size = 0; size < whole.size(); ++size) {
-    const TDecodedNetwork net = DecodeNetwork(std::string_view(whole).substr(0, size));
-    EXPECT_NE(net.Status, TDecodeStatus::Loaded) << size;
-  }
+  for (std::size_t size = 0; size < whole.size(); ++size)
+    EXPECT_FALSE(LoadChecked(whole.substr(0, size), "cut to " + std::to_string(size)));
 }
 
 TEST_F(NetworkFormat, EverySingleByteChangeIsRefusedOrKeepsTheInvariants) {
   const std::string whole = ThreeLinksFile();
-  int refused = 0;
+  int refused = 0, loaded = 0;
   for (std::size_t at = 0; at < whole.size(); ++at)
     for (int value = 0; value < 256; ++value) {
       if (static_cast<unsigned char>(whole[at]) == value) continue;
       std::string bytes = whole;
       bytes[at] = static_cast<char>(value);
-      ExpectRefusedOrSound(bytes, "byte " + std::to_string(at) + " = " + std::to_string(value));
-      if (DecodeNetwork(bytes).Status != TDecodeStatus::Loaded) ++refused;
+      (LoadChecked(bytes, "byte " + std::to_string(at) + " = " + std::to_string(value))
+           ? loaded
+           : refused)++;
     }
+  // Both outcomes happen: spare bytes may change freely, structure may not.
   EXPECT_GT(refused, 0);
+  EXPECT_GT(loaded, 0);
+}
+
+TEST_F(NetworkFormat, ANodeTakesAtMost255LinksAndTheyAllSurvive) {
+  const int hub = Put(Kb, "HUB");
+  for (int n = 1; n <= 101; ++n)
+    for (int fill = 1; fill <= 3 && Kb.Node(hub).Links.size() < 255; ++fill)
+      Kb.AddLink(hub, lkSlot, static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(fill));
+  ASSERT_EQ(Kb.Node(hub).Links.size(), 255u);
+  EXPECT_TRUE(Console.Dialogs().empty());
+  Kb.AddLink(hub, lkSlot, 101, 4);
+  EXPECT_EQ(
+      Console.Dialogs(),
+      std::vector<std::string>{"ERROR: That name already has 255 links! kind=1 buttons=4 help=0"});
+  EXPECT_EQ(Kb.Node(hub).Links.size(), 255u);
+  const TEncodedNetwork file = EncodeNetwork(Kb);
+  ASSERT_TRUE(file.Ok);
+  EXPECT_EQ(static_cast<unsigned char>(file.Bytes[kHeaderSize + 33]), 255);
+  const TDecodedNetwork back = DecodeNetwork(file.Bytes);
+  ASSERT_EQ(back.Status, TDecodeStatus::Loaded) << back.Reason;
+  EXPECT_EQ(back.Table[static_cast<std::size_t>(hub)].Links, Kb.Node(hub).Links);
 }
 
 TEST_F(NetworkFormat, ANodeWithMoreThan255LinksIsNotWritten) {
