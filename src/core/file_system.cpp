@@ -59,6 +59,7 @@ int TPosixFileSystem::Stat(const std::string& path, TFileInfo& info) {
   }
   info.Exists = true;
   info.Mode = static_cast<unsigned>(st.st_mode & 07777);
+  info.WriteError = ::access(path.c_str(), W_OK) == 0 ? 0 : LastError();
   return 0;
 }
 

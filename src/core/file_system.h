@@ -12,7 +12,8 @@ namespace kovira {
 
 struct TFileInfo {
   bool Exists = false;
-  unsigned Mode = 0;  // permission bits, when it exists
+  unsigned Mode = 0;   // permission bits, when it exists
+  int WriteError = 0;  // when it exists: why this process may not write it, or 0
 };
 
 class TFileSystem {

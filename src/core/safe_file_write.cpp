@@ -15,6 +15,8 @@ std::string Failed(std::string_view step, int error) {
 std::string ReplaceFileSafely(TFileSystem& fs, const std::string& path, std::string_view data) {
   TFileInfo old;
   if (int error = fs.Stat(path, old)) return Failed("Reading the old file's permissions", error);
+  // Renaming would replace a write-protected file as easily as any other.
+  if (old.Exists && old.WriteError != 0) return Failed("Writing over the old file", old.WriteError);
 
   std::string tempPath;
   int handle = -1;

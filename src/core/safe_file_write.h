@@ -11,8 +11,8 @@
 namespace kovira {
 
 // Empty when the file was replaced; otherwise a sentence that says which
-// step failed and why. Until the rename the old file is untouched and the
-// new one is removed again.
+// step failed and why. A file this process may not write is not replaced.
+// Until the rename the old file is untouched and the new one is removed again.
 std::string ReplaceFileSafely(TFileSystem& fs, const std::string& path, std::string_view data);
 
 }  // namespace kovira

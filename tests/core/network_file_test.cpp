@@ -204,10 +204,11 @@ TEST_F(NetworkFile, AFileOnAReadOnlyFileSystemLoads) {
   // Saving there fails before anything is written, and says why.
   Kb.MarkNetChanged();
   EXPECT_FALSE(SaveNetwork(Kb, file));
-  EXPECT_EQ(Console.Dialogs(), std::vector<std::string>{
-                                   "ERROR : " + file +
-                                   " could not be saved!\rCreating the new file failed: Read-only "
-                                   "file system. kind=1 buttons=4 help=0"});
+  EXPECT_EQ(
+      Console.Dialogs(),
+      std::vector<std::string>{"ERROR : " + file +
+                               " could not be saved!\rWriting over the old file failed: Read-only "
+                               "file system. kind=1 buttons=4 help=0"});
   EXPECT_TRUE(Kb.IsNetChanged());
   EXPECT_EQ(ReadBytes(file), CatFileBytes());
 }
@@ -319,6 +320,31 @@ TEST_F(NetworkFile, ASaveOnAFullFileSystemLeavesTheOldFile) {
   EXPECT_EQ(FolderEntries(mount.Folder.Path), (std::vector<std::string>{"filler", "net.kvr"}));
   EXPECT_TRUE(TNetState(Kb) == before);
   EXPECT_TRUE(Console.History.empty());
+}
+
+TEST_F(NetworkFile, AWriteProtectedFileIsNotReplaced) {
+  BuildDog(Kb);
+  const TNetState before(Kb);
+  test::TMemoryFileSystem fs;
+  fs.Files["/locked.kvr"] = {"old bytes", 0444};
+  EXPECT_FALSE(SaveNetwork(Kb, "/locked.kvr", fs));
+  EXPECT_EQ(Console.Dialogs(), std::vector<std::string>{
+                                   "ERROR : /locked.kvr could not be saved!\rWriting over the "
+                                   "old file failed: Permission denied. kind=1 buttons=4 help=0"});
+  EXPECT_EQ(fs.Files["/locked.kvr"].Data, "old bytes");
+  EXPECT_EQ(fs.Files.size(), 1u);
+  EXPECT_TRUE(TNetState(Kb) == before);
+}
+
+TEST_F(NetworkFile, AWriteProtectedRealFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  BuildDog(Kb);
+  const std::string file = Scratch.File("locked.kvr");
+  WriteBytes(file, "old bytes");
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  EXPECT_FALSE(SaveNetwork(Kb, file));
+  EXPECT_EQ(ReadBytes(file), "old bytes");
+  EXPECT_EQ(FolderEntries(Scratch.Path), std::vector<std::string>{"locked.kvr"});
 }
 
 TEST_F(NetworkFile, ANodeWithMoreThan255LinksIsNotSaved) {

@@ -30,7 +30,9 @@ class TMemoryFileSystem : public TFileSystem {
   int Close(int handle) override { return Handles.erase(handle) == 1 ? 0 : EBADF; }
   int Stat(const std::string& path, TFileInfo& info) override {
     const auto file = Files.find(path);
-    info = file == Files.end() ? TFileInfo{} : TFileInfo{true, file->second.Mode};
+    info = file == Files.end()
+               ? TFileInfo{}
+               : TFileInfo{true, file->second.Mode, (file->second.Mode & 0200) != 0 ? 0 : EACCES};
     return 0;
   }
   int CreateTempBeside(const std::string& path, std::string& tempPath, int& handle) override {
