@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libedit-dev
+  clang-14 libclang-rt-14-dev
   qt6-base-dev
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi

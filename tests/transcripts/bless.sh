@@ -7,8 +7,9 @@ shift
 cases=$(cd "$(dirname "$0")/cases" && pwd)
 for name in "$@"; do
   scratch=$(mktemp -d)
-  (cd "$scratch" && "$kovira" --tty < "$cases/$name.in" > stdout.txt 2> stderr.txt || true
-   dir=$(pwd -P); sed -i "s|$dir|@DIR@|g" stdout.txt stderr.txt)
+  (cd "$scratch" && if [ -f "$cases/$name.setup" ]; then CASE_DIR=$cases bash "$cases/$name.setup"; fi
+   "$kovira" --tty < "$cases/$name.in" > stdout.txt 2> stderr.txt || true
+   for path in "$(pwd -P)" "$scratch"; do sed -i "s|$path|@SCRATCH@|g" stdout.txt stderr.txt; done)
   cp "$scratch/stdout.txt" "$cases/$name.out"
   if [ -f "$cases/$name.err" ]; then cp "$scratch/stderr.txt" "$cases/$name.err"; fi
   rm -rf "$scratch"

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Runs one transcript case: feeds CASE.in to `kovira --tty` in a scratch
-# folder and compares standard output with CASE.out and, when CASE.err
-# exists, standard error with it; then runs CASE.check there if it exists.
-# The scratch folder's path is written @DIR@ in the expected texts.
+# Runs one transcript case: runs CASE.setup (if it exists) in a scratch
+# folder, feeds CASE.in to `kovira --tty` there and compares standard output
+# with CASE.out and, when CASE.err exists, standard error with it; then runs
+# CASE.check there if it exists. The scratch folder's path, which changes from
+# run to run, reads @SCRATCH@ in the compared output.
 set -u
 kovira=$1
 case=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
+if [ -f "$case.setup" ] && ! CASE_DIR=$(dirname "$case") bash "$case.setup"; then
+  echo "setup $case.setup failed"; exit 1
+fi
 "$kovira" --tty < "$case.in" > stdout.txt 2> stderr.txt
 status=$?
-dir=$(pwd -P)
-sed -i "s|$dir|@DIR@|g" stdout.txt stderr.txt
+for path in "$(pwd -P)" "$scratch"; do
+  sed -i "s|$path|@SCRATCH@|g" stdout.txt stderr.txt
+done
 failed=0
 if [ "$status" -ne 0 ]; then
   echo "kovira exited with status $status"; cat stderr.txt; failed=1

@@ -1,0 +1,115 @@
+// Writes the seed corpus of the fuzz targets: network files made by the
+// program's own saver, and scripts of typed lines. Run it from the source
+// folder's fuzz/ to renew fuzz/corpus/ (the files are committed):
+//   build/fuzz/fuzz_make_seed_corpus fuzz/corpus
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "core/network_file.h"
+#include "support/memory_file_system.h"
+#include "support/network_samples.h"
+#include "support/recording_console.h"
+
+using namespace kovira;
+
+namespace {
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+  std::printf("%s (%zu bytes)\n", path.c_str(), bytes.size());
+}
+
+std::string Saved(TKnowledgeBase& kb) {
+  test::TMemoryFileSystem fs;
+  if (!SaveNetwork(kb, "/seed.kvr", fs)) return "";
+  return fs.Files["/seed.kvr"].Data;
+}
+
+void LoaderSeeds(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  {
+    test::TRecordingConsole console;
+    TKnowledgeBase kb(console);
+    kb.SetNetTitle("Empty");
+    kb.SetNetAuthor("Seed");
+    WriteFile(folder / "empty.kvr", Saved(kb));
+  }
+  std::string catFile;
+  {
+    test::TRecordingConsole console;
+    TKnowledgeBase kb(console);
+    const int tom = test::Put(kb, "TOM"), cat = test::Put(kb, "CAT");
+    const int colour = test::Put(kb, "COLOUR"), black = test::Put(kb, "BLACK");
+    const int animal = test::Put(kb, "ANIMAL"), grey = test::Put(kb, "GREY");
+    kb.AddLink(tom, lkInst, static_cast<std::uint8_t>(cat), 1);
+    kb.AddLink(cat, lkSubc, static_cast<std::uint8_t>(animal), 1);
+    kb.AddLink(cat, lkSlot, static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(grey));
+    kb.AddLink(tom, lkSlot, static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(black));
+    kb.SetNetTitle("Cats");
+    kb.SetNetAuthor("Tom's owner");
+    WriteFile(folder / "cats.kvr", catFile = Saved(kb));
+  }
+  std::string odd = catFile;
+  odd[88] = 9;  // a MaxLink that disagrees with the records
+  WriteFile(folder / "maxlink.kvr", odd);
+  std::mt19937 rng(1);
+  for (int i = 1; i <= 3; ++i) {
+    test::TRecordingConsole console;
+    TKnowledgeBase kb(console);
+    test::FillRandomNetwork(kb, rng);
+    WriteFile(folder / ("random" + std::to_string(i) + ".kvr"), Saved(kb));
+  }
+  {
+    // Every slot named: only a file can do that.
+    test::TRecordingConsole console;
+    TKnowledgeBase kb(console);
+    TNodeTable table = kb.NodeTable();
+    for (int code = 102; code <= 201; ++code)
+      table[static_cast<std::size_t>(code - 101)].Name =
+          TName(std::string(1, static_cast<char>(code)));
+    table[101].Name = TName(std::string{static_cast<char>(50), static_cast<char>(151)});
+    table[101].Links = {TLink{lkSlot, 1, 2}, TLink{lkInst, 3, 1}};
+    kb.ReplaceNodeTable(table);
+    WriteFile(folder / "full.kvr", Saved(kb));
+  }
+}
+
+void TypedLineSeeds(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  WriteFile(folder / "statements.txt",
+            "TOM IS A CAT.\nA CAT IS AN ANIMAL.\nTOM'S COLOUR IS BLACK.\nA CAT'S COLOUR IS "
+            "GREY.\ntom is a cat.\n");
+  WriteFile(folder / "questions.txt",
+            "TOM IS A CAT.\nA CAT IS AN ANIMAL.\nA CAT'S COLOUR IS GREY.\nIS TOM A CAT?\nIS A CAT "
+            "AN ANIMAL?\n"
+            "IS TOM'S COLOUR GREY?\nIS A CAT'S COLOUR GREY?\nWHAT IS TOM'S COLOUR?\nWHAT IS A "
+            "CAT'S COLOUR?\n"
+            "WHAT IS REX'S COLOUR?\n");
+  WriteFile(folder / "commands.txt",
+            ":title\n!Cats\nNETINFO.\nNEW.\n!Y\nOPEN.\n!N\nSAVE.\n!Title\n!Author\nCLEAR "
+            "DESKTOP.\nHELP.\n"
+            "ABOUT.\nSAVE HISTORY.\nSAVE COMMANDS.\nNETWORK INFORMATION.\nLOAD.\nQUIT.\n!C\n");
+  WriteFile(folder / "menus.txt",
+            ":title\n!My network\n:author\n!Me\n:trace\nTOM IS A CAT.\nWHAT IS TOM'S "
+            "COLOUR?\n:netinfo\n:close\n!N\n");
+  std::string many;
+  for (int i = 0; i < 60; ++i)
+    many += "N" + std::to_string(i) + " IS A C" + std::to_string(i) + ".\n";
+  WriteFile(folder / "full_table.txt", many);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s CORPUS_FOLDER\n", argv[0]);
+    return 2;
+  }
+  LoaderSeeds(std::filesystem::path(argv[1]) / "loader");
+  TypedLineSeeds(std::filesystem::path(argv[1]) / "typed_lines");
+  return 0;
+}

@@ -1,0 +1,78 @@
+// Lines typed into a fresh network, one after another, as a person at the
+// command line would: sentences, questions, commands and menu items. After
+// every line the node table must be sound.
+//
+// A line ":title", ":author", ":trace", ":netinfo" or ":close" is the menu
+// item; a line "!Y", "!N" or "!C" answers the next question with Yes, No or
+// Cancel; "!" followed by any other text answers the next input box. File
+// dialogs are always cancelled, so no file is touched.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/interpreter.h"
+#include "core/network_listing.h"
+#include "fuzz_check.h"
+#include "support/recording_console.h"
+#include "support/table_invariants.h"
+
+using namespace kovira;
+using kovira::fuzz::Require;
+
+namespace {
+
+void RunLine(std::string_view line, test::TRecordingConsole& console, TKnowledgeBase& kb,
+             TInterpreter& interpreter) {
+  if (line.starts_with('!')) {
+    const std::string_view answer = line.substr(1);
+    if (answer == "Y") {
+      console.DialogAnswers.push_back(drYes);
+    } else if (answer == "N") {
+      console.DialogAnswers.push_back(drNo);
+    } else if (answer == "C") {
+      console.DialogAnswers.push_back(drCancel);
+    } else {
+      console.InputAnswers.emplace_back(std::string(answer));
+    }
+  } else if (line == ":title") {
+    interpreter.mnTitleClick();
+  } else if (line == ":author") {
+    interpreter.mnAuthorClick();
+  } else if (line == ":trace") {
+    kb.SetTraceOn(!kb.IsTraceOn());
+  } else if (line == ":netinfo") {
+    std::size_t lines = 0;
+    ListNetwork(kb, [&](std::string_view) { ++lines; });
+    Require(lines >= static_cast<std::size_t>(kSlotCount), "the listing is too short");
+  } else if (line == ":close") {
+    interpreter.FormCloseQuery();
+  } else {
+    console.SetCommandText(line);
+    interpreter.btOkClick();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  test::TRecordingConsole console;
+  TKnowledgeBase kb(console);
+  TInterpreter interpreter(kb);
+  interpreter.FormCreate();
+  std::string_view rest(reinterpret_cast<const char*>(data), size);
+  // Long inputs only make each run slower, not the search better.
+  for (int lines = 0; !rest.empty() && lines < 400; ++lines) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    RunLine(line, console, kb, interpreter);
+    const std::string broken = test::TableInvariantViolation(kb, true);
+    Require(broken.empty(), "after \"" + std::string(line) + "\": " + broken);
+    Require(kb.NodeCount() <= kMaxNames, "more than 100 names from sentences");
+    Require(kb.GetNetTitle().size() <= 50 && kb.GetNetAuthor().size() <= 35,
+            "title or author too long");
+  }
+  return 0;
+}
