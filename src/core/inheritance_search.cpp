@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -9,15 +10,15 @@ namespace kovira {
 
 namespace {
 
-const std::vector<TLink>& LinksOf(const TKnowledgeBase& kb, int node) {
-  static const std::vector<TLink> kNoLinks;
-  if (node < 0 || node > kSlotCount) return kNoLinks;
-  return kb.Node(node).Links;
+// Links name only slots 1..101; anything else has no links and no name.
+inline std::span<const TLink> LinksOf(const TKnowledgeBase& kb, int node) {
+  if (node < 0 || node > kSlotCount) return {};
+  return kb.NodeTable()[static_cast<std::size_t>(node)].Links;
 }
 
 std::string_view NameOf(const TKnowledgeBase& kb, int node) {
   if (node < 0 || node > kSlotCount) return {};
-  return kb.Node(node).Name.View();
+  return kb.NodeTable()[static_cast<std::size_t>(node)].Name.View();
 }
 
 bool HasMatch(const TKnowledgeBase& kb, int node, int key) {
@@ -32,7 +33,7 @@ bool HasMatch(const TKnowledgeBase& kb, int node, int key) {
 struct TPathWalk {
   // Every node ever queued, in queue order: node i is the i-th taken. Nodes
   // queued after the first kMaxPathWalk + 1 could never be taken in time.
-  std::array<std::uint8_t, kMaxPathWalk + 1> Queued{};
+  std::array<std::uint8_t, kMaxPathWalk + 1> Queued;  // only the first QueuedCount are set
   std::size_t QueuedCount = 0;
   std::size_t Taken = 0;
   bool Matched = false;
@@ -55,7 +56,7 @@ struct TPathWalk {
         Matched = true;
         return;
       }
-      const std::vector<TLink>& links = LinksOf(kb, node);
+      const std::span<const TLink> links = LinksOf(kb, node);
       for (auto link = links.rbegin(); link != links.rend(); ++link)  // oldest first
         if (link->Kind == lkSubc) Push(link->Slot);
     }
@@ -64,7 +65,7 @@ struct TPathWalk {
 
 void ReportTaken(TKnowledgeBase& kb, int node, bool matched) {
   if (kb.IsTraceOn()) kb.History(NameOf(kb, node));
-  if (!matched) kb.ShowError("Internal error: Nil loop");
+  if (!matched) kb.Console().ShowMsgDlg("Internal error: Nil loop", mkError, {dbOK}, 0);
 }
 
 // The same breadth-first walk, taking each node once: for a subclass cycle or
@@ -95,7 +96,7 @@ TNodeList SearchEachNodeOnce(TKnowledgeBase& kb, const TNodeList& queue, int key
 
 TNodeList SlotFillers(const TKnowledgeBase& kb, int node, int key) {
   TNodeList fillers;
-  const std::vector<TLink>& links = LinksOf(kb, node);
+  const std::span<const TLink> links = LinksOf(kb, node);
   for (auto link = links.rbegin(); link != links.rend(); ++link)
     if (link->Slot == key) fillers.push_back(link->Fill);
   return fillers;
@@ -103,7 +104,7 @@ TNodeList SlotFillers(const TKnowledgeBase& kb, int node, int key) {
 
 TNodeList LinkTargets(const TKnowledgeBase& kb, int node, std::uint8_t kind) {
   TNodeList targets;
-  const std::vector<TLink>& links = LinksOf(kb, node);
+  const std::span<const TLink> links = LinksOf(kb, node);
   for (auto link = links.rbegin(); link != links.rend(); ++link)
     if (link->Kind == kind) targets.push_back(link->Slot);
   return targets;
@@ -130,7 +131,7 @@ TNodeList InheritedFillers(TKnowledgeBase& kb, int start, int key) {
   // The start node's list is newest first: its classes are traced in that
   // order but queued oldest first, behind the start node itself.
   TNodeList queue{static_cast<std::uint8_t>(start)};
-  const std::vector<TLink>& links = LinksOf(kb, start);
+  const std::span<const TLink> links = LinksOf(kb, start);
   for (const TLink& link : links)
     if (link.Kind == lkInst && kb.IsTraceOn()) kb.History(NameOf(kb, link.Slot));
   for (auto link = links.rbegin(); link != links.rend(); ++link)
