@@ -14,19 +14,26 @@ namespace {
 // slot link; instance and subclass links carry the truth value 1.
 void StoreAndAnswer(TKnowledgeBase& kb, const TName& owner, TLinkKind kind, const TName& slot,
                     const TName* fill, std::string_view answer) {
-  for (const TName* word : {&owner, &slot, fill}) {
-    if (word != nullptr && kb.IsFree(kb.FindSlot(word->View()))) kb.AddName(word->View());
+  // Words in order; a stored name never moves, so a word's slot is looked up
+  // again only when it has just been entered (a word used twice is then found
+  // stored at its second mention).
+  int nodes[3] = {};
+  const TName* words[3] = {&owner, &slot, fill};
+  for (int i = 0; i < 3; ++i) {
+    if (words[i] == nullptr) continue;
+    nodes[i] = kb.FindSlot(words[i]->View());
+    if (kb.IsFree(nodes[i])) {
+      kb.AddName(words[i]->View());
+      nodes[i] = kb.FindSlot(words[i]->View());
+    }
   }
   // A name the table refused (table full, or one that reads as a free slot)
   // has no node: a link to it would point at a free slot, so none is made.
-  const int ownerNode = kb.FindSlot(owner.View());
-  const int slotNode = kb.FindSlot(slot.View());
-  const int fillNode = fill != nullptr ? kb.FindSlot(fill->View()) : 1;
   const bool allStored =
-      !kb.IsFree(ownerNode) && !kb.IsFree(slotNode) && (fill == nullptr || !kb.IsFree(fillNode));
+      !kb.IsFree(nodes[0]) && !kb.IsFree(nodes[1]) && (fill == nullptr || !kb.IsFree(nodes[2]));
   if (allStored)
-    kb.AddLink(ownerNode, kind, static_cast<std::uint8_t>(slotNode),
-               static_cast<std::uint8_t>(fillNode));
+    kb.AddLink(nodes[0], kind, static_cast<std::uint8_t>(nodes[1]),
+               static_cast<std::uint8_t>(fill != nullptr ? nodes[2] : 1));
   kb.History(answer);
   kb.MarkNetChanged();
 }
