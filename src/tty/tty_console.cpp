@@ -79,7 +79,9 @@ void TTtyConsole::AddHistoryLine(std::string_view text) {
 
 void TTtyConsole::ClearHistory() { History.Clear(); }
 
-void TTtyConsole::SaveHistoryToFile(const std::string& fileName) { WriteTextFile(fileName, History.Lines()); }
+void TTtyConsole::SaveHistoryToFile(const std::string& fileName) {
+  WriteTextFile(fileName, History.Lines());
+}
 
 void TTtyConsole::AddCommandEntry(std::string_view text) {
   Commands.Add(text);
@@ -92,7 +94,9 @@ void TTtyConsole::ClearCommandBox() {
   Reader.ClearHistory();
 }
 
-void TTtyConsole::SaveCommandListToFile(const std::string& fileName) { WriteTextFile(fileName, Commands.Lines()); }
+void TTtyConsole::SaveCommandListToFile(const std::string& fileName) {
+  WriteTextFile(fileName, Commands.Lines());
+}
 
 void TTtyConsole::SetStatusText(std::string_view text) {
   if (text == Status) return;

@@ -151,6 +151,31 @@ TEST_F(InheritanceSearchTest, ALatticeWithVeryManyPathsIsAnsweredTakingEachNodeO
   EXPECT_EQ(NilLoops(), 2 * layers);
 }
 
+TEST_F(InheritanceSearchTest, TheWalkPathByPathRunsUpToAThousandNodesAndNoFurther) {
+  // S has 27 superclasses T, each of which has the same 36 superclasses U:
+  // path by path the walk takes 1 + 27 + 27 * 36 = 1,000 nodes.
+  for (int t = 0; t < 27; ++t)
+    for (int u = 0; u < 36; ++u) Subc("T" + std::to_string(t), "U" + std::to_string(u));
+  for (int t = 0; t < 27; ++t) Subc("S", "T" + std::to_string(t));
+  Node("KEY");
+  Kb.SetTraceOn(true);
+  EXPECT_TRUE(Search("S", "KEY").empty());
+  EXPECT_EQ(Console.History.size(), kMaxPathWalk);
+  EXPECT_EQ(NilLoops(), static_cast<int>(kMaxPathWalk));
+  EXPECT_EQ(Console.History[28], "U0");
+  EXPECT_EQ(Console.History[28 + 36], "U0");  // again, by the path through T1
+
+  // One class more makes it 1,001: each node is then taken once.
+  Inst("S", "V");
+  EXPECT_TRUE(Search("S", "KEY").empty());
+  ASSERT_EQ(Console.History.size(), 1u + 1 + 1 + 27 + 36);  // V; then S, V, the Ts, the Us
+  EXPECT_EQ(Console.History[0], "V");
+  EXPECT_EQ(Console.History[1], "S");
+  EXPECT_EQ(Console.History[2], "V");
+  EXPECT_EQ(Console.History.back(), "U35");
+  EXPECT_EQ(NilLoops(), 1 + 1 + 27 + 36);
+}
+
 // The walk as first described, path by path, with its cells in linked lists:
 // the oracle for the search. Gives up after maxTaken nodes.
 struct TDescribedWalk {
