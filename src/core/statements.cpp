@@ -38,7 +38,7 @@ void StoreAndAnswer(TKnowledgeBase& kb, const TName& owner, TLinkKind kind, cons
   kb.MarkNetChanged();
 }
 
-// word, a blank and the rest of the sentence, with tracing on.
+// With tracing on: word, the gap and the rest of the sentence.
 void TraceWordAndRest(TKnowledgeBase& kb, const TName& word, std::string_view gap,
                       const TSentence& rest) {
   if (!kb.IsTraceOn()) return;
