@@ -23,6 +23,7 @@ namespace {
 // The main window's menu items, as lines of their own.
 bool RunMenuLine(const std::string& line, TTtyConsole& console, TKnowledgeBase& kb,
                  TInterpreter& interpreter) {
+  if (line.empty() || line[0] != ':') return false;  // every menu line starts so
   std::string lower = line;
   for (char& c : lower)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
@@ -79,9 +80,9 @@ int RunTty() {
   // In a terminal, end of input (Ctrl+D) is a close request that may be
   // refused; input that keeps ending cannot answer the question, so it ends.
   int endsInARow = 0;
+  std::string raw;  // kept between lines so that its room is reused
   while (!console.Closing()) {
     if (interactive) console.Flush();
-    std::string raw;
     if (!reader->ReadLine("> ", "", raw)) {
       if (!interactive || ++endsInARow >= 3) break;
       console.FrameLine("");  // the terminal's cursor still stands after the prompt

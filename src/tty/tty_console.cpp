@@ -1,5 +1,8 @@
 #include "tty/tty_console.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "core/help_text.h"
@@ -9,8 +12,39 @@
 
 namespace kovira {
 
+namespace {
+
+// Whether lines written to out and err end up in one place where their order
+// can be seen: the same terminal, file or pipe. A device that is not a
+// terminal (/dev/null) keeps no order.
+bool SharesOrderedSink(std::FILE* out, std::FILE* err) {
+  struct stat a {};
+  struct stat b {};
+  if (fstat(fileno(out), &a) != 0 || fstat(fileno(err), &b) != 0) return true;
+  if (a.st_dev != b.st_dev || a.st_ino != b.st_ino) return false;
+  return !S_ISCHR(a.st_mode) || isatty(fileno(out)) != 0;
+}
+
+// Plain ASCII is the same in both character sets: it needs no conversion.
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
 TTtyConsole::TTtyConsole(TLineReader& reader, std::FILE* out, std::FILE* err, std::string workDir)
-    : Reader(reader), Out(out), Err(err), WorkDir(std::move(workDir)) {}
+    : Reader(reader),
+      Out(out),
+      Err(err),
+      WorkDir(std::move(workDir)),
+      KeepOrder(SharesOrderedSink(out, err)) {
+  // A script may raise many dialogs: unless their order beside standard
+  // output must be kept, they are buffered like it (line by line on a
+  // terminal, so that a person sees each at once).
+  if (!KeepOrder && !Reader.Interactive())
+    std::setvbuf(Err, nullptr, isatty(fileno(Err)) != 0 ? _IOLBF : _IOFBF, BUFSIZ);
+}
 
 void TTtyConsole::Attach(const TKnowledgeBase& kb, TInterpreter& interpreter) {
   Kb = &kb;
@@ -24,38 +58,46 @@ void TTtyConsole::WriteOut(std::string_view utf8) {
 
 void TTtyConsole::FrameLine(std::string_view utf8) {
   // Flushed first, so that 2>&1 keeps the order in which things happened.
-  std::fflush(Out);
+  if (KeepOrder) std::fflush(Out);
   std::fwrite(utf8.data(), 1, utf8.size(), Err);
   std::fputc('\n', Err);
+  if (KeepOrder) std::fflush(Err);
+}
+
+void TTtyConsole::Flush() {
+  std::fflush(Out);
   std::fflush(Err);
 }
 
 void TTtyConsole::AddHistoryLine(std::string_view text) {
-  History.emplace_back(text);
-  WriteOut(Converter.ToUtf8(text));
+  History.Add(text);
+  if (IsAscii(text))
+    WriteOut(text);
+  else
+    WriteOut(Converter.ToUtf8(text));
 }
 
 void TTtyConsole::ClearHistory() {
-  History.clear();
+  History.Clear();
 }
 
 void TTtyConsole::SaveHistoryToFile(const std::string& fileName) {
-  WriteTextFile(fileName, History);
+  WriteTextFile(fileName, History.Lines());
 }
 
 void TTtyConsole::AddCommandEntry(std::string_view text) {
-  Commands.emplace_back(text);
+  Commands.Add(text);
   Reader.AddHistory(Converter.ToUtf8(text));
 }
 
 void TTtyConsole::ClearCommandBox() {
-  Commands.clear();
+  Commands.Clear();
   CommandText.clear();
   Reader.ClearHistory();
 }
 
 void TTtyConsole::SaveCommandListToFile(const std::string& fileName) {
-  WriteTextFile(fileName, Commands);
+  WriteTextFile(fileName, Commands.Lines());
 }
 
 void TTtyConsole::SetStatusText(std::string_view text) {
@@ -72,9 +114,10 @@ void TTtyConsole::SetWindowCaption(std::string_view text) {
 
 bool TTtyConsole::Ask(std::string_view promptUtf8, std::string_view initialUtf8,
                       std::string& answerUtf8) {
-  std::fflush(Out);
+  Flush();
   if (Reader.Interactive()) return Reader.ReadLine(promptUtf8, initialUtf8, answerUtf8);
   FrameLine(promptUtf8);
+  Flush();  // whoever answers sees the question first
   return Reader.ReadLine("", "", answerUtf8);
 }
 
@@ -100,11 +143,17 @@ bool TTtyConsole::AskFileName(TFileDialog dialog, std::string& fileName) {
 
 TMsgResult TTtyConsole::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
                                    std::int32_t) {
-  std::string message(text);
-  std::replace(message.begin(), message.end(), '\r', '\n');
   const std::string_view caption =
       kind == mkCustom ? std::string_view("Kovira") : KindCaption(kind);
-  FrameLine(std::string(caption) + ": " + Converter.ToUtf8(message));
+  std::string line(caption);
+  line += ": ";
+  if (IsAscii(text))
+    line += text;
+  else
+    line += Converter.ToUtf8(text);
+  std::replace(line.begin() + static_cast<std::ptrdiff_t>(caption.size()), line.end(), '\r', '\n');
+  FrameLine(line);
+  if (buttons == TMsgButtons{dbOK}) return drOK;  // an error or a note: nothing to answer
 
   std::vector<int> shown;
   for (int b = 0; b < kButtonCount; ++b)

@@ -12,6 +12,7 @@
 #include "core/charset.h"
 #include "core/console.h"
 #include "tty/line_reader.h"
+#include "tty/line_store.h"
 
 namespace kovira {
 
@@ -51,7 +52,8 @@ class TTtyConsole : public TConsole {
   bool Closing() const { return ClosingNow; }
   // Writes a line of the window's frame to standard error (UTF-8).
   void FrameLine(std::string_view utf8);
-  void Flush() { std::fflush(Out); }
+  // Writes out what standard output and standard error still hold.
+  void Flush();
   TCharsetConverter& Charset() { return Converter; }
 
  private:
@@ -69,13 +71,14 @@ class TTtyConsole : public TConsole {
   const TKnowledgeBase* Kb = nullptr;
   TInterpreter* Interp = nullptr;
 
-  std::vector<std::string> History;
-  std::vector<std::string> Commands;
+  TLineStore History;
+  TLineStore Commands;
   std::string CommandText;
   std::string Status;
   std::string Caption = "Kovira";
   std::array<std::string, 4> LastFileName;  // by dialog, in the program's character set
   bool ClosingNow = false;
+  bool KeepOrder;  // standard output is flushed before each line of standard error
 };
 
 }  // namespace kovira

@@ -1,0 +1,88 @@
+// The terminal console's history and command list, as saved by SAVE HISTORY.
+// and SAVE COMMANDS.
+
+#include "tty/tty_console.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tty/line_reader.h"
+
+namespace kovira {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class TtyConsoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Dir = std::filesystem::temp_directory_path() /
+          ("kovira-tty-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(Dir);
+  }
+  void TearDown() override {
+    std::fclose(In);
+    std::fclose(Out);
+    std::fclose(Err);
+    std::filesystem::remove_all(Dir);
+  }
+
+  std::filesystem::path Dir;
+  std::FILE* In = std::tmpfile();
+  std::FILE* Out = std::tmpfile();
+  std::FILE* Err = std::tmpfile();
+  TPlainLineReader Reader{In};
+};
+
+TEST_F(TtyConsoleTest, SavesEveryHistoryLineAndCommandSinceTheLastClear) {
+  TTtyConsole console(Reader, Out, Err, Dir.string());
+  console.AddHistoryLine("gone");
+  console.AddCommandEntry("GONE.");
+  console.ClearHistory();
+  console.ClearCommandBox();
+  const std::string accented = "\xC1LOM";  // Á in the program's character set
+  for (const std::string& line : {std::string(""), std::string(" > TOM IS A CAT."), accented})
+    console.AddHistoryLine(line);
+  for (int i = 0; i < 3000; ++i) console.AddCommandEntry("IS TOM A CAT" + std::to_string(i) + "?");
+
+  console.SaveHistoryToFile((Dir / "history.txt").string());
+  console.SaveCommandListToFile((Dir / "commands.txt").string());
+  EXPECT_EQ(ReadFile(Dir / "history.txt"), "\r\n > TOM IS A CAT.\r\n\xC3\x81LOM\r\n");
+  std::string commands;
+  for (int i = 0; i < 3000; ++i) commands += "IS TOM A CAT" + std::to_string(i) + "?\r\n";
+  EXPECT_EQ(ReadFile(Dir / "commands.txt"), commands);
+}
+
+TEST_F(TtyConsoleTest, DialogsKeepTheirPlaceAmongHistoryLinesWhenBothStreamsShareAFile) {
+  // As with 2>&1: standard error is a second handle on standard output's file.
+  std::FILE* shared = fdopen(dup(fileno(Out)), "w");
+  ASSERT_NE(shared, nullptr);
+  {
+    TTtyConsole console(Reader, Out, shared, Dir.string());
+    console.AddHistoryLine("one");
+    console.ShowMsgDlg("two\rlines", mkError, {dbOK}, 0);
+    console.AddHistoryLine("three");
+    console.Flush();
+  }
+  std::fclose(shared);
+  std::rewind(Out);
+  char buffer[256] = {};
+  const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, Out);
+  EXPECT_EQ(std::string(buffer, n), "one\nError: two\nlines\nthree\n");
+}
+
+}  // namespace
+}  // namespace kovira
