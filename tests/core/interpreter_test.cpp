@@ -110,6 +110,38 @@ TEST_F(InterpreterTest, CommandsMatchOnlyTheWholeUpperCasedLine) {
   }
 }
 
+TEST_F(InterpreterTest, OnlyTheFirst80CharactersAreExamined) {
+  // The statement's full stop as the 80th character counts; as the 81st it is cut off.
+  const std::string statement = "TOM IS A CAT";
+  EXPECT_EQ(HistoryAfter(statement + std::string(67, ' ') + ".").back(), "Understood.");
+  EXPECT_EQ(HistoryAfter(statement + std::string(68, ' ') + ".").back(), "I don't understand.");
+}
+
+TEST_F(InterpreterTest, SentencesAreRoutedByTheirLastCharacters) {
+  EXPECT_EQ(HistoryAfter("tom is a cat.").back(), "Understood.");
+  EXPECT_TRUE(kb.NetInUse);
+  EXPECT_EQ(HistoryAfter("is tom a cat?").back(), "YES");
+  // ".?" goes through both dispatchers, the question seeing the full stop; the statement's
+  // outcome decides.
+  EXPECT_EQ(HistoryAfter("IS TOM A CAT.?"), (Lines{"", " > IS TOM A CAT.?", "I dont know CAT.", "I don't understand."}));
+  EXPECT_EQ(HistoryAfter("TOM IS A DOG.?").back(), "Understood.");
+  for (const std::string line : {"?", ".", "TOM IS A CAT", "IS TOM A CAT"})
+    EXPECT_EQ(HistoryAfter(line).back(), "I don't understand.") << line;
+  // Accented letters are not upper-cased: a different name.
+  Type("T\xE1M IS A CAT.");
+  EXPECT_FALSE(kb.IsFree(kb.FindSlot("T\xE1M")));
+  EXPECT_TRUE(kb.IsFree(kb.FindSlot("T\xC1M")));
+}
+
+TEST_F(InterpreterTest, AnUnderstoodQuestionMarksTheNetworkInUseButNotChanged) {
+  Type("TOM IS A CAT.");
+  kb.ClearNetChanged();
+  kb.NetInUse = false;
+  Type("IS TOM A CAT?");
+  EXPECT_TRUE(kb.NetInUse);
+  EXPECT_FALSE(kb.IsNetChanged());
+}
+
 TEST_F(InterpreterTest, NewNetworkClearsEverythingAndAsksOnlyWhenChanged) {
   kb.SetNetTitle("T");
   kb.SetNetAuthor("A");
