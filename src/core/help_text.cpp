@@ -52,7 +52,9 @@ const std::array<std::string_view, kHelpLineCount>& HelpTextLines() {
   return kLines;
 }
 
-std::string_view AboutVersionLine() { return "Version: 1.0 beta (2001 November)"; }
+std::string_view AboutVersionLine() {
+  return "Version: 1.0 beta (2001 November)";
+}
 
 const std::vector<std::string_view>& AboutTextLines() {
   static const std::vector<std::string_view> kLines{
@@ -65,6 +67,17 @@ const std::vector<std::string_view>& AboutTextLines() {
       "Free software under the MIT licence",
   };
   return kLines;
+}
+
+const TAboutTexts& AboutTexts() {
+  static constexpr TAboutTexts kTexts{
+      "A teaching tool for semantic networks",
+      "Knowledge taught in plain English",
+      "inheritance with override",
+      "The Kovira developers",
+      "Desktop and terminal editions",
+  };
+  return kTexts;
 }
 
 }  // namespace kovira
