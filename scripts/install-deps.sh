@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libedit-dev
   qt6-base-dev
+  xvfb xauth xdotool x11-apps
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 

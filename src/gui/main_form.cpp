@@ -1,5 +1,7 @@
 #include "gui/main_form.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -130,12 +132,16 @@ void TfmMainForm::CreateControls() {
   cbCommand->setGeometry(0, 256, 145, 21);
   cbCommand->setValidator(new TCharsetValidator(cbCommand));
   // Enter in the command line confirms it, like the default button.
+  // The keys reach the combo box, which hands them to its edit field
+  // directly; a key sent to the field itself does not pass the combo box.
   CommandLine = cbCommand->lineEdit();
   CommandLine->installEventFilter(this);
+  cbCommand->installEventFilter(this);
 
   lbCommand = new QLabel("Command:", Client);
   lbCommand->setObjectName("lbCommand");
   lbCommand->setGeometry(0, 240, 50, 13);
+  lbCommand->resize(std::max(50, lbCommand->sizeHint().width()), 13);  // the caption in full
 
   sbStatusBar = new QStatusBar(Client);
   sbStatusBar->setObjectName("sbStatusBar");
@@ -159,7 +165,7 @@ void TfmMainForm::FormCreate() {
 
 bool TfmMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Client && event->type() == QEvent::Resize) FormResize();
-  if (event->type() == QEvent::KeyPress && watched == CommandLine) {
+  if (event->type() == QEvent::KeyPress && (watched == CommandLine || watched == cbCommand)) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       btOkClick();

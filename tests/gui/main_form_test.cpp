@@ -144,6 +144,13 @@ class MainFormTest : public QObject {
     QCOMPARE(F().HistoryLineCount(), Lines(F().mmHistory).size());
   }
 
+  // A real keyboard reaches the combo box, not its edit field.
+  void enterOnTheComboBoxConfirmsOnce() {
+    TypeText(F().cbCommand, "hello");
+    QTest::keyClick(F().cbCommand, Qt::Key_Return);
+    QCOMPARE(HistoryTail(4), (QStringList{"", "", " > hello", "I don't understand."}));
+  }
+
   void pickingAnEntryPutsItIntoTheCommandLine() {
     F().cbCommand->setCurrentIndex(F().cbCommand->findText("CLEAR DESKTOP."));
     QCOMPARE(F().cbCommand->currentText(), QString("CLEAR DESKTOP."));
@@ -208,7 +215,8 @@ class MainFormTest : public QObject {
     F().resize(QSize(535, 307) + frame);
     QTRY_COMPARE(F().ClientArea()->size(), QSize(535, 307));
     QCOMPARE(F().mmHistory->geometry(), QRect(0, 0, 535, 247));
-    QCOMPARE(F().lbCommand->geometry(), QRect(0, 252, 50, 13));
+    QCOMPARE(F().lbCommand->pos(), QPoint(0, 252));
+    QVERIFY(F().lbCommand->width() >= F().lbCommand->sizeHint().width());
     QCOMPARE(F().cbCommand->geometry(), QRect(0, 267, 505, 21));
     QCOMPARE(F().btOk->geometry(), QRect(505, 267, 30, 21));
     QCOMPARE(F().sbStatusBar->geometry(), QRect(0, 288, 535, 19));
