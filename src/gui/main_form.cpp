@@ -54,11 +54,25 @@ TfmMainForm::TfmMainForm(QWidget* parent)
   CreateControls();
   resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
   FormCreate();
-
-  fmAbout = new TfmAbout(this);
-  fmNetInfoForm = new TfmNetInfoForm(Kb, *this, Seam, this);
-  fmHelpForm = new TfmHelpForm(this);
   CentreOnScreen(this);
+}
+
+TfmAbout* TfmMainForm::fmAbout() {
+  if (About == nullptr) About = new TfmAbout(this);
+  return About;
+}
+
+TfmNetInfoForm* TfmMainForm::fmNetInfoForm() {
+  if (NetInfo == nullptr) {
+    NetInfo = new TfmNetInfoForm(Kb, *this, Seam, this);
+    NetInfo->sdNetInfo.SetInitialDir(StartFolder);
+  }
+  return NetInfo;
+}
+
+TfmHelpForm* TfmMainForm::fmHelpForm() {
+  if (Help == nullptr) Help = new TfmHelpForm(this);
+  return Help;
 }
 
 TfmMainForm::~TfmMainForm() = default;
@@ -158,9 +172,9 @@ void TfmMainForm::CreateControls() {
 
 void TfmMainForm::FormCreate() {
   Interpreter.FormCreate();
-  const QString folder = QDir::currentPath();
+  StartFolder = QDir::currentPath();
   for (TFileDialogComponent* dialog : {&sdSaveHistory, &sdSaveCommands, &sdSave, &odOpen})
-    dialog->SetInitialDir(folder);
+    dialog->SetInitialDir(StartFolder);
 }
 
 bool TfmMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -192,7 +206,7 @@ void TfmMainForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  fmHelpForm->hide();  // the program ends with its main window
+  if (Help != nullptr) Help->hide();  // the program ends with its main window
   event->accept();
 }
 
@@ -339,17 +353,17 @@ bool TfmMainForm::InputTwoLines(std::string_view caption, std::string_view promp
 }
 
 void TfmMainForm::ShowNetInfoWindow() {
-  fmNetInfoForm->mmNetInfo->setFocus();
-  fmNetInfoForm->exec();
+  fmNetInfoForm()->mmNetInfo->setFocus();
+  fmNetInfoForm()->exec();
 }
 
 void TfmMainForm::ShowHelpWindow(bool modal) {
-  fmHelpForm->ShowHelp(modal);
+  fmHelpForm()->ShowHelp(modal);
 }
 
 void TfmMainForm::ShowAboutWindow() {
-  fmAbout->btOk->setFocus();
-  fmAbout->exec();
+  fmAbout()->btOk->setFocus();
+  fmAbout()->exec();
 }
 
 // The close query runs at once; when it allows, the window closes and the

@@ -33,8 +33,7 @@ class TfmNetInfoForm;
 class TfmMainForm : public QMainWindow, public TConsole {
   Q_OBJECT
  public:
-  // Creates the main window (running FormCreate), then the About,
-  // network-information and Help windows, all hidden.
+  // Creates the main window, running FormCreate.
   explicit TfmMainForm(QWidget* parent = nullptr);
   ~TfmMainForm() override;
 
@@ -63,9 +62,11 @@ class TfmMainForm : public QMainWindow, public TConsole {
   QAction* mnTrim;
   QAction* N2;
 
-  TfmAbout* fmAbout = nullptr;
-  TfmNetInfoForm* fmNetInfoForm = nullptr;
-  TfmHelpForm* fmHelpForm = nullptr;
+  // The secondary windows, each made once, when first needed, and kept
+  // hidden between showings; making them only then keeps the start quick.
+  TfmAbout* fmAbout();
+  TfmNetInfoForm* fmNetInfoForm();
+  TfmHelpForm* fmHelpForm();
 
   // Prepared answers for the dialogs (empty in normal use).
   TDialogSeam Seam;
@@ -121,6 +122,10 @@ class TfmMainForm : public QMainWindow, public TConsole {
   TFileDialogComponent& DialogOf(TFileDialog dialog);
 
   TTextBridge Bridge;
+  QString StartFolder;  // the working folder when the window was made
+  TfmAbout* About = nullptr;
+  TfmNetInfoForm* NetInfo = nullptr;
+  TfmHelpForm* Help = nullptr;
   TKnowledgeBase Kb;
   TInterpreter Interpreter;
   QWidget* Client = nullptr;

@@ -96,9 +96,9 @@ class MainFormTest : public QObject {
     QVERIFY(!F().Network().IsNetChanged());
     QVERIFY(F().mmHistory->isReadOnly());
     QVERIFY(F().cbCommand->hasFocus());
-    QVERIFY(!F().fmHelpForm->isVisible());
-    QVERIFY(!F().fmAbout->isVisible());
-    QVERIFY(!F().fmNetInfoForm->isVisible());
+    QVERIFY(!F().fmHelpForm()->isVisible());
+    QVERIFY(!F().fmAbout()->isVisible());
+    QVERIFY(!F().fmNetInfoForm()->isVisible());
     for (const auto* dialog : {&F().odOpen, &F().sdSave, &F().sdSaveHistory, &F().sdSaveCommands})
       QCOMPARE(dialog->InitialDirectory(), QDir::currentPath());
   }
@@ -345,15 +345,15 @@ class MainFormTest : public QObject {
   void f1OpensHelpBesideTheWindowOnce() {
     QVERIFY(QTest::qWaitForWindowActive(&F()));
     QTest::keyClick(F().cbCommand->lineEdit(), Qt::Key_F1);
-    QTRY_VERIFY(F().fmHelpForm->isVisible());
-    QVERIFY(!F().fmHelpForm->isModal());
+    QTRY_VERIFY(F().fmHelpForm()->isVisible());
+    QVERIFY(!F().fmHelpForm()->isModal());
     Type("hello");  // the main window keeps taking lines
     QCOMPARE(HistoryTail(1), QStringList{"I don't understand."});
     F().mnContents->trigger();
     QCOMPARE(F().findChildren<TfmHelpForm*>().size(), 1);
-    QVERIFY(F().fmHelpForm->isVisible());
-    F().fmHelpForm->btOk->click();
-    QVERIFY(!F().fmHelpForm->isVisible());
+    QVERIFY(F().fmHelpForm()->isVisible());
+    F().fmHelpForm()->btOk->click();
+    QVERIFY(!F().fmHelpForm()->isVisible());
   }
 
   void f2OpensTheNetworkInformationModally() {
@@ -364,8 +364,8 @@ class MainFormTest : public QObject {
       QTest::keyClick(FocusIn(modal), Qt::Key_Escape);
     });
     QTest::keyClick(F().cbCommand->lineEdit(), Qt::Key_F2);
-    QCOMPARE(shown, static_cast<QWidget*>(F().fmNetInfoForm));
-    QVERIFY(!F().fmNetInfoForm->isVisible());
+    QCOMPARE(shown, static_cast<QWidget*>(F().fmNetInfoForm()));
+    QVERIFY(!F().fmNetInfoForm()->isVisible());
   }
 
   void commandsOpenTheirWindowsModally_data() {
@@ -400,7 +400,7 @@ class MainFormTest : public QObject {
 
   void helpCommandWhileHelpIsOpenShowsItModal() {
     F().ShowHelpWindow(false);
-    QVERIFY(F().fmHelpForm->isVisible());
+    QVERIFY(F().fmHelpForm()->isVisible());
     bool modal = false;
     WhenModalShown([&modal](QWidget* window) {
       modal = window->isModal() && window->objectName() == "fmHelpForm";
@@ -408,8 +408,8 @@ class MainFormTest : public QObject {
     });
     Type("HELP.");
     QVERIFY(modal);
-    QVERIFY(!F().fmHelpForm->isVisible());
-    QVERIFY(!F().fmHelpForm->isModal());
+    QVERIFY(!F().fmHelpForm()->isVisible());
+    QVERIFY(!F().fmHelpForm()->isModal());
   }
 
   // A real message dialog, answered by keys, over the main window.

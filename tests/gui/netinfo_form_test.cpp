@@ -22,7 +22,7 @@ class NetInfoFormTest : public QObject {
   std::unique_ptr<TfmMainForm> Main;
   std::unique_ptr<QTemporaryDir> Dir;
 
-  TfmNetInfoForm& N() { return *Main->fmNetInfoForm; }
+  TfmNetInfoForm& N() { return *Main->fmNetInfoForm(); }
   QStringList Listing() {
     QStringList lines;
     TTextBridge bridge;
