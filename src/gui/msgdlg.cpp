@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "gui/charset_validator.h"
 #include "gui/dialog_seam.h"
 #include "gui/text_bridge.h"
 #include "gui/ui_font.h"
@@ -192,6 +193,7 @@ TInputBoxForm::TInputBoxForm(const QString& caption, const QStringList& prompts,
     const TRect& f = Geometry.Fields[static_cast<std::size_t>(i)];
     auto* field = new QLineEdit(this);
     field->setMaxLength(static_cast<int>(kInputFieldLimit));
+    field->setValidator(new TCharsetValidator(field));
     field->setText(i < values.size() ? values[i] : QString());
     field->setGeometry(f.Left, f.Top, f.Width, field->sizeHint().height());
     field->selectAll();

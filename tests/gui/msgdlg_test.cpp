@@ -234,6 +234,12 @@ class MsgDlgTest : public QObject {
     QCOMPARE(value, QString("kept"));
   }
 
+  void inputFieldTypesMissingLettersAsQuestionMarks() {
+    TInputBoxForm box("Set author", {"Author:"}, {""}, nullptr);
+    kovira::test::TypeText(box.Fields()[0], QString::fromUtf8("Ödön ж"));
+    QCOMPARE(box.Fields()[0]->text(), QString::fromUtf8("Ödön ?"));
+  }
+
   void inputFieldTakesAtMost255Characters() {
     WhenModalShown([](QWidget* modal) {
       auto* field = modal->findChild<QLineEdit*>();
