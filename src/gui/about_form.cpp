@@ -101,7 +101,6 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent, kFixedWindowWithoutButtons
   Label1->setObjectName("Label1");
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1->setAttribute(Qt::WA_TranslucentBackground);
   Label1->setGeometry(160, 198, 97, 33);
   new TBevel(this, 224);
 
