@@ -1,5 +1,7 @@
 #include "gui/about_form.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -70,7 +72,7 @@ QPixmap DrawBanner() {
   painter.setFont(subtitle);
   painter.setPen(QColor(200, 235, 235));
   painter.drawText(QRect(14, 50, 170, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                   "semantic network knowledge base");
+                   "semantic networks in English");
   return banner;
 }
 
@@ -93,7 +95,9 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent, kFixedWindowWithoutButtons
   Label9->move((kWidth - Label9->width()) / 2, 132);
   new TBevel(this, 144);
   Label3 = AddLabel(this, "Label3", "Authority:", 8, 160);
-  Label7 = AddLabel(this, "Label7", Utf8Text(texts.Authority), 56, 160);
+  // Kept clear of "Authority:", which is wider in our font than it was drawn for.
+  Label7 = AddLabel(this, "Label7", Utf8Text(texts.Authority),
+                    std::max(56, Label3->geometry().right() + 5), 160);
   Label4 = AddLabel(this, "Label4", "Programming:", 8, 184);
   Label2 = AddLabel(this, "Label2", "Win32:", 152, 184);
   Label5 = AddLabel(this, "Label5", Utf8Text(texts.Programming), 16, 198);

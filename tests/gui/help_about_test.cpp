@@ -84,6 +84,7 @@ class HelpAboutTest : public QObject {
     QVERIFY(about.Label1->wordWrap());
     for (QLabel* label : about.findChildren<QLabel*>())
       QVERIFY2(label->geometry().right() < 272, qPrintable(label->text()));
+    QVERIFY(about.Label7->x() > about.Label3->geometry().right());  // no overlap
     QCOMPARE(about.btOk->text(), QString("Ok"));
     QCOMPARE(about.btOk->geometry(), QRect(192, 240, 75, 25));
   }
