@@ -14,11 +14,11 @@
 
 namespace kovira::test {
 
-inline QStringList Lines(const QPlainTextEdit* edit, int count = -1) {
+// Every line of a text, one per paragraph.
+inline QStringList Lines(const QPlainTextEdit* edit) {
   QStringList lines;
   for (QTextBlock block = edit->document()->firstBlock(); block.isValid(); block = block.next())
     lines << block.text();
-  if (count == 0) lines.clear();
   return lines;
 }
 
