@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace kovira::test {
 
@@ -43,14 +44,18 @@ inline QWidget* FocusIn(QWidget* window) {
   return window->focusWidget() != nullptr ? window->focusWidget() : window;
 }
 
-// Runs action with the active modal window as soon as one is shown. The
-// timer is event-driven: it checks on every turn of the (nested) event loop.
+// Runs action with the modal window as soon as one is shown and has become
+// the active window (keyboard shortcuts such as Alt+C need that). The timer
+// checks on the turns of the (nested) event loop; should activation never
+// come, the action runs anyway after a few hundred turns.
 inline void WhenModalShown(std::function<void(QWidget*)> action) {
   auto* timer = new QTimer(qApp);
   timer->setInterval(1);
-  QObject::connect(timer, &QTimer::timeout, qApp, [timer, action] {
+  auto turns = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, qApp, [timer, action, turns] {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible()) return;
+    if (QApplication::activeWindow() != modal && ++*turns < 500) return;
     timer->stop();
     timer->deleteLater();
     action(modal);
