@@ -10,6 +10,7 @@ packages=(
   libedit-dev
   clang-14 libclang-rt-14-dev
   qt6-base-dev
+  xvfb xauth xdotool x11-apps
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 

@@ -1,9 +1,11 @@
 // The program entry: chooses the front end.
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
+#include "gui/desktop_app.h"
 #include "tty/tty_app.h"
 
 namespace {
@@ -15,6 +17,10 @@ void PrintUsage() {
       "Kovira teaches a small semantic network in short English sentences\n"
       "(TOM IS A CAT.) and answers questions about it (IS TOM A CAT?).\n"
       "\n"
+      "Without options it opens its window when a display is available\n"
+      "(DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM set), and otherwise runs\n"
+      "in the terminal.\n"
+      "\n"
       "  --tty      use the terminal front end: history lines on standard output,\n"
       "             dialogs and prompts on standard error; from a script, no\n"
       "             prompt, and dialogs read their answers from the next lines\n"
@@ -24,9 +30,19 @@ void PrintUsage() {
       "Menu lines in the terminal: :title :author :trace :netinfo :help :about :close\n");
 }
 
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
+bool DisplayAvailable() {
+  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool tty = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -41,6 +57,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "kovira: unknown option %s (try --help)\n", argv[i]);
       return 2;
     }
+    tty = true;
   }
+  if (!tty && DisplayAvailable()) {
+    // Qt reads its own options from the command line; ours are all handled.
+    int qtArgc = 1;
+    return kovira::RunDesktop(qtArgc, argv);
+  }
+  if (!tty) std::fprintf(stderr, "kovira: no display found; using the terminal front end\n");
   return kovira::RunTty();
 }

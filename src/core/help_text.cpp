@@ -69,4 +69,15 @@ const std::vector<std::string_view>& AboutTextLines() {
   return kLines;
 }
 
+const TAboutTexts& AboutTexts() {
+  static constexpr TAboutTexts kTexts{
+      "A teaching tool for semantic networks",
+      "Knowledge taught in plain English",
+      "inheritance with override",
+      "The Kovira developers",
+      "Desktop and terminal editions",
+  };
+  return kTexts;
+}
+
 }  // namespace kovira

@@ -1,0 +1,20 @@
+#include "gui/desktop_app.h"
+
+#include <QApplication>
+
+#include "gui/main_form.h"
+
+namespace kovira {
+
+int RunDesktop(int argc, char** argv) {
+  QApplication application(argc, argv);
+  // The name in the task bar and the caption of the error boxes. (A display
+  // name would be appended to every window caption.)
+  QApplication::setApplicationName("Kovira");
+  QGuiApplication::setDesktopFileName("kovira");
+  TfmMainForm fmMainForm;
+  fmMainForm.show();
+  return QApplication::exec();
+}
+
+}  // namespace kovira

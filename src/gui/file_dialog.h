@@ -1,0 +1,47 @@
+#pragma once
+// A file dialog that keeps its settings between showings, as a component of
+// the window that owns it: it starts in its initial folder, offers the name
+// and file type chosen last, and adds its default extension to a name typed
+// without one.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kovira {
+
+struct TDialogSeam;
+struct TFileDialogInfo;
+
+class TFileDialogComponent {
+ public:
+  TFileDialogComponent(const QString& title, bool isOpen, const QStringList& filters,
+                       const QString& defaultExt, const QString& defaultName);
+  explicit TFileDialogComponent(const TFileDialogInfo& info);
+
+  // Shows the dialog modally; true with FileName() the chosen full path.
+  bool Execute(TDialogSeam* seam, QWidget* parent);
+
+  const QString& Title() const { return DialogTitle; }
+  const QString& FileName() const { return Name; }
+  int FilterIndex() const { return Filter; }
+  void SetInitialDir(const QString& dir) { InitialDir = dir; }
+  const QString& InitialDirectory() const { return InitialDir; }
+
+  // The full path of a name typed into the dialog.
+  QString ResolveTypedName(const QString& typed) const;
+
+ private:
+  QString StartFolder() const;
+
+  QString DialogTitle;
+  bool IsOpen;
+  QStringList Filters;  // "Label (pattern)"
+  QString DefaultExt;   // with its dot
+  QString Name;         // the default name, then the full path chosen last
+  int Filter = 0;
+  QString InitialDir;
+};
+
+}  // namespace kovira

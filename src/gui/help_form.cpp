@@ -1,0 +1,69 @@
+#include "gui/help_form.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/help_text.h"
+#include "gui/text_bridge.h"
+#include "gui/window_frame.h"
+
+namespace kovira {
+
+TfmHelpForm::TfmHelpForm(QWidget* parent) : QDialog(parent, kFixedWindowWithoutButtons) {
+  setObjectName("fmHelpForm");
+  PrepareFixedWindow(this, "Help", 401, 350);
+
+  btOk = new QPushButton("Close", this);
+  btOk->setObjectName("btOk");
+  btOk->setGeometry(320, 320, 75, 25);
+  btOk->setAutoDefault(true);  // Enter presses it while it has the focus
+  btOk->setDefault(false);
+  connect(btOk, &QPushButton::clicked, this, &TfmHelpForm::btOkClick);
+
+  mmHelp = new QPlainTextEdit(this);
+  mmHelp->setObjectName("mmHelp");
+  mmHelp->setGeometry(0, 0, 401, 313);
+  mmHelp->setReadOnly(true);
+  mmHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  mmHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette face = mmHelp->palette();
+  face.setColor(QPalette::Base, face.color(QPalette::Button));
+  mmHelp->setPalette(face);
+  QStringList lines;
+  for (std::string_view line : HelpTextLines()) lines << Utf8Text(line);
+  mmHelp->setPlainText(lines.join('\n'));
+  setTabOrder(btOk, mmHelp);
+  CentreOnScreen(this);
+}
+
+void TfmHelpForm::ShowHelp(bool modal) {
+  if (modal) {
+    // HELP. while the window is open beside the main window: it is shown
+    // again, modal this time, until it is closed.
+    if (isVisible()) hide();
+    setWindowModality(Qt::ApplicationModal);
+    btOk->setFocus();
+    exec();
+    setWindowModality(Qt::NonModal);
+    return;
+  }
+  if (!isVisible()) {
+    setWindowModality(Qt::NonModal);
+    btOk->setFocus();
+    show();
+  }
+  raise();
+  activateWindow();
+}
+
+void TfmHelpForm::btOkClick() {
+  done(QDialog::Accepted);
+}
+
+void TfmHelpForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return;  // closed only by its button
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace kovira

@@ -1,0 +1,137 @@
+#pragma once
+// The main window: the program's console. It holds the history, the command
+// line with its list of earlier commands, the OK button and the status bar
+// under a menu, carries out the console operations for the command
+// interpreter, lays its controls out on every resize and asks to save a
+// changed network before it closes, however it is closed.
+
+#include <QMainWindow>
+#include <array>
+
+#include "core/console.h"
+#include "core/interpreter.h"
+#include "core/knowledge_base.h"
+#include "gui/dialog_seam.h"
+#include "gui/file_dialog.h"
+#include "gui/text_bridge.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+
+namespace kovira {
+
+class TfmAbout;
+class TfmHelpForm;
+class TfmNetInfoForm;
+
+class TfmMainForm : public QMainWindow, public TConsole {
+  Q_OBJECT
+ public:
+  // Creates the main window, running FormCreate.
+  explicit TfmMainForm(QWidget* parent = nullptr);
+  ~TfmMainForm() override;
+
+  // The controls, in the order the window declares them.
+  QMenuBar* MainMenu1;
+  QMenu* mnFile;
+  QAction* Close1;
+  QMenu* mnHelp;
+  QAction* mnContents;
+  QAction* N1;
+  QAction* mnAbout;
+  QPlainTextEdit* mmHistory;
+  QPushButton* btOk;
+  QComboBox* cbCommand;
+  QLabel* lbCommand;
+  QStatusBar* sbStatusBar;
+  TFileDialogComponent sdSaveHistory;
+  TFileDialogComponent sdSaveCommands;
+  TFileDialogComponent odOpen;
+  TFileDialogComponent sdSave;
+  QMenu* mnEdit;
+  QAction* mnTitle;
+  QAction* mnAuthor;
+  QAction* N3;
+  QAction* mnNetInfo;
+  QAction* mnTrim;
+  QAction* N2;
+
+  // The secondary windows, each made once, when first needed, and kept
+  // hidden between showings; making them only then keeps the start quick.
+  TfmAbout* fmAbout();
+  TfmNetInfoForm* fmNetInfoForm();
+  TfmHelpForm* fmHelpForm();
+
+  // Prepared answers for the dialogs (empty in normal use).
+  TDialogSeam Seam;
+
+  TKnowledgeBase& Network() { return Kb; }
+  QWidget* ClientArea() const { return Client; }
+  QString StatusText() const;
+  int HistoryLineCount() const { return HistoryCount; }
+
+  // Event handlers.
+  void FormCreate();
+  void FormResize();
+  void btOkClick();
+  void Close1Click();
+  void mnTitleClick();
+  void mnAuthorClick();
+  void mnTrimClick();
+  void mnNetInfoClick();
+  void mnContentsClick();
+  void mnAboutClick();
+
+  // The console operations.
+  void AddHistoryLine(std::string_view text) override;
+  void ClearHistory() override;
+  void SaveHistoryToFile(const std::string& fileName) override;
+  std::string GetCommandText() override;
+  void SetCommandText(std::string_view text) override;
+  void AddCommandEntry(std::string_view text) override;
+  void ClearCommandBox() override;
+  void SaveCommandListToFile(const std::string& fileName) override;
+  void SetStatusText(std::string_view text) override;
+  void SetWindowCaption(std::string_view text) override;
+  bool AskFileName(TFileDialog dialog, std::string& fileName) override;
+  TMsgResult ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
+                        std::int32_t helpContext) override;
+  bool InputLine(std::string_view caption, std::string_view prompt, std::string& value) override;
+  bool InputTwoLines(std::string_view caption, std::string_view prompt1, std::string_view prompt2,
+                     std::string& value1, std::string& value2) override;
+  void ShowNetInfoWindow() override;
+  void ShowHelpWindow(bool modal) override;
+  void ShowAboutWindow() override;
+  void CloseMainWindow() override;
+  void ShowApplicationError(std::string_view text) override;
+
+ protected:
+  // FormCloseQuery, for every way of closing.
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateMenu();
+  void CreateControls();
+  TFileDialogComponent& DialogOf(TFileDialog dialog);
+
+  TTextBridge Bridge;
+  QString StartFolder;  // the working folder when the window was made
+  TfmAbout* About = nullptr;
+  TfmNetInfoForm* NetInfo = nullptr;
+  TfmHelpForm* Help = nullptr;
+  TKnowledgeBase Kb;
+  TInterpreter Interpreter;
+  QWidget* Client = nullptr;
+  QObject* CommandLine = nullptr;  // the command line's edit field
+  QLabel* StatusPanel = nullptr;
+  int HistoryCount = 0;  // an empty document cannot tell no line from one empty line
+};
+
+}  // namespace kovira

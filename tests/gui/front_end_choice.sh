@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Which front end `kovira` starts: without a display the terminal one, saying
+# so on standard error; with --tty always the terminal one, silently.
+set -u
+kovira=$(realpath "$1")
+failed=0
+check() {  # name, expected stderr pattern (empty: none), command...
+  local name=$1 pattern=$2
+  shift 2
+  local out err
+  out=$(printf 'hello\n' | "$@" 2> stderr.txt)
+  err=$(cat stderr.txt)
+  if ! grep -qx ' > hello' <<< "$out"; then echo "$name: the terminal front end did not run"; failed=1; fi
+  if [ -n "$pattern" ] && ! grep -q "$pattern" <<< "$err"; then echo "$name: stderr lacks '$pattern'"; failed=1; fi
+  if [ -z "$pattern" ] && [ -n "$err" ]; then echo "$name: unexpected stderr: $err"; failed=1; fi
+}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch" || exit 1
+check "no display" "no display found" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$kovira"
+check "empty display" "no display found" env DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM= "$kovira"
+check "--tty" "" env DISPLAY=:0 QT_QPA_PLATFORM=offscreen "$kovira" --tty
+exit $failed

@@ -1,0 +1,156 @@
+// The network-information window: the listing rebuilt at every showing,
+// saved as text, and closed by Escape from any of its controls.
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "core/network_listing.h"
+#include "gui/main_form.h"
+#include "gui/netinfo_form.h"
+#include "gui_test_support.h"
+
+using namespace kovira;
+using kovira::test::Lines;
+using kovira::test::WhenModalShown;
+
+class NetInfoFormTest : public QObject {
+  Q_OBJECT
+ private:
+  std::unique_ptr<TfmMainForm> Main;
+  std::unique_ptr<QTemporaryDir> Dir;
+
+  TfmNetInfoForm& N() { return *Main->fmNetInfoForm(); }
+  QStringList Listing() {
+    QStringList lines;
+    TTextBridge bridge;
+    ListNetwork(Main->Network(), [&](std::string_view line) { lines << bridge.ToQt(line); });
+    return lines;
+  }
+  // Shows the window modally, runs action in it, then closes it.
+  void WhileShown(const std::function<void()>& action) {
+    WhenModalShown([this, action](QWidget*) {
+      action();
+      N().btClose->click();
+    });
+    Main->ShowNetInfoWindow();
+  }
+
+ private slots:
+  void init() {
+    Dir = std::make_unique<QTemporaryDir>();
+    QDir::setCurrent(Dir->path());
+    Main = std::make_unique<TfmMainForm>();
+    Main->Seam.ShowWhenNothingQueued = false;
+  }
+  void cleanup() {
+    Main.reset();
+    QDir::setCurrent(QDir::tempPath());
+    Dir.reset();
+  }
+
+  void frameAndControls() {
+    QCOMPARE(N().windowTitle(), QString("Network information"));
+    QCOMPARE(N().size(), QSize(361, 333));
+    QVERIFY(!(N().windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                                   Qt::WindowMinMaxButtonsHint)));
+    QCOMPARE(N().mmNetInfo->geometry(), QRect(0, 0, 361, 297));
+    QCOMPARE(N().btSave->geometry(), QRect(196, 304, 75, 25));
+    QCOMPARE(N().btClose->geometry(), QRect(282, 304, 75, 25));
+    QCOMPARE(N().btSave->text(), QString("Save to TXT"));
+    QVERIFY(N().btClose->isDefault());
+    QVERIFY(N().mmNetInfo->isReadOnly());
+    QCOMPARE(N().sdNetInfo.Title(), QString("Save network information"));
+    QCOMPARE(N().sdNetInfo.FileName(), QString("NetInfo"));
+    QCOMPARE(N().sdNetInfo.InitialDirectory(), QDir::currentPath());
+  }
+
+  void listingIsRebuiltAtEveryShowing() {
+    QStringList first;
+    QWidget* focus = nullptr;
+    WhileShown([&] {
+      first = Lines(N().mmNetInfo);
+      focus = N().focusWidget();
+    });
+    QCOMPARE(first.size(), 101);
+    QCOMPARE(first, Listing());
+    QVERIFY(first.first().endsWith(" Empty, Links : nil"));
+    QCOMPARE(focus, static_cast<QWidget*>(N().mmNetInfo));
+
+    Main->Network().AddName("TOM");
+    QStringList second;
+    WhileShown([&] { second = Lines(N().mmNetInfo); });
+    QCOMPARE(second.size(), 101);  // emptied before the rebuild
+    QCOMPARE(second, Listing());
+    QVERIFY(second != first);
+  }
+
+  void saveWritesWhatTheWindowShows() {
+    QFile old(QDir::current().filePath("net.txt"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old content that is longer than nothing\n");
+    old.close();
+
+    Main->Seam.FileNames = {QString("net")};
+    QStringList shown;
+    WhileShown([&] {
+      shown = Lines(N().mmNetInfo);
+      N().btSave->click();
+    });
+    QFile saved(QDir::current().filePath("net.txt"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), (shown.join("\r\n") + "\r\n").toUtf8());
+    QCOMPARE(Main->Seam.Log, QStringList{"file: Save network information"});
+    QCOMPARE(N().sdNetInfo.FileName(), QDir::current().filePath("net.txt"));  // offered next time
+  }
+
+  void cancelledSaveWritesNothing() {
+    Main->Seam.FileNames = {std::nullopt};
+    bool open = false;
+    WhileShown([&] {
+      N().btSave->click();
+      open = N().isVisible();
+    });
+    QVERIFY(open);
+    QVERIFY(QDir::current().entryList(QDir::Files).isEmpty());
+  }
+
+  void fileThatCannotBeCreatedIsReported() {
+    Main->Seam.FileNames = {QString("missing/net.txt")};
+    Main->Seam.MsgResults = {drOK};
+    bool open = false;
+    WhileShown([&] {
+      N().btSave->click();
+      open = N().isVisible();
+    });
+    QVERIFY(open);
+    QCOMPARE(Main->Seam.Log.last(),
+             "Kovira: Cannot create file " + QDir::current().filePath("missing/net.txt") + ".");
+  }
+
+  void escapeClosesFromEveryControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("memo") << "mmNetInfo";
+    QTest::newRow("save") << "btSave";
+    QTest::newRow("close") << "btClose";
+  }
+  void escapeClosesFromEveryControl() {
+    QFETCH(QString, control);
+    bool closedByEscape = false;
+    WhenModalShown([&](QWidget*) {
+      QWidget* widget = N().findChild<QWidget*>(control);
+      widget->setFocus();
+      QTest::keyClick(widget, Qt::Key_Escape);
+      closedByEscape = !N().isVisible();
+      if (!closedByEscape) N().btClose->click();
+    });
+    Main->ShowNetInfoWindow();
+    QVERIFY(closedByEscape);
+    QVERIFY(Main->Seam.Log.isEmpty());  // no save dialog
+  }
+};
+
+QTEST_MAIN(NetInfoFormTest)
+#include "netinfo_form_test.moc"

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The desktop program in a real X window: starts it under Xvfb, types lines
+# with the keyboard, checks the answers through a saved history, takes a
+# screenshot and ends the program with QUIT. A second argument names a PNG
+# file to keep the window's picture in (needs ImageMagick's convert).
+# Exit status 77 (skipped) when Xvfb or xdotool is missing.
+set -u
+kovira=$1
+shot=${2:-}  # where to keep the screenshot (PNG), optional
+
+for tool in xvfb-run xdotool xwd; do
+  if ! command -v "$tool" > /dev/null; then echo "SKIP: $tool is missing"; exit 77; fi
+done
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch" || exit 1
+
+cat > session.sh <<'INNER'
+#!/usr/bin/env bash
+set -u
+kovira=$1
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+"$kovira" > kovira.out 2> kovira.err &
+pid=$!
+window=$(xdotool search --sync --onlyvisible --name '^Kovira$' | head -n 1)
+if [ -z "$window" ]; then echo "no window"; exit 1; fi
+xdotool windowfocus --sync "$window"
+# Keys go through the XTEST extension to the window that has the focus.
+type_line() {
+  xdotool type --delay 20 -- "$1"
+  xdotool key Return
+}
+type_line 'hello kovira'
+type_line 'TOM IS A CAT.'
+xwd -id "$window" -silent > window.xwd
+type_line 'SAVE HISTORY.'
+# The save dialog has the focus on its file name.
+dialog=$(xdotool search --sync --onlyvisible --name '^Save history$' | head -n 1)
+xdotool windowfocus --sync "$dialog"
+wait_for() {  # waits for a condition, up to 10 s, checking every 0.1 s
+  for _ in $(seq 100); do if eval "$1"; then return 0; fi; sleep 0.1; done; return 1
+}
+xdotool key ctrl+a
+xdotool type --delay 20 -- "$PWD/history"
+xdotool key Return
+wait_for '[ -f history.txt ]' || { echo "history was not saved"; exit 1; }
+xdotool windowfocus --sync "$window"
+xwd -root -silent > screen.xwd
+type_line 'QUIT.'
+wait_for '! kill -0 $pid 2> /dev/null' || { echo "QUIT. did not end the program"; kill $pid; exit 1; }
+wait $pid
+INNER
+chmod +x session.sh
+
+if ! xvfb-run -a -s "-screen 0 1024x768x24" ./session.sh "$kovira"; then
+  echo "session failed"; cat kovira.err 2> /dev/null; exit 1
+fi
+
+failed=0
+expect() {
+  if ! grep -qxF -- "$1" history.txt.lf; then echo "missing in history: $1"; failed=1; fi
+}
+tr -d '\r' < history.txt > history.txt.lf
+expect ' > hello kovira'
+expect "I don't understand."
+expect ' > TOM IS A CAT.'
+expect ' > SAVE HISTORY.'
+if [ ! -s screen.xwd ]; then echo "no screenshot"; failed=1; fi
+if [ -n "$shot" ] && command -v convert > /dev/null; then convert window.xwd "$shot"; fi
+[ "$failed" -eq 0 ] && echo "the program answered in a real window and ended by QUIT."
+exit $failed
