@@ -53,6 +53,7 @@ bench: deps
 	  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DKOVIRA_BENCH=ON -DKOVIRA_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./$(BENCH_BUILD)/bench/kovira_bench
+	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/gui/kovira_gui_bench
 	bash bench/throughput.sh ./$(BENCH_BUILD)/src/app/kovira
 
 format:

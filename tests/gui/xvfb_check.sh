@@ -33,6 +33,8 @@ type_line() {
 }
 type_line 'hello kovira'
 type_line 'TOM IS A CAT.'
+type_line 'A CAT IS AN ANIMAL.'
+type_line 'IS TOM A CAT?'
 xwd -id "$window" -silent > window.xwd
 type_line 'SAVE HISTORY.'
 # The save dialog has the focus on its file name.
@@ -48,6 +50,12 @@ wait_for '[ -f history.txt ]' || { echo "history was not saved"; exit 1; }
 xdotool windowfocus --sync "$window"
 xwd -root -silent > screen.xwd
 type_line 'QUIT.'
+# The network has changed: the close query asks to save it; its No button's
+# access key ends the program without saving.
+question=$(xdotool search --sync --onlyvisible --name '^Confirmation$' | head -n 1)
+if [ -z "$question" ]; then echo "no close question"; kill $pid; exit 1; fi
+xdotool windowfocus --sync "$question"
+xdotool key n
 wait_for '! kill -0 $pid 2> /dev/null' || { echo "QUIT. did not end the program"; kill $pid; exit 1; }
 wait $pid
 INNER
@@ -65,6 +73,9 @@ tr -d '\r' < history.txt > history.txt.lf
 expect ' > hello kovira'
 expect "I don't understand."
 expect ' > TOM IS A CAT.'
+expect 'Understood.'
+expect ' Understood. '
+expect 'YES'
 expect ' > SAVE HISTORY.'
 if [ ! -s screen.xwd ]; then echo "no screenshot"; failed=1; fi
 if [ -n "$shot" ] && command -v convert > /dev/null; then convert window.xwd "$shot"; fi
