@@ -30,14 +30,14 @@ int TKnowledgeBase::NameHash(std::string_view name) {
   return sum % kSlotCount;
 }
 
-int TKnowledgeBase::FindSlot(std::string_view name) const {
+int TKnowledgeBase::FindSlotIn(const TNodeTable& table, std::string_view name) {
   const TName key(name);
   int s = NameHash(key.View());
   if (s == 0) s = 1;
   // At most 100 names leave a free slot on every path; a file may have filled
   // all 101, so the walk is bounded by the table's size.
   for (int probes = 0; probes < kSlotCount; ++probes) {
-    const TName& here = Table[static_cast<std::size_t>(s)].Name;
+    const TName& here = table[static_cast<std::size_t>(s)].Name;
     if (here == key || here == EmptyName) return s;
     s = (s == kSlotCount) ? 1 : s + 1;
   }

@@ -57,7 +57,9 @@ class TKnowledgeBase {
   static int NameHash(std::string_view name);
   // The slot of a stored name, or where it would go; 0 when it is not stored
   // and the table has no free slot left.
-  int FindSlot(std::string_view name) const;
+  int FindSlot(std::string_view name) const { return FindSlotIn(Table, name); }
+  // The same probe over any table (a network file being checked).
+  static int FindSlotIn(const TNodeTable& table, std::string_view name);
   void AddName(std::string_view name);
   void AddLink(int owner, std::uint8_t kind, std::uint8_t slot, std::uint8_t fill);
 

@@ -59,19 +59,6 @@ std::string Record(int n) {
   return "Node record " + std::to_string(n);
 }
 
-// The slot at which a walk along the name's probe path stops: the first that
-// holds the name or is free (0 when it meets neither).
-int ProbeEnd(const TNodeTable& table, const TName& name) {
-  int s = TKnowledgeBase::NameHash(name.View());
-  if (s == 0) s = 1;
-  for (int probes = 0; probes < kSlotCount; ++probes) {
-    const TName& here = table[static_cast<std::size_t>(s)].Name;
-    if (here == name || here == EmptyName) return s;
-    s = (s == kSlotCount) ? 1 : s + 1;
-  }
-  return 0;
-}
-
 TDecodedNetwork Refuse(std::string reason) {
   TDecodedNetwork result;
   result.Status = TDecodeStatus::Damaged;
@@ -188,7 +175,7 @@ TDecodedNetwork DecodeNetwork(std::string_view bytes) {
   for (int s = 1; s <= kSlotCount; ++s) {
     const TName& name = result.Table[static_cast<std::size_t>(s)].Name;
     if (name == EmptyName) continue;
-    const int found = ProbeEnd(result.Table, name);
+    const int found = TKnowledgeBase::FindSlotIn(result.Table, name.View());
     if (found == s) continue;
     if (found != 0 && result.Table[static_cast<std::size_t>(found)].Name == name)
       return Refuse("Slots " + std::to_string(found) + " and " + std::to_string(s) +
