@@ -8,10 +8,14 @@ namespace {
 
 std::string_view KindWord(std::uint8_t kind) {
   switch (kind) {
-    case lkInst: return "Inst, ";
-    case lkSubc: return "Subc, ";
-    case lkSlot: return "Slot, ";
-    default: return "";
+    case lkInst:
+      return "Inst, ";
+    case lkSubc:
+      return "Subc, ";
+    case lkSlot:
+      return "Slot, ";
+    default:
+      return "";
   }
 }
 

@@ -123,7 +123,8 @@ TEST_F(InterpreterTest, SentencesAreRoutedByTheirLastCharacters) {
   EXPECT_EQ(HistoryAfter("is tom a cat?").back(), "YES");
   // ".?" goes through both dispatchers, the question seeing the full stop; the statement's
   // outcome decides.
-  EXPECT_EQ(HistoryAfter("IS TOM A CAT.?"), (Lines{"", " > IS TOM A CAT.?", "I dont know CAT.", "I don't understand."}));
+  EXPECT_EQ(HistoryAfter("IS TOM A CAT.?"),
+            (Lines{"", " > IS TOM A CAT.?", "I dont know CAT.", "I don't understand."}));
   EXPECT_EQ(HistoryAfter("TOM IS A DOG.?").back(), "Understood.");
   for (const std::string line : {"?", ".", "TOM IS A CAT", "IS TOM A CAT"})
     EXPECT_EQ(HistoryAfter(line).back(), "I don't understand.") << line;
