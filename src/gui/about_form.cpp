@@ -121,6 +121,11 @@ void TfmAbout::btOkClick() {
   done(QDialog::Accepted);
 }
 
+void TfmAbout::showEvent(QShowEvent* event) {
+  CentreOnScreen(this);  // at every showing, wherever it was moved before
+  QDialog::showEvent(event);
+}
+
 void TfmAbout::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) return;  // closed only by its button
   QDialog::keyPressEvent(event);

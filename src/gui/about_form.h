@@ -34,6 +34,7 @@ class TfmAbout : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace kovira

@@ -20,6 +20,18 @@ QStringList FiltersOf(const TFileDialogInfo& info) {
 
 }  // namespace
 
+QStringList QtNameFilters(const QStringList& labels) {
+  QStringList filters;
+  for (const QString& label : labels) {
+    const qsizetype open = label.lastIndexOf('(');
+    QString patterns = open >= 0 && label.endsWith(')') ? label.mid(open + 1).chopped(1) : "*";
+    if (patterns == QLatin1String("*.*")) patterns = "*";
+    // The dialog shows what stands before the last parenthesis: the label.
+    filters << label + " (" + patterns + ")";
+  }
+  return filters;
+}
+
 TFileDialogComponent::TFileDialogComponent(const QString& title, bool isOpen,
                                            const QStringList& filters, const QString& defaultExt,
                                            const QString& defaultName)
@@ -55,18 +67,27 @@ bool TFileDialogComponent::Execute(TDialogSeam* seam, QWidget* parent) {
       return true;
     }
   }
-  QFileDialog dialog(parent, DialogTitle, StartFolder());
+  QFileDialog dialog(parent);
+  Prepare(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  Name = QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
+  Filter = static_cast<int>(
+      std::max<qsizetype>(0, QtNameFilters(Filters).indexOf(dialog.selectedNameFilter())));
+  return true;
+}
+
+void TFileDialogComponent::Prepare(QFileDialog& dialog) const {
+  dialog.setWindowTitle(DialogTitle);
+  dialog.setDirectory(StartFolder());
   dialog.setAcceptMode(IsOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(IsOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setNameFilters(Filters);
-  dialog.selectNameFilter(Filters.value(Filter));
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  const QStringList filters = QtNameFilters(Filters);
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters.value(Filter));
   dialog.setDefaultSuffix(DefaultExt.mid(1));
   if (!Name.isEmpty()) dialog.selectFile(QFileInfo(Name).fileName());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  Name = QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
-  Filter = static_cast<int>(std::max<qsizetype>(0, Filters.indexOf(dialog.selectedNameFilter())));
-  return true;
 }
 
 }  // namespace kovira

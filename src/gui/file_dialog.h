@@ -7,12 +7,18 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 namespace kovira {
 
 struct TDialogSeam;
 struct TFileDialogInfo;
+
+// The filters a Qt file dialog takes for file type labels such as
+// "All files (*.*)": each label is shown as it stands, and "*.*" matches every
+// file, also one whose name has no dot.
+QStringList QtNameFilters(const QStringList& labels);
 
 class TFileDialogComponent {
  public:
@@ -22,6 +28,9 @@ class TFileDialogComponent {
 
   // Shows the dialog modally; true with FileName() the chosen full path.
   bool Execute(TDialogSeam* seam, QWidget* parent);
+  // Gives a dialog this component's title, mode, file types, extension,
+  // folder and the name and type chosen last.
+  void Prepare(QFileDialog& dialog) const;
 
   const QString& Title() const { return DialogTitle; }
   const QString& FileName() const { return Name; }

@@ -61,6 +61,11 @@ void TfmHelpForm::btOkClick() {
   done(QDialog::Accepted);
 }
 
+void TfmHelpForm::showEvent(QShowEvent* event) {
+  CentreOnScreen(this);  // at every showing, wherever it was moved before
+  QDialog::showEvent(event);
+}
+
 void TfmHelpForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) return;  // closed only by its button
   QDialog::keyPressEvent(event);

@@ -24,6 +24,7 @@ class TfmHelpForm : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace kovira

@@ -53,6 +53,7 @@ void TfmNetInfoForm::FormCreate() {
 }
 
 void TfmNetInfoForm::showEvent(QShowEvent* event) {
+  CentreOnScreen(this);  // at every showing, wherever it was moved before
   FormActivate();
   mmNetInfo->setFocus();
   QDialog::showEvent(event);

@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +15,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 #include <memory>
 
 #include "core/interpreter.h"
@@ -304,6 +307,58 @@ class MainFormTest : public QObject {
     QCOMPARE(F().StatusText(), QString("Author: Ann"));
   }
 
+  void fileDialogsOfferTheirTitleTypesAndName_data() {
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("firstType");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("odOpen") << int(TFileDialog::odOpen) << "Open network"
+                            << "KVR files (*.kvr)"
+                            << "kvr" << QString();
+    QTest::newRow("sdSave") << int(TFileDialog::sdSave) << "Save network"
+                            << "KVR files (*.kvr)"
+                            << "kvr" << QString();
+    QTest::newRow("sdSaveHistory") << int(TFileDialog::sdSaveHistory) << "Save history"
+                                   << "Text files (*.txt)"
+                                   << "txt"
+                                   << "History";
+    QTest::newRow("sdSaveCommands") << int(TFileDialog::sdSaveCommands) << "Save user commands"
+                                    << "Text files (*.txt)"
+                                    << "txt"
+                                    << "Commands";
+  }
+  void fileDialogsOfferTheirTitleTypesAndName() {
+    QFETCH(int, dialog);
+    QFETCH(QString, title);
+    QFETCH(QString, firstType);
+    QFETCH(QString, suffix);
+    QFETCH(QString, name);
+    const TFileDialogComponent* component =
+        std::array{&F().odOpen, &F().sdSave, &F().sdSaveHistory,
+                   &F().sdSaveCommands}[static_cast<std::size_t>(dialog)];
+    QFileDialog shown;
+    shown.setOption(QFileDialog::DontUseNativeDialog);
+    component->Prepare(shown);
+    QCOMPARE(shown.windowTitle(), title);
+    QCOMPARE(shown.defaultSuffix(), suffix);
+    QCOMPARE(QDir(shown.directory()).absolutePath(), QDir::currentPath());
+    auto* types = shown.findChild<QComboBox*>("fileTypeCombo");
+    QVERIFY(types != nullptr);
+    QCOMPARE(Entries(types), (QStringList{firstType, "All files (*.*)"}));
+    QCOMPARE(types->currentIndex(), 0);
+    auto* fileName = shown.findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(fileName != nullptr);
+    QCOMPARE(fileName->text(), name);
+
+    // "All files" lets every name through, also one without a dot.
+    shown.selectNameFilter(shown.nameFilters().at(1));
+    QCOMPARE(types->currentIndex(), 1);
+    auto* model = shown.findChild<QFileSystemModel*>();
+    QVERIFY(model != nullptr);
+    QCOMPARE(model->nameFilters(), QStringList{"*"});
+  }
+
   void historyAndCommandsAreSavedAsText() {
     Type(QString::fromUtf8("Ödön"));
     F().Seam.FileNames = {QString("hist"), QString("cmds.lst")};
@@ -354,6 +409,32 @@ class MainFormTest : public QObject {
     QVERIFY(F().fmHelpForm()->isVisible());
     F().fmHelpForm()->btOk->click();
     QVERIFY(!F().fmHelpForm()->isVisible());
+  }
+
+  // The secondary windows stand centred at every showing, even after being
+  // moved while shown.
+  void secondaryWindowsAreCentredAtEveryShowing_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("help") << "help";
+    QTest::newRow("about") << "about";
+    QTest::newRow("netinfo") << "netinfo";
+  }
+  void secondaryWindowsAreCentredAtEveryShowing() {
+    QFETCH(QString, window);
+    QWidget* shown = window == "help"    ? static_cast<QWidget*>(F().fmHelpForm())
+                     : window == "about" ? static_cast<QWidget*>(F().fmAbout())
+                                         : static_cast<QWidget*>(F().fmNetInfoForm());
+    shown->show();
+    const QPoint centred = shown->pos();
+    const QRect screen = shown->screen()->availableGeometry();
+    QVERIFY(qAbs(centred.x() + shown->width() / 2 - screen.center().x()) <= 1);
+    QVERIFY(qAbs(centred.y() + shown->height() / 2 - screen.center().y()) <= 1);
+    shown->move(centred + QPoint(-40, 25));
+    QCOMPARE(shown->pos(), centred + QPoint(-40, 25));
+    shown->hide();
+    shown->show();
+    QCOMPARE(shown->pos(), centred);
+    shown->hide();
   }
 
   void f2OpensTheNetworkInformationModally() {
