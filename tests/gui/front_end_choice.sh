@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Which front end `kovira` starts: without a display the terminal one, saying
-# so on standard error; with --tty always the terminal one, silently.
+# so on standard error (also when the display named does not answer); with
+# --tty always the terminal one, silently.
 set -u
 kovira=$(realpath "$1")
 failed=0
@@ -19,5 +20,7 @@ trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
 check "no display" "no display found" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$kovira"
 check "empty display" "no display found" env DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM= "$kovira"
+# A display that is named but does not answer: no Qt abort, the terminal instead.
+check "dead display" "cannot open display :1999" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:1999 "$kovira"
 check "--tty" "" env DISPLAY=:0 QT_QPA_PLATFORM=offscreen "$kovira" --tty
 exit $failed
