@@ -17,7 +17,10 @@ TfmHelpForm::TfmHelpForm(QWidget* parent) : QDialog(parent, kFixedWindowWithoutB
   btOk = new QPushButton("Close", this);
   btOk->setObjectName("btOk");
   btOk->setGeometry(320, 320, 75, 25);
-  btOk->setAutoDefault(true);  // Enter presses it while it has the focus
+  // Not a default button, not even one that becomes the default while it has
+  // the focus (a dialog would keep it so): Enter from the help text does
+  // nothing, and keyPressEvent lets Enter press the button that has the focus.
+  btOk->setAutoDefault(false);
   btOk->setDefault(false);
   connect(btOk, &QPushButton::clicked, this, &TfmHelpForm::btOkClick);
 
@@ -67,8 +70,16 @@ void TfmHelpForm::showEvent(QShowEvent* event) {
 }
 
 void TfmHelpForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) return;  // closed only by its button
-  QDialog::keyPressEvent(event);
+  switch (event->key()) {
+    case Qt::Key_Escape:  // closed only by its button
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (btOk->hasFocus()) btOk->click();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
 }
 
 }  // namespace kovira

@@ -53,6 +53,22 @@ class HelpAboutTest : public QObject {
     QVERIFY(!help.isVisible());
   }
 
+  // "Close" is no default button: Enter presses it only while it has the
+  // focus, not from the help text.
+  void enterInTheHelpTextLeavesTheWindowOpen() {
+    TfmHelpForm help(nullptr);
+    help.ShowHelp(false);
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QVERIFY(!help.btOk->isDefault());
+    help.mmHelp->setFocus();
+    QTest::keyClick(help.mmHelp, Qt::Key_Return);
+    QTest::keyClick(help.mmHelp, Qt::Key_Enter);
+    QVERIFY(help.isVisible());
+    help.btOk->setFocus();
+    QTest::keyClick(help.btOk, Qt::Key_Return);
+    QVERIFY(!help.isVisible());
+  }
+
   void helpModalReturnsWhenClosed() {
     TfmHelpForm help(nullptr);
     QWidget* focus = nullptr;
