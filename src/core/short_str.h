@@ -25,7 +25,7 @@ class ShortStr {
 
   constexpr void Assign(std::string_view text) {
     Len = static_cast<std::uint8_t>(std::min(text.size(), Capacity));
-    for (std::size_t i = 0; i < Len; ++i) Chars[i] = text[i];
+    std::copy_n(text.begin(), Len, Chars.begin());
   }
 
   constexpr std::size_t Length() const { return Len; }
@@ -40,7 +40,7 @@ class ShortStr {
   constexpr void Delete(std::size_t pos, std::size_t count) {
     if (pos >= Len) return;
     count = std::min(count, Len - pos);
-    for (std::size_t i = pos; i + count < Len; ++i) Chars[i] = Chars[i + count];
+    std::copy(Chars.begin() + pos + count, Chars.begin() + Len, Chars.begin() + pos);
     Len = static_cast<std::uint8_t>(Len - count);
   }
   constexpr void DropLast(std::size_t count) {
