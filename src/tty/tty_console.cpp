@@ -145,7 +145,8 @@ TMsgResult TTtyConsole::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgBut
                                    std::int32_t) {
   const std::string_view caption =
       kind == mkCustom ? std::string_view("Kovira") : KindCaption(kind);
-  std::string line(caption);
+  std::string& line = DialogLine;
+  line.assign(caption);
   line += ": ";
   if (IsAscii(text))
     line += text;
