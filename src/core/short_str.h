@@ -43,6 +43,11 @@ class ShortStr {
     std::copy(Chars.begin() + pos + count, Chars.begin() + Len, Chars.begin() + pos);
     Len = static_cast<std::uint8_t>(Len - count);
   }
+  // Turns the letters a..z into capitals; every other byte stays.
+  constexpr void UpperCaseAscii() {
+    for (std::size_t i = 0; i < Len; ++i)
+      if (Chars[i] >= 'a' && Chars[i] <= 'z') Chars[i] = static_cast<char>(Chars[i] - 32);
+  }
   constexpr void DropLast(std::size_t count) {
     Len = static_cast<std::uint8_t>(Len - std::min<std::size_t>(count, Len));
   }

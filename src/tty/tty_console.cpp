@@ -87,7 +87,8 @@ void TTtyConsole::SaveHistoryToFile(const std::string& fileName) {
 
 void TTtyConsole::AddCommandEntry(std::string_view text) {
   Commands.Add(text);
-  Reader.AddHistory(Converter.ToUtf8(text));
+  // Only the line editor keeps a history: a script's lines need no conversion.
+  if (Reader.Interactive()) Reader.AddHistory(Converter.ToUtf8(text));
 }
 
 void TTtyConsole::ClearCommandBox() {
