@@ -153,7 +153,9 @@ TMsgResult TTtyConsole::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgBut
     line += text;
   else
     line += Converter.ToUtf8(text);
-  std::replace(line.begin() + static_cast<std::ptrdiff_t>(caption.size()), line.end(), '\r', '\n');
+  if (text.find('\r') != std::string_view::npos)  // most dialogs have one line
+    std::replace(line.begin() + static_cast<std::ptrdiff_t>(caption.size()), line.end(), '\r',
+                 '\n');
   FrameLine(line);
   if (buttons == TMsgButtons{dbOK}) return drOK;  // an error or a note: nothing to answer
 
