@@ -73,9 +73,18 @@ std::string TCharsetConverter::ToUtf8(std::string_view cp1250) {
 }
 
 std::string TCharsetConverter::FromUtf8(std::string_view utf8) {
+  std::string out;
+  FromUtf8(utf8, out);
+  return out;
+}
+
+void TCharsetConverter::FromUtf8(std::string_view utf8, std::string& out) {
   for (char c : utf8)
-    if (static_cast<unsigned char>(c) >= 0x80) return Convert(FromUtf8Cd, utf8, true);
-  return std::string(utf8);
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      out = Convert(FromUtf8Cd, utf8, true);
+      return;
+    }
+  out.assign(utf8);  // plain ASCII needs no conversion
 }
 
 std::string Cp1250ToUtf8(std::string_view cp1250) {

@@ -23,6 +23,8 @@ class TCharsetConverter {
   // A character that Windows-1250 lacks, or a malformed UTF-8 sequence,
   // becomes "?".
   std::string FromUtf8(std::string_view utf8);
+  // The same into out, whose room is reused.
+  void FromUtf8(std::string_view utf8, std::string& out);
 
  private:
   iconv_t ToUtf8Cd;

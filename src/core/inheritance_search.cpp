@@ -4,7 +4,6 @@
 #include <bitset>
 #include <span>
 #include <string_view>
-#include <utility>
 
 namespace kovira {
 
@@ -43,7 +42,7 @@ struct TPathWalk {
     if (QueuedCount < Queued.size()) Queued[QueuedCount++] = node;
   }
 
-  void Run(const TKnowledgeBase& kb, const TNodeList& queue, int key) {
+  void Run(const TKnowledgeBase& kb, std::span<const std::uint8_t> queue, int key) {
     for (std::uint8_t node : queue) Push(node);
     for (Taken = 0; Taken < QueuedCount; ++Taken) {
       if (Taken == kMaxPathWalk) {
@@ -72,7 +71,7 @@ void ReportTaken(TKnowledgeBase& kb, int node, bool matched) {
 // a lattice reached along very many paths. Its nodes are the first-comers of
 // the walk above in the same order, so it ends with the same answer wherever
 // that walk ends.
-TNodeList SearchEachNodeOnce(TKnowledgeBase& kb, const TNodeList& queue, int key) {
+TNodeList SearchEachNodeOnce(TKnowledgeBase& kb, std::span<const std::uint8_t> queue, int key) {
   std::bitset<256> queued;
   TNodeList pending;
   pending.reserve(256);
@@ -115,7 +114,7 @@ std::optional<std::uint8_t> LastOfList(const TNodeList& list) {
   return list.back();
 }
 
-TNodeList SearchQueue(TKnowledgeBase& kb, TNodeList queue, int key) {
+TNodeList SearchQueue(TKnowledgeBase& kb, std::span<const std::uint8_t> queue, int key) {
   // The walk is worked out silently first, so that a walk too long to follow
   // path by path shows nothing of its first thousand steps.
   TPathWalk walk;
@@ -130,13 +129,16 @@ TNodeList SearchQueue(TKnowledgeBase& kb, TNodeList queue, int key) {
 TNodeList InheritedFillers(TKnowledgeBase& kb, int start, int key) {
   // The start node's list is newest first: its classes are traced in that
   // order but queued oldest first, behind the start node itself.
-  TNodeList queue{static_cast<std::uint8_t>(start)};
+  // A node has at most kMaxLinks links, so the queue fits on the stack.
+  std::array<std::uint8_t, kMaxLinks + 1> queue;
+  std::size_t length = 0;
+  queue[length++] = static_cast<std::uint8_t>(start);
   const std::span<const TLink> links = LinksOf(kb, start);
   for (const TLink& link : links)
     if (link.Kind == lkInst && kb.IsTraceOn()) kb.History(NameOf(kb, link.Slot));
   for (auto link = links.rbegin(); link != links.rend(); ++link)
-    if (link->Kind == lkInst) queue.push_back(link->Slot);
-  return SearchQueue(kb, std::move(queue), key);
+    if (link->Kind == lkInst && length < queue.size()) queue[length++] = link->Slot;
+  return SearchQueue(kb, std::span(queue.data(), length), key);
 }
 
 }  // namespace kovira

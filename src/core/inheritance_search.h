@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/knowledge_base.h"
@@ -33,7 +34,7 @@ std::optional<std::uint8_t> LastOfList(const TNodeList& list);
 // Fill values are the answer. Empty when no node taken matches. With tracing
 // on, every node taken is named in the history; every node taken without a
 // match shows the "Internal error: Nil loop" dialog.
-TNodeList SearchQueue(TKnowledgeBase& kb, TNodeList queue, int key);
+TNodeList SearchQueue(TKnowledgeBase& kb, std::span<const std::uint8_t> queue, int key);
 
 // The search from start (a stored name) for key: start first, then its
 // classes in the order they were linked, then superclasses level by level.

@@ -59,14 +59,13 @@ void TInterpreter::btOkClick() {
 void TInterpreter::HandleLine() {
   const std::string text = Con.GetCommandText();
   Con.AddHistoryLine("");
-  Con.AddHistoryLine(" > " + text);
+  EchoLine.assign(" > ");
+  EchoLine += text;
+  Con.AddHistoryLine(EchoLine);
   if (!text.empty()) Con.AddCommandEntry(text);
   TSentence line(text);  // keeps the first 80 characters
   Con.SetCommandText("");
-  std::string upper(line.View());
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  line.Assign(upper);
+  line.UpperCaseAscii();
   if (!RunCommand(line.View())) RouteSentence(line);
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/console.h"
@@ -55,6 +56,7 @@ class TInterpreter {
 
   TKnowledgeBase& Kb;
   TConsole& Con;
+  std::string EchoLine;  // the typed line as the history shows it; its room is reused
 };
 
 }  // namespace kovira

@@ -25,7 +25,7 @@ class ShortStr {
 
   constexpr void Assign(std::string_view text) {
     Len = static_cast<std::uint8_t>(std::min(text.size(), Capacity));
-    for (std::size_t i = 0; i < Len; ++i) Chars[i] = text[i];
+    std::copy_n(text.begin(), Len, Chars.begin());
   }
 
   constexpr std::size_t Length() const { return Len; }
@@ -40,8 +40,13 @@ class ShortStr {
   constexpr void Delete(std::size_t pos, std::size_t count) {
     if (pos >= Len) return;
     count = std::min(count, Len - pos);
-    for (std::size_t i = pos; i + count < Len; ++i) Chars[i] = Chars[i + count];
+    std::copy(Chars.begin() + pos + count, Chars.begin() + Len, Chars.begin() + pos);
     Len = static_cast<std::uint8_t>(Len - count);
+  }
+  // Turns the letters a..z into capitals; every other byte stays.
+  constexpr void UpperCaseAscii() {
+    for (std::size_t i = 0; i < Len; ++i)
+      if (Chars[i] >= 'a' && Chars[i] <= 'z') Chars[i] = static_cast<char>(Chars[i] - 32);
   }
   constexpr void DropLast(std::size_t count) {
     Len = static_cast<std::uint8_t>(Len - std::min<std::size_t>(count, Len));

@@ -6,9 +6,8 @@
 namespace kovira {
 
 bool NextToken(TKnowledgeBase& kb, const TSentence& sentence, TName& word) {
-  const TSentence copy = sentence;
-  if (kb.IsTraceOn()) kb.History(std::to_string(copy.Length()));
-  std::string_view rest = copy.View();
+  if (kb.IsTraceOn()) kb.History(std::to_string(sentence.Length()));
+  std::string_view rest = sentence.View();
   const std::size_t first = rest.find_first_not_of(' ');
   rest.remove_prefix(first == std::string_view::npos ? rest.size() : first);
   const std::string_view token = rest.substr(0, rest.find(' '));

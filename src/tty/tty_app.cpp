@@ -80,7 +80,8 @@ int RunTty() {
   // In a terminal, end of input (Ctrl+D) is a close request that may be
   // refused; input that keeps ending cannot answer the question, so it ends.
   int endsInARow = 0;
-  std::string raw;  // kept between lines so that its room is reused
+  std::string raw;  // both kept between lines so that their room is reused
+  std::string line;
   while (!console.Closing()) {
     if (interactive) console.Flush();
     if (!reader->ReadLine("> ", "", raw)) {
@@ -90,7 +91,7 @@ int RunTty() {
       continue;
     }
     endsInARow = 0;
-    const std::string line = console.Charset().FromUtf8(raw);
+    console.Charset().FromUtf8(raw, line);
     if (!RunMenuLine(line, console, kb, interpreter)) {
       console.SetCommandText(line);
       interpreter.btOkClick();

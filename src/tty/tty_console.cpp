@@ -87,7 +87,8 @@ void TTtyConsole::SaveHistoryToFile(const std::string& fileName) {
 
 void TTtyConsole::AddCommandEntry(std::string_view text) {
   Commands.Add(text);
-  Reader.AddHistory(Converter.ToUtf8(text));
+  // Only the line editor keeps a history: a script's lines need no conversion.
+  if (Reader.Interactive()) Reader.AddHistory(Converter.ToUtf8(text));
 }
 
 void TTtyConsole::ClearCommandBox() {
@@ -145,13 +146,16 @@ TMsgResult TTtyConsole::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgBut
                                    std::int32_t) {
   const std::string_view caption =
       kind == mkCustom ? std::string_view("Kovira") : KindCaption(kind);
-  std::string line(caption);
+  std::string& line = DialogLine;
+  line.assign(caption);
   line += ": ";
   if (IsAscii(text))
     line += text;
   else
     line += Converter.ToUtf8(text);
-  std::replace(line.begin() + static_cast<std::ptrdiff_t>(caption.size()), line.end(), '\r', '\n');
+  if (text.find('\r') != std::string_view::npos)  // most dialogs have one line
+    std::replace(line.begin() + static_cast<std::ptrdiff_t>(caption.size()), line.end(), '\r',
+                 '\n');
   FrameLine(line);
   if (buttons == TMsgButtons{dbOK}) return drOK;  // an error or a note: nothing to answer
 

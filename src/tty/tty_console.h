@@ -76,6 +76,9 @@ class TTtyConsole : public TConsole {
   std::string CommandText;
   std::string Status;
   std::string Caption = "Kovira";
+  // A dialog's line as written; kept because a script may raise one on
+  // every line, and its room is then reused.
+  std::string DialogLine;
   std::array<std::string, 4> LastFileName;  // by dialog, in the program's character set
   bool ClosingNow = false;
   bool KeepOrder;  // standard output is flushed before each line of standard error
