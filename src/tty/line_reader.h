@@ -3,8 +3,10 @@
 // interactive terminal, plain lines from a script.
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kovira {
 
@@ -21,19 +23,27 @@ class TLineReader {
   virtual void ClearHistory() {}
 };
 
-// Plain lines from a stream; a CR before the line feed is dropped, so
-// scripts written with CR LF read the same.
+// Plain lines from a file descriptor; a CR before the line feed is dropped,
+// so scripts written with CR LF read the same. Input is read in large blocks;
+// before the reader has to wait for more, it calls BeforeWait, so that a
+// program driving Kovira line by line through pipes sees every answer before
+// Kovira waits for its next line.
 class TPlainLineReader : public TLineReader {
  public:
-  explicit TPlainLineReader(std::FILE* in) : In(in) {}
-  ~TPlainLineReader() override;
+  explicit TPlainLineReader(int fd) : Fd(fd) {}
   bool ReadLine(std::string_view prompt, std::string_view initial, std::string& line) override;
   bool Interactive() const override { return false; }
 
+  std::function<void()> BeforeWait;
+
  private:
-  std::FILE* In;
-  char* Buffer = nullptr;
-  std::size_t Capacity = 0;
+  bool Fill();  // reads more input; false at its end
+
+  int Fd;
+  std::vector<char> Buffer = std::vector<char>(std::size_t{1} << 16);
+  std::size_t Begin = 0;  // the unread input is Buffer[Begin, End)
+  std::size_t End = 0;
+  bool Ended = false;
 };
 
 }  // namespace kovira

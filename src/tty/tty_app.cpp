@@ -65,13 +65,15 @@ int RunTty() {
     UseUtf8Locale();
     reader = std::make_unique<TEditLineReader>(stdin, stderr);
   } else {
-    reader = std::make_unique<TPlainLineReader>(stdin);
+    reader = std::make_unique<TPlainLineReader>(STDIN_FILENO);
   }
   std::error_code error;
   std::string workDir = std::filesystem::current_path(error).string();
   if (error) workDir = "/";
 
   TTtyConsole console(*reader, stdout, stderr, workDir);
+  if (auto* plain = dynamic_cast<TPlainLineReader*>(reader.get()))
+    plain->BeforeWait = [&console] { console.Flush(); };
   TKnowledgeBase kb(console);
   TInterpreter interpreter(kb);
   console.Attach(kb, interpreter);

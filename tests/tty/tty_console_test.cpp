@@ -44,7 +44,7 @@ class TtyConsoleTest : public ::testing::Test {
   std::FILE* In = std::tmpfile();
   std::FILE* Out = std::tmpfile();
   std::FILE* Err = std::tmpfile();
-  TPlainLineReader Reader{In};
+  TPlainLineReader Reader{fileno(In)};
 };
 
 TEST_F(TtyConsoleTest, SavesEveryHistoryLineAndCommandSinceTheLastClear) {
