@@ -91,9 +91,6 @@ class TKnowledgeBase {
   // --- reporting ---
   void ShowError(std::string_view text) const;  // error dialog with one OK button
   void History(std::string_view line) const { Con.AddHistoryLine(line); }
-  void Trace(std::string_view line) const {
-    if (TraceOn) Con.AddHistoryLine(line);
-  }
 
  private:
   TConsole& Con;
