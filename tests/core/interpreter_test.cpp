@@ -9,6 +9,7 @@
 #include "core/interpreter.h"
 #include "core/knowledge_base.h"
 #include "support/recording_console.h"
+#include "support/scratch_folder.h"
 
 namespace kovira {
 namespace {
@@ -17,10 +18,7 @@ using test::TRecordingConsole;
 using Lines = std::vector<std::string>;
 
 std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
+  return test::ReadBytes(path.string());
 }
 
 class InterpreterTest : public ::testing::Test {

@@ -13,16 +13,14 @@
 #include <sstream>
 #include <string>
 
+#include "support/scratch_folder.h"
 #include "tty/line_reader.h"
 
 namespace kovira {
 namespace {
 
 std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return test::ReadBytes(path.string());
 }
 
 class TtyConsoleTest : public ::testing::Test {
