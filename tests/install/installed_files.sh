@@ -2,7 +2,7 @@
 # Installs the build into a staging folder (DESTDIR, prefix /usr) and checks
 # one part of what was installed with the tools that desktops themselves use:
 #
-#   installed_files.sh CHECK BUILD_DIR VERSION MIME_PROBE
+#   installed_files.sh CHECK BUILD_DIR VERSION MIME_PROBE MENU_ITEMS
 #
 # CHECK is one of: layout desktop_entry metainfo mime_type icons manual.
 set -uo pipefail
@@ -10,6 +10,7 @@ check=$1
 build=$2
 version=$3
 mime_probe=$4
+menu_items=$5
 
 app_id=org.kovira.Kovira
 scratch=$(mktemp -d)
@@ -205,6 +206,17 @@ check_manual() {
   [ -n "$(menu_lines_in <<< "$help")" ] || fail "kovira --help names no menu line"
   diff -u --label 'kovira --help' --label 'man kovira' <(menu_lines_in <<< "$help") \
     <(menu_lines_in <<< "$manual") || fail "kovira --help and the manual page name different menu lines"
+
+  # Every item of the window's menus, with its shortcut as "Item (F2)".
+  local items flat menu item shortcut
+  items=$("$menu_items") || fail "the window's menu items could not be listed"
+  [ -n "$items" ] || fail "the window has no menu items"
+  flat=$(tr -s ' \n' '  ' <<< "$manual")
+  while IFS=$'\t' read -r menu item shortcut; do
+    local named=$item
+    [ -n "$shortcut" ] && named="$item ($shortcut)"
+    grep -qF -- "$named" <<< "$flat" || fail "the manual page does not name the $menu menu's item '$named'"
+  done <<< "$items"
 }
 
 case $check in
