@@ -39,6 +39,10 @@ std::string_view UsageText() {
          "  :about    about Kovira\n"
          "  :close    close, offering to save a changed network\n"
          "\n"
+         "In the window the same items are in the File, Edit and Help menus, with\n"
+         "Undo (Ctrl+Z), Redo (Ctrl+Shift+Z), Explain answer and Recent networks;\n"
+         "dropping a .kvr file on the window opens it.\n"
+         "\n"
          "Type HELP. in Kovira for the sentences and commands; see also kovira(1).\n";
 }
 
