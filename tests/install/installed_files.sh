@@ -44,11 +44,11 @@ xpath() { xmllint --xpath "$1" "$2" 2> /dev/null; }
 check_layout() {
   local expected=(
     usr/bin/kovira
-    usr/share/applications/$app_id.desktop
-    usr/share/metainfo/$app_id.metainfo.xml
-    usr/share/mime/packages/$app_id.xml
-    usr/share/icons/hicolor/scalable/apps/$app_id.svg
-    usr/share/icons/hicolor/48x48/apps/$app_id.png
+    "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml"
+    "usr/share/mime/packages/$app_id.xml"
+    "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+    "usr/share/icons/hicolor/48x48/apps/$app_id.png"
     usr/share/icons/hicolor/scalable/mimetypes/application-x-kvr.svg
     usr/share/icons/hicolor/48x48/mimetypes/application-x-kvr.png
     usr/share/man/man1/kovira.1
