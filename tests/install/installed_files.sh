@@ -2,7 +2,7 @@
 # Installs the build into a staging folder (DESTDIR, prefix /usr) and checks
 # one part of what was installed with the tools that desktops themselves use:
 #
-#   installed_files.sh CHECK BUILD_DIR VERSION MIME_PROBE MENU_ITEMS
+#   installed_files.sh CHECK BUILD_DIR VERSION MIME_PROBE MENU_ITEMS SAME_PICTURE
 #
 # CHECK is one of: layout desktop_entry metainfo mime_type icons manual.
 set -uo pipefail
@@ -11,6 +11,7 @@ build=$2
 version=$3
 mime_probe=$4
 menu_items=$5
+same_picture=$6
 
 app_id=org.kovira.Kovira
 scratch=$(mktemp -d)
@@ -178,6 +179,9 @@ check_icons() {
       fail "$name is not an SVG document"
     if ! rsvg-convert --width 48 --height 48 --output "$scratch/rendered.png" "$svg" 2>&1; then
       fail "$name does not render"
+    elif [ -f "$png" ] && ! "$same_picture" "$scratch/rendered.png" "$png" 24; then
+      # The PNG is made from the SVG by scripts/make-icons.sh.
+      fail "${name%.svg}.png no longer shows what $name shows: run scripts/make-icons.sh"
     fi
   done
   for png in "$icons"/48x48/*/*.png; do
