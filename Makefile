@@ -6,10 +6,11 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BENCH_BUILD ?= build-bench
+PACKAGE_BUILD ?= build-package
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build asan test test-release test-asan run bench fuzz format clean
+.PHONY: all deps build asan test test-release test-asan run bench fuzz package check-package format clean
 
 all: build
 
@@ -56,8 +57,21 @@ bench: deps
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/gui/kovira_gui_bench
 	bash bench/throughput.sh ./$(BENCH_BUILD)/src/app/kovira
 
+# The Debian package, from an optimised build without the tests:
+# $(PACKAGE_BUILD)/kovira_VERSION_ARCH.deb (install it with
+# `apt-get install ./kovira_*.deb`). -O2 as for bench.
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
+	  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DKOVIRA_TESTS=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
+
+# Builds the package and checks its contents; installs and runs it too when
+# asked (scripts/check-package.sh --install) or in CI as root.
+check-package:
+	bash scripts/check-package.sh $(CHECK_PACKAGE_ARGS)
+
 format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

@@ -11,6 +11,8 @@ packages=(
   clang-14 libclang-rt-14-dev
   qt6-base-dev
   xvfb xauth xdotool x11-apps
+  desktop-file-utils appstream libxml2-utils shared-mime-info librsvg2-bin file groff-base
+  dpkg-dev
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 

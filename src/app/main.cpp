@@ -6,30 +6,13 @@
 #include <string_view>
 
 #include "app/display_probe.h"
+#include "app/usage.h"
 #include "gui/desktop_app.h"
 #include "tty/tty_app.h"
 
-namespace {
+using kovira::PrintUsage;
 
-void PrintUsage() {
-  std::printf(
-      "Usage: kovira [--tty] [--help] [--version]\n"
-      "\n"
-      "Kovira teaches a small semantic network in short English sentences\n"
-      "(TOM IS A CAT.) and answers questions about it (IS TOM A CAT?).\n"
-      "\n"
-      "Without options it opens its window when a display is available\n"
-      "(DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM set, and the X display\n"
-      "named by DISPLAY answering), and otherwise runs in the terminal.\n"
-      "\n"
-      "  --tty      use the terminal front end: history lines on standard output,\n"
-      "             dialogs and prompts on standard error; from a script, no\n"
-      "             prompt, and dialogs read their answers from the next lines\n"
-      "  --help     show this text\n"
-      "  --version  show the version\n"
-      "\n"
-      "Menu lines in the terminal: :title :author :trace :netinfo :help :about :close\n");
-}
+namespace {
 
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);

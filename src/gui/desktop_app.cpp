@@ -1,6 +1,7 @@
 #include "gui/desktop_app.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include "gui/main_form.h"
 
@@ -11,7 +12,9 @@ int RunDesktop(int argc, char** argv) {
   // The name in the task bar and the caption of the error boxes. (A display
   // name would be appended to every window caption.)
   QApplication::setApplicationName("Kovira");
-  QGuiApplication::setDesktopFileName("kovira");
+  // The installed desktop entry's id: desktops find the icon through it.
+  QGuiApplication::setDesktopFileName("org.kovira.Kovira");
+  QApplication::setWindowIcon(QIcon::fromTheme("org.kovira.Kovira"));
   TfmMainForm fmMainForm;
   fmMainForm.show();
   return QApplication::exec();

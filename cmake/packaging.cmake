@@ -1,0 +1,28 @@
+# The Debian package that `make package` builds (CPack, DEB generator). The
+# libraries it needs are found by dpkg-shlibdeps from the program itself.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kovira)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Kovira developers")
+set(CPACK_PACKAGE_CONTACT "The Kovira developers <developers@kovira.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "teach a semantic network in English sentences and question it")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Kovira is a natural-language front end to a semantic-network knowledge base.
+You teach it facts in short English sentences (TOM IS A CAT., A CAT'S COLOUR
+IS GREY.) and ask it questions (WHAT IS TOM'S COLOUR?), which it answers by
+inheritance. It runs as a desktop program and in a terminal, where scripts
+can drive it.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt finds its window-system plugins at run time, so no library names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The picture of a network is laid out by Graphviz's dot when it is there.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "graphviz")
+
+include(CPack)

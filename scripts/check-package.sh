@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Builds the Debian package (`make package`) and checks it: its control fields
+# and its files. With --install, and by itself when run as root in CI
+# (CI=true), it also installs the package with apt-get as a person would, runs
+# the installed program, checks that the desktop's databases took in the file
+# type, and removes the package again.
+#
+#   scripts/check-package.sh [--install] [--no-install]
+#
+# PACKAGE_BUILD names the build folder (build-package).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+install=no
+if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then install=yes; fi
+for arg in "$@"; do
+  case $arg in
+    --install) install=yes ;;
+    --no-install) install=no ;;
+    *)
+      echo "usage: $0 [--install] [--no-install]" >&2
+      exit 2
+      ;;
+  esac
+done
+
+build=${PACKAGE_BUILD:-build-package}
+make --no-print-directory package PACKAGE_BUILD="$build"
+
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+deb_name=kovira_${version}_$(dpkg --print-architecture).deb
+deb=$build/$deb_name
+failed=0
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+[ -n "$version" ] || fail "no package version in $build/CPackConfig.cmake"
+[ -f "$deb" ] || {
+  fail "$deb was not made"
+  exit 1
+}
+
+# The control fields.
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = kovira ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project is at $version"
+depends=$(field Depends)
+# dpkg-shlibdeps finds the libraries the program links: Qt and libedit.
+for library in libqt6widgets6 libedit2 libstdc++6; do
+  grep -q "\b$library\b" <<< "$depends" || fail "Depends lacks $library: '$depends'"
+done
+grep -q '\bgraphviz\b' <<< "$(field Recommends)" || fail "Recommends lacks graphviz"
+
+# The files, where a desktop looks for them.
+contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
+for path in \
+  ./usr/bin/kovira \
+  ./usr/share/applications/org.kovira.Kovira.desktop \
+  ./usr/share/metainfo/org.kovira.Kovira.metainfo.xml \
+  ./usr/share/mime/packages/org.kovira.Kovira.xml \
+  ./usr/share/icons/hicolor/scalable/apps/org.kovira.Kovira.svg \
+  ./usr/share/icons/hicolor/48x48/apps/org.kovira.Kovira.png \
+  ./usr/share/icons/hicolor/scalable/mimetypes/application-x-kvr.svg \
+  ./usr/share/icons/hicolor/48x48/mimetypes/application-x-kvr.png \
+  ./usr/share/man/man1/kovira.1 \
+  ./usr/share/doc/kovira/LICENSE; do
+  grep -qx -- "$path" <<< "$contents" || fail "the package lacks $path"
+done
+[ "$failed" -eq 0 ] && echo "$deb: control fields and files as expected"
+
+if [ "$install" = no ] || [ "$failed" -ne 0 ]; then exit "$failed"; fi
+
+# Installing: only a package that this script put there is removed again.
+if dpkg-query -W -f='${Status}' kovira 2> /dev/null | grep -q 'install ok installed'; then
+  echo "FAIL: kovira is installed already; not installing over it" >&2
+  exit 1
+fi
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+apt_get() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o DPkg::Lock::Timeout=600 "$@"; }
+remove() { apt_get purge kovira > /dev/null || fail "apt-get purge kovira"; }
+(cd "$build" && apt_get install "./$deb_name") > /dev/null || {
+  echo "FAIL: apt-get install ./$deb_name" >&2
+  exit 1
+}
+trap remove EXIT
+
+shown=$(/usr/bin/kovira --version) || fail "/usr/bin/kovira --version exited with an error"
+[ "$shown" = "kovira $version" ] || fail "/usr/bin/kovira --version says '$shown'"
+answer=$(printf 'TOM IS A CAT.\nIS TOM A CAT?\n' | /usr/bin/kovira --tty 2> /dev/null | tail -n 1)
+[ "$answer" = YES ] || fail "the installed kovira answered '$answer' to IS TOM A CAT?"
+# The package's triggers rebuild the databases that file managers read.
+grep -q ':application/x-kvr:\*\.kvr$' /usr/share/mime/globs2 ||
+  fail "the system's MIME database does not know *.kvr after installing"
+if [ -f /usr/share/applications/mimeinfo.cache ]; then
+  grep -q '^application/x-kvr=.*org\.kovira\.Kovira\.desktop' /usr/share/applications/mimeinfo.cache ||
+    fail "the desktop database does not open application/x-kvr with Kovira"
+fi
+
+remove
+trap - EXIT
+[ ! -e /usr/bin/kovira ] || fail "/usr/bin/kovira is still there after removing the package"
+grep -q ':application/x-kvr:' /usr/share/mime/globs2 &&
+  fail "the system's MIME database still knows application/x-kvr after removing the package"
+[ "$failed" -eq 0 ] && echo "$deb_name installed, ran and was removed"
+exit "$failed"
