@@ -155,6 +155,33 @@ class OpenNetworkTest : public QObject {
     QCOMPARE(F().cbCommand->currentText(), QString());  // no text dropped into it
   }
 
+  // The command line names the file as typed: relative to the working folder,
+  // in the locale's UTF-8.
+  void aNameFromTheCommandLineIsTakenInTheWorkingFolder() {
+    const QString name = QString::fromUtf8("\xC5\x91zike.kvr");  // o with double acute
+    QVERIFY(QDir().mkdir("my nets"));
+    QVERIFY(QFile::rename(Path("cats.kvr"), Path("my nets/" + name)));
+    QCOMPARE(F().OpenNetworkFrom("my nets/" + name, false), TInterpreter::TOpenOutcome::Opened);
+    QCOMPARE(History().last(), LoadedLine(QDir::current().filePath("my nets/" + name)));
+    QCOMPARE(Paths(Recent().FileActions()),
+             QStringList{QDir::current().filePath("my nets/" + name)});
+  }
+
+  void aDroppedFileWhoseNameTheProgramCannotHoldIsRefused() {
+    const QString name = QString::fromUtf8("\xD0\xBA\xD0\xBE\xD1\x82.kvr");  // Cyrillic
+    QVERIFY(QFile::copy(Path("cats.kvr"), Path(name)));
+    const QStringList before = History();
+    const auto data = FileData({QUrl::fromLocalFile(Path(name))});
+    QVERIFY(DropOn(F().mmHistory->viewport(), data.get()));
+    QCOMPARE(F().Seam.Log.size(), 1);
+    QVERIFY2(F().Seam.Log[0].startsWith("Error: ERROR : The name " + Path("???.kvr")) &&
+                 F().Seam.Log[0].contains("cannot use"),
+             qPrintable(F().Seam.Log[0]));
+    QCOMPARE(History(), before);
+    QCOMPARE(F().windowTitle(), QString("Kovira"));
+    QVERIFY(Recent().FileActions().isEmpty());
+  }
+
   void theUnsavedQuestionDecidesADrop_data() {
     QTest::addColumn<TMsgResult>("answer");
     QTest::addColumn<bool>("opens");
