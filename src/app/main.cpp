@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/display_probe.h"
@@ -38,8 +40,23 @@ bool DisplayReachable() {
 
 int main(int argc, char** argv) {
   bool tty = false;
+  bool optionsEnded = false;
+  std::optional<std::string> fileName;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (optionsEnded || arg.empty() || arg[0] != '-') {
+      if (fileName) {
+        std::fprintf(stderr, "kovira: only one network file can be opened: %s (try --help)\n",
+                     argv[i]);
+        return 2;
+      }
+      fileName = arg;
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
     if (arg == "--help" || arg == "-h") {
       PrintUsage();
       return 0;
@@ -58,12 +75,12 @@ int main(int argc, char** argv) {
   if (displayFound && DisplayReachable()) {
     // Qt reads its own options from the command line; ours are all handled.
     int qtArgc = 1;
-    return kovira::RunDesktop(qtArgc, argv);
+    return kovira::RunDesktop(qtArgc, argv, fileName);
   }
   if (displayFound)
     std::fprintf(stderr, "kovira: cannot open display %s; using the terminal front end\n",
                  std::getenv("DISPLAY"));
   else if (!tty)
     std::fprintf(stderr, "kovira: no display found; using the terminal front end\n");
-  return kovira::RunTty();
+  return kovira::RunTty(fileName);
 }

@@ -121,6 +121,10 @@ class TConsole {
   // The application's error box (caption "Kovira"): shows a failure that ended
   // the running handler.
   virtual void ShowApplicationError(std::string_view text) = 0;
+
+  // A network file was opened or saved successfully (its full path): the
+  // desktop offers it again among the recent networks.
+  virtual void NetworkFileUsed(const std::string& /*fileName*/) {}
 };
 
 // The longest text an input box field takes.

@@ -145,18 +145,34 @@ void TInterpreter::OpenNetwork() {
     Con.AddHistoryLine("Opening canceled");
     return;
   }
-  LoadNetwork(Kb, fileName);
-  ShowAuthorStatus();
-  ShowTitleCaption();
+  OpenNetworkFile(fileName, false);
+}
+
+TInterpreter::TOpenOutcome TInterpreter::OpenNetworkFile(const std::string& fileName,
+                                                         bool askFirst) {
+  TOpenOutcome outcome = TOpenOutcome::Failed;
+  RunHandler([&] {
+    if (askFirst && !ConfirmDiscard()) {
+      Con.AddHistoryLine("Opening canceled");
+      outcome = TOpenOutcome::Cancelled;
+      return;
+    }
+    const bool loaded = LoadNetwork(Kb, fileName);
+    if (loaded) Con.NetworkFileUsed(fileName);
+    ShowAuthorStatus();
+    ShowTitleCaption();
+    if (loaded) outcome = TOpenOutcome::Opened;
+  });
+  return outcome;
 }
 
 void TInterpreter::SaveNetworkCommand() {
   if (Kb.GetNetTitle().empty() || Kb.GetNetAuthor().empty()) AskFileInformation();
   std::string fileName;
-  if (Con.AskFileName(TFileDialog::sdSave, fileName))
-    SaveNetwork(Kb, fileName);
-  else
+  if (!Con.AskFileName(TFileDialog::sdSave, fileName))
     Con.AddHistoryLine("Saving canceled");
+  else if (SaveNetwork(Kb, fileName))
+    Con.NetworkFileUsed(fileName);
 }
 
 void TInterpreter::ClearDesktop() {
@@ -214,6 +230,7 @@ bool TInterpreter::FormCloseQuery() {
     // the window open instead of losing it.
     std::string fileName;
     mayClose = Con.AskFileName(TFileDialog::sdSave, fileName) && SaveNetwork(Kb, fileName);
+    if (mayClose) Con.NetworkFileUsed(fileName);
   });
   return completed && mayClose;
 }

@@ -32,6 +32,13 @@ class TInterpreter {
   void mnTitleClick();
   void mnAuthorClick();
 
+  // What opening a network file came to.
+  enum class TOpenOutcome { Opened, Cancelled, Failed };
+  // Opens the named network file (its full path, in the program's character
+  // set) as OPEN. does once the file is chosen in its dialog. With askFirst, a
+  // changed network is given up only when the user says Yes.
+  TOpenOutcome OpenNetworkFile(const std::string& fileName, bool askFirst);
+
   void ShowAuthorStatus();
   void ShowTitleCaption();
   void AskFileInformation();

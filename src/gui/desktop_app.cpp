@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "gui/main_form.h"
 
 namespace kovira {
 
-int RunDesktop(int argc, char** argv) {
+int RunDesktop(int argc, char** argv, const std::optional<std::string>& fileName) {
   QApplication application(argc, argv);
   // The name in the task bar and the caption of the error boxes. (A display
   // name would be appended to every window caption.)
@@ -17,6 +18,10 @@ int RunDesktop(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon::fromTheme("org.kovira.Kovira"));
   TfmMainForm fmMainForm;
   fmMainForm.show();
+  if (fileName)
+    QTimer::singleShot(0, &fmMainForm, [&fmMainForm, &fileName] {
+      fmMainForm.OpenNetworkFrom(QString::fromStdString(*fileName), false);
+    });
   return QApplication::exec();
 }
 

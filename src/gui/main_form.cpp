@@ -17,12 +17,15 @@
 #include <QStatusBar>
 #include <QTextBlock>
 
+#include "core/outside_file.h"
 #include "core/text_file.h"
 #include "gui/about_form.h"
 #include "gui/charset_validator.h"
 #include "gui/help_form.h"
 #include "gui/msgdlg.h"
 #include "gui/netinfo_form.h"
+#include "gui/network_file_drop.h"
+#include "gui/recent_networks_menu.h"
 #include "gui/ui_font.h"
 #include "gui/window_frame.h"
 
@@ -52,6 +55,14 @@ TfmMainForm::TfmMainForm(QWidget* parent)
   setFont(WindowFont());
   CreateMenu();
   CreateControls();
+  // A network file dropped anywhere on the window opens, the history and the
+  // command line included.
+  setAcceptDrops(true);
+  auto* drops =
+      new TNetworkFileDrop(this, [this](const QString& path) { OpenNetworkFrom(path, true); });
+  for (QObject* target :
+       {static_cast<QObject*>(this), static_cast<QObject*>(mmHistory->viewport()), CommandLine})
+    target->installEventFilter(drops);
   resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
   FormCreate();
   CentreOnScreen(this);
@@ -85,6 +96,9 @@ void TfmMainForm::CreateMenu() {
   mnFile->setObjectName("mnFile");
   Close1 = mnFile->addAction("Close", this, &TfmMainForm::Close1Click);
   Close1->setObjectName("Close1");
+  mnFile->addSeparator();
+  mnRecent = new TRecentNetworksMenu(
+      mnFile, [this](const QString& path) { return OpenNetworkFrom(path, true); });
 
   mnEdit = MainMenu1->addMenu("Edit");
   mnEdit->setObjectName("mnEdit");
@@ -380,6 +394,14 @@ void TfmMainForm::ShowApplicationError(std::string_view text) {
   if (Seam.TakeMsgResult(acknowledged)) return;
   QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, this);
   box.exec();
+}
+
+TInterpreter::TOpenOutcome TfmMainForm::OpenNetworkFrom(const QString& path, bool askFirst) {
+  return OpenOutsideFile(Interpreter, *this, path.toUtf8().toStdString(), askFirst);
+}
+
+void TfmMainForm::NetworkFileUsed(const std::string& fileName) {
+  mnRecent->Add(Bridge.ToQt(fileName));
 }
 
 }  // namespace kovira

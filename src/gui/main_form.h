@@ -29,6 +29,7 @@ namespace kovira {
 class TfmAbout;
 class TfmHelpForm;
 class TfmNetInfoForm;
+class TRecentNetworksMenu;
 
 class TfmMainForm : public QMainWindow, public TConsole {
   Q_OBJECT
@@ -61,6 +62,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   QAction* mnNetInfo;
   QAction* mnTrim;
   QAction* N2;
+  // File > Recent networks, after the items above.
+  TRecentNetworksMenu* mnRecent;
 
   // The secondary windows, each made once, when first needed, and kept
   // hidden between showings; making them only then keeps the start quick.
@@ -75,6 +78,11 @@ class TfmMainForm : public QMainWindow, public TConsole {
   QWidget* ClientArea() const { return Client; }
   QString StatusText() const;
   int HistoryLineCount() const { return HistoryCount; }
+
+  // Opens a network file named from outside (dropped, chosen among the recent
+  // networks, named on the command line) as OPEN. opens a chosen file; with
+  // askFirst, after the question about a changed network.
+  TInterpreter::TOpenOutcome OpenNetworkFrom(const QString& path, bool askFirst);
 
   // Event handlers.
   void FormCreate();
@@ -110,6 +118,7 @@ class TfmMainForm : public QMainWindow, public TConsole {
   void ShowAboutWindow() override;
   void CloseMainWindow() override;
   void ShowApplicationError(std::string_view text) override;
+  void NetworkFileUsed(const std::string& fileName) override;
 
  protected:
   // FormCloseQuery, for every way of closing.

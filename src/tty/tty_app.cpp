@@ -12,6 +12,7 @@
 
 #include "core/interpreter.h"
 #include "core/knowledge_base.h"
+#include "core/outside_file.h"
 #include "tty/edit_line_reader.h"
 #include "tty/line_reader.h"
 #include "tty/tty_console.h"
@@ -58,7 +59,7 @@ void UseUtf8Locale() {
 
 }  // namespace
 
-int RunTty() {
+int RunTty(const std::optional<std::string>& fileName) {
   const bool interactive = isatty(STDIN_FILENO) != 0;
   std::unique_ptr<TLineReader> reader;
   if (interactive) {
@@ -78,6 +79,7 @@ int RunTty() {
   TInterpreter interpreter(kb);
   console.Attach(kb, interpreter);
   interpreter.FormCreate();
+  if (fileName) OpenOutsideFile(interpreter, console, *fileName, false);
 
   // In a terminal, end of input (Ctrl+D) is a close request that may be
   // refused; input that keeps ending cannot answer the question, so it ends.

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +77,9 @@ class MainFormTest : public QObject {
   void init() {
     Dir = std::make_unique<QTemporaryDir>();
     QDir::setCurrent(Dir->path());
+    // Networks saved here are listed among the recent networks: not in the
+    // user's own settings.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir->filePath("config"));
     Form = std::make_unique<TfmMainForm>();
     F().Seam.ShowWhenNothingQueued = false;
     F().show();
@@ -120,7 +124,7 @@ class MainFormTest : public QObject {
     QStringList titles;
     for (QAction* action : F().MainMenu1->actions()) titles << action->text();
     QCOMPARE(titles, (QStringList{"File", "Edit", "Help"}));
-    QCOMPARE(texts(F().mnFile), (QStringList{"Close"}));
+    QCOMPARE(texts(F().mnFile), (QStringList{"Close", "-", "Recent networks"}));
     QCOMPARE(texts(F().mnEdit), (QStringList{"Set title", "Set author", "-", "Show trim comment",
                                              "-", "Network information\tF2"}));
     QCOMPARE(texts(F().mnHelp), (QStringList{"Help\tF1", "-", "About"}));

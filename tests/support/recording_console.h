@@ -121,6 +121,9 @@ class TRecordingConsole : public TConsole {
   void ShowApplicationError(std::string_view text) override {
     Calls.push_back("application error: " + std::string(text));
   }
+  void NetworkFileUsed(const std::string& fileName) override {
+    Calls.push_back("network file used: " + fileName);
+  }
 
  private:
   std::optional<std::string> NextInput() {

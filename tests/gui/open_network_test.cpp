@@ -1,0 +1,366 @@
+// Opening network files the way desktop users expect: a file dropped on the
+// main window, and File > Recent networks (kept in the settings of a scratch
+// folder, never the user's own).
+
+#include <QAction>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+
+#include "core/interpreter.h"
+#include "core/network_file.h"
+#include "gui/main_form.h"
+#include "gui/recent_networks_menu.h"
+#include "gui_test_support.h"
+#include "support/recording_console.h"
+
+using namespace kovira;
+using kovira::test::Lines;
+
+Q_DECLARE_METATYPE(kovira::TMsgResult)
+
+namespace {
+
+// Saves the network that the sentences build, with a title, as a file.
+void WriteNetwork(const QString& path, const QStringList& sentences, const std::string& title) {
+  test::TRecordingConsole console;
+  TKnowledgeBase kb(console);
+  TInterpreter interpreter(kb);
+  interpreter.FormCreate();
+  for (const QString& sentence : sentences) {
+    console.CommandText = sentence.toStdString();
+    interpreter.btOkClick();
+  }
+  kb.SetNetTitle(title);
+  QVERIFY(SaveNetwork(kb, path.toStdString()));
+}
+
+std::unique_ptr<QMimeData> FileData(const QList<QUrl>& urls) {
+  auto data = std::make_unique<QMimeData>();
+  data->setUrls(urls);
+  return data;
+}
+
+QStringList Paths(const QList<QAction*>& actions) {
+  QStringList paths;
+  for (const QAction* action : actions) paths << action->data().toString();
+  return paths;
+}
+
+}  // namespace
+
+class OpenNetworkTest : public QObject {
+  Q_OBJECT
+ private:
+  std::unique_ptr<QTemporaryDir> Dir;
+  std::unique_ptr<TfmMainForm> Form;
+
+  TfmMainForm& F() { return *Form; }
+  QString Path(const QString& name) const { return Dir->filePath(name); }
+  void NewForm() {
+    Form = std::make_unique<TfmMainForm>();
+    F().Seam.ShowWhenNothingQueued = false;
+    F().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&F()));
+  }
+  QStringList History() { return Lines(F().mmHistory); }
+  QString LoadedLine(const QString& path) {
+    return "2 nodes  and  1 links loaded from " + path + ".";
+  }
+  // A network of our own, changed since it was last saved.
+  void ChangeNetwork() {
+    F().SetCommandText("REX IS A DOG.");
+    F().btOkClick();
+    QVERIFY(F().Network().IsNetChanged());
+  }
+  bool RexKnown() { return !F().Network().IsFree(F().Network().FindSlot("REX")); }
+
+  // Drags the data over the window to the middle of the widget and drops it
+  // there, as the window system delivers a drag: the window passes it to the
+  // widget under the pointer, or to the nearest one above it that takes
+  // drops. True when the drop was taken. What the drop starts runs once the
+  // drop is over, as in a real drag.
+  bool DropOn(QWidget* widget, QMimeData* data) {
+    QWindow* window = F().windowHandle();
+    const QPoint at = widget->mapTo(&F(), widget->rect().center());
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    bool taken = false;
+    if (enter.isAccepted()) {
+      QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(window, &drop);
+      taken = drop.isAccepted();
+    } else {
+      QDragLeaveEvent leave;
+      QCoreApplication::sendEvent(window, &leave);
+    }
+    QCoreApplication::processEvents();
+    return taken;
+  }
+  QWidget* Place(const QString& name) {
+    if (name == "history") return F().mmHistory->viewport();
+    if (name == "command line") return F().cbCommand->lineEdit();
+    if (name == "status bar") return F().sbStatusBar;
+    if (name == "label") return F().lbCommand;
+    return F().btOk;
+  }
+  TRecentNetworksMenu& Recent() { return *F().mnRecent; }
+
+ private slots:
+  void init() {
+    Dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(Dir->isValid());
+    QDir::setCurrent(Dir->path());
+    // The recent networks are kept here, not in the user's settings.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Path("config"));
+    WriteNetwork(Path("cats.kvr"), {"TOM IS A CAT."}, "Cats");
+    NewForm();
+  }
+  void cleanup() {
+    Form.reset();
+    QDir::setCurrent(QDir::tempPath());
+    Dir.reset();
+  }
+
+  void aNetworkFileDroppedAnywhereOpens_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("file");
+    for (const char* place : {"history", "command line", "status bar", "label", "OK button"})
+      QTest::newRow(place) << place << "cats.kvr";
+    QTest::newRow("extension in capitals") << "history"
+                                           << "CATS.KVR";
+  }
+  void aNetworkFileDroppedAnywhereOpens() {
+    QFETCH(QString, place);
+    QFETCH(QString, file);
+    QFile::rename(Path("cats.kvr"), Path(file));
+    const auto data = FileData({QUrl::fromLocalFile(Path(file))});
+    QVERIFY(DropOn(Place(place), data.get()));
+    QCOMPARE(History().last(), LoadedLine(Path(file)));
+    QCOMPARE(F().windowTitle(), QString("Kovira - Cats"));
+    QVERIFY(F().Seam.Log.isEmpty());                    // an unchanged network: nothing to ask
+    QCOMPARE(F().cbCommand->currentText(), QString());  // no text dropped into it
+  }
+
+  // The command line names the file as typed: relative to the working folder,
+  // in the locale's UTF-8.
+  void aNameFromTheCommandLineIsTakenInTheWorkingFolder() {
+    const QString name = QString::fromUtf8("\xC5\x91zike.kvr");  // o with double acute
+    QVERIFY(QDir().mkdir("my nets"));
+    QVERIFY(QFile::rename(Path("cats.kvr"), Path("my nets/" + name)));
+    QCOMPARE(F().OpenNetworkFrom("my nets/" + name, false), TInterpreter::TOpenOutcome::Opened);
+    QCOMPARE(History().last(), LoadedLine(QDir::current().filePath("my nets/" + name)));
+    QCOMPARE(Paths(Recent().FileActions()),
+             QStringList{QDir::current().filePath("my nets/" + name)});
+  }
+
+  void aDroppedFileWhoseNameTheProgramCannotHoldIsRefused() {
+    const QString name = QString::fromUtf8("\xD0\xBA\xD0\xBE\xD1\x82.kvr");  // Cyrillic
+    QVERIFY(QFile::copy(Path("cats.kvr"), Path(name)));
+    const QStringList before = History();
+    const auto data = FileData({QUrl::fromLocalFile(Path(name))});
+    QVERIFY(DropOn(F().mmHistory->viewport(), data.get()));
+    QCOMPARE(F().Seam.Log.size(), 1);
+    QVERIFY2(F().Seam.Log[0].startsWith("Error: ERROR : The name " + Path("???.kvr")) &&
+                 F().Seam.Log[0].contains("cannot use"),
+             qPrintable(F().Seam.Log[0]));
+    QCOMPARE(History(), before);
+    QCOMPARE(F().windowTitle(), QString("Kovira"));
+    QVERIFY(Recent().FileActions().isEmpty());
+  }
+
+  void theUnsavedQuestionDecidesADrop_data() {
+    QTest::addColumn<TMsgResult>("answer");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Yes") << drYes << true;
+    QTest::newRow("No") << drNo << false;
+    QTest::newRow("close box") << drCancel << false;
+  }
+  void theUnsavedQuestionDecidesADrop() {
+    QFETCH(TMsgResult, answer);
+    QFETCH(bool, opens);
+    ChangeNetwork();
+    F().Seam.MsgResults = {answer};
+    const auto data = FileData({QUrl::fromLocalFile(Path("cats.kvr"))});
+    QVERIFY(DropOn(F().mmHistory->viewport(), data.get()));
+    QCOMPARE(F().Seam.Log, QStringList{"Confirmation: Network is unsaved.\nAre you sure?"});
+    QCOMPARE(History().last(), opens ? LoadedLine(Path("cats.kvr")) : QString("Opening canceled"));
+    QCOMPARE(RexKnown(), !opens);
+    QCOMPARE(F().windowTitle(), opens ? QString("Kovira - Cats") : QString("Kovira"));
+    QVERIFY(F().Network().IsNetChanged());  // as after OPEN.
+    QCOMPARE(Paths(Recent().FileActions()), opens ? QStringList{Path("cats.kvr")} : QStringList{});
+  }
+
+  void otherDropsAreNotTaken_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QStringList>("files");  // names in the scratch folder, or URLs
+    for (const char* place : {"history", "status bar"}) {
+      const QByteArray at = QByteArray(place) + ": ";
+      QTest::newRow(at + "another file type") << place << QStringList{"notes.txt"};
+      QTest::newRow(at + "two files") << place << QStringList{"cats.kvr", "cats.kvr"};
+      QTest::newRow(at + "a remote file") << place << QStringList{"https://example.org/cats.kvr"};
+      QTest::newRow(at + "no file") << place << QStringList{};
+    }
+  }
+  void otherDropsAreNotTaken() {
+    QFETCH(QString, place);
+    QFETCH(QStringList, files);
+    QFile::copy(Path("cats.kvr"), Path("notes.txt"));  // a network, but not by its name
+    QList<QUrl> urls;
+    for (const QString& file : files)
+      urls << (file.startsWith("https:") ? QUrl(file) : QUrl::fromLocalFile(Path(file)));
+    const QStringList before = History();
+    const auto data = FileData(urls);
+    data->setText("IS TOM A CAT?");  // the window takes no text either
+    QVERIFY(!DropOn(Place(place), data.get()));
+    QCOMPARE(History(), before);
+    QVERIFY(F().Seam.Log.isEmpty());
+    QCOMPARE(F().windowTitle(), QString("Kovira"));
+  }
+
+  // The command line still takes text dropped on it.
+  void textStillDropsIntoTheCommandLine() {
+    QMimeData data;
+    data.setText("IS TOM A CAT?");
+    QVERIFY(DropOn(F().cbCommand->lineEdit(), &data));
+    QCOMPARE(F().cbCommand->currentText(), QString("IS TOM A CAT?"));
+    QVERIFY(F().Seam.Log.isEmpty());
+  }
+
+  void recentNetworksAreNewestFirstLimitedAndKept() {
+    QStringList files;
+    for (int i = 0; i < TRecentNetworks::kLimit + 2; ++i) {
+      files << Path(QString("net%1.kvr").arg(i));
+      WriteNetwork(files.last(), {"TOM IS A CAT."}, "Cats");
+    }
+    // Opened through OPEN.'s dialog, a drop, and saved through SAVE.'s.
+    for (int i = 0; i + 1 < files.size(); ++i) {
+      if (i % 2 == 0) {
+        F().Seam.FileNames = {files[i]};
+        F().SetCommandText("OPEN.");
+        F().btOkClick();
+      } else {
+        const auto data = FileData({QUrl::fromLocalFile(files[i])});
+        QVERIFY(DropOn(F().mmHistory->viewport(), data.get()));
+      }
+      QCOMPARE(History().last(), LoadedLine(files[i]));
+    }
+    F().Seam.Inputs = {QStringList{"Cats", "Ann"}};
+    F().Seam.FileNames = {files.last()};
+    F().SetCommandText("SAVE.");
+    F().btOkClick();
+    // Opening a listed file again moves it to the front.
+    QCOMPARE(F().OpenNetworkFrom(files[3], true), TInterpreter::TOpenOutcome::Opened);
+    // A file that does not open and a cancelled open are not listed.
+    QFile::remove(files[0]);
+    QCOMPARE(F().OpenNetworkFrom(files[0], true), TInterpreter::TOpenOutcome::Failed);
+    F().Seam.FileNames = {std::nullopt};
+    F().SetCommandText("OPEN.");
+    F().btOkClick();
+
+    QStringList expected{files[3]};
+    for (int i = files.size() - 1; expected.size() < TRecentNetworks::kLimit; --i)
+      if (i != 3) expected << files[i];
+    QCOMPARE(Paths(Recent().FileActions()), expected);
+    QCOMPARE(Recent().FileActions().first()->text(), "&1 " + files[3]);
+    QCOMPARE(Recent().FileActions().last()->text(),
+             QString("&%1 ").arg(TRecentNetworks::kLimit) + expected.last());
+
+    // The next run of the program finds the same list.
+    Form.reset();
+    NewForm();
+    QCOMPARE(Paths(Recent().FileActions()), expected);
+  }
+
+  void theRecentMenuFollowsTheFileMenusItems() {
+    const QList<QAction*> items = F().mnFile->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0], F().Close1);
+    QVERIFY(items[1]->isSeparator());
+    QCOMPARE(items[2]->menu(), Recent().Menu());
+    QCOMPARE(items[2]->text(), QString("Recent networks"));
+    // Empty: only "Clear list", which has nothing to do.
+    QCOMPARE(Recent().Menu()->actions(), QList<QAction*>{Recent().ClearAction()});
+    QVERIFY(!Recent().ClearAction()->isEnabled());
+
+    QVERIFY(F().OpenNetworkFrom(Path("cats.kvr"), true) == TInterpreter::TOpenOutcome::Opened);
+    const QList<QAction*> actions = Recent().Menu()->actions();
+    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions[0]->data().toString(), Path("cats.kvr"));
+    QVERIFY(actions[1]->isSeparator());
+    QCOMPARE(actions[2], Recent().ClearAction());
+    QCOMPARE(actions[2]->text(), QString("Clear list"));
+    QVERIFY(Recent().ClearAction()->isEnabled());
+  }
+
+  void choosingARecentNetworkOpensItAfterTheQuestion_data() {
+    QTest::addColumn<TMsgResult>("answer");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Yes") << drYes << true;
+    QTest::newRow("No") << drNo << false;
+  }
+  void choosingARecentNetworkOpensItAfterTheQuestion() {
+    QFETCH(TMsgResult, answer);
+    QFETCH(bool, opens);
+    Recent().Add(Path("cats.kvr"));
+    ChangeNetwork();
+    F().Seam.MsgResults = {answer};
+    Recent().FileActions().first()->trigger();
+    QCOMPARE(F().Seam.Log, QStringList{"Confirmation: Network is unsaved.\nAre you sure?"});
+    QCOMPARE(History().last(), opens ? LoadedLine(Path("cats.kvr")) : QString("Opening canceled"));
+    QCOMPARE(RexKnown(), !opens);
+    QCOMPARE(Paths(Recent().FileActions()), QStringList{Path("cats.kvr")});
+  }
+
+  void aRecentNetworkThatIsGoneIsReportedAndLeavesTheList() {
+    WriteNetwork(Path("dogs.kvr"), {"REX IS A DOG."}, "Dogs");
+    Recent().Add(Path("cats.kvr"));
+    Recent().Add(Path("dogs.kvr"));
+    QFile::remove(Path("cats.kvr"));
+    const QStringList before = History();
+    Recent().FileActions().last()->trigger();
+    QCOMPARE(F().Seam.Log, QStringList{"Error: ERROR : " + Path("cats.kvr") + " file not found!"});
+    QCOMPARE(History(), before);  // as OPEN. reports it: a dialog, no line
+    QCOMPARE(Paths(Recent().FileActions()), QStringList{Path("dogs.kvr")});
+    // A damaged file is still there: it stays listed.
+    QFile damaged(Path("dogs.kvr"));
+    QVERIFY(damaged.resize(10));
+    Recent().FileActions().first()->trigger();
+    QCOMPARE(F().Seam.Log.last(), "Error: ERROR in " + Path("dogs.kvr") + " file!");
+    QCOMPARE(Paths(Recent().FileActions()), QStringList{Path("dogs.kvr")});
+  }
+
+  void clearListEmptiesItForGood() {
+    Recent().Add(Path("cats.kvr"));
+    Recent().ClearAction()->trigger();
+    QVERIFY(Recent().FileActions().isEmpty());
+    QVERIFY(!Recent().ClearAction()->isEnabled());
+    Form.reset();
+    NewForm();
+    QVERIFY(Recent().FileActions().isEmpty());
+  }
+
+  // An ampersand in a path is shown, not taken as an access key.
+  void anAmpersandInAPathIsShownAsItStands() {
+    const QString path = Path("cats & dogs.kvr");
+    Recent().Add(path);
+    QCOMPARE(Recent().FileActions().first()->text(), "&1 " + QString(path).replace("&", "&&"));
+    QCOMPARE(Recent().FileActions().first()->data().toString(), path);
+  }
+};
+
+QTEST_MAIN(OpenNetworkTest)
+#include "open_network_test.moc"
