@@ -3,6 +3,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -56,7 +57,12 @@ class NetInfoFormTest : public QObject {
     QCOMPARE(N().size(), QSize(361, 333));
     QVERIFY(!(N().windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                                    Qt::WindowMinMaxButtonsHint)));
-    QCOMPARE(N().mmNetInfo->geometry(), QRect(0, 0, 361, 297));
+    // The listing and the picture share the memo's place, as two pages.
+    QCOMPARE(N().tcNetInfo->geometry(), QRect(0, 0, 361, 297));
+    QCOMPARE(N().tcNetInfo->count(), 2);
+    QCOMPARE(N().tcNetInfo->tabText(0), QString("Listing"));
+    QCOMPARE(N().tcNetInfo->widget(0), static_cast<QWidget*>(N().mmNetInfo));
+    QCOMPARE(N().tcNetInfo->tabText(1), QString("Picture"));
     QCOMPARE(N().btSave->geometry(), QRect(196, 304, 75, 25));
     QCOMPARE(N().btClose->geometry(), QRect(282, 304, 75, 25));
     QCOMPARE(N().btSave->text(), QString("Save to TXT"));
