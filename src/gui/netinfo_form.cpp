@@ -102,7 +102,7 @@ void TfmNetInfoForm::PageChanged(int page) {
   if (wanted == size()) return;
   resize(wanted);
   CentreOnScreen(this);
-  pnPicture->View()->FitToWindow();
+  pnPicture->View()->ShowReadable();
 }
 
 void TfmNetInfoForm::SetHighlight(const TGraphHighlight& highlight) {

@@ -131,7 +131,7 @@ void TNetworkPicture::SetHighlight(const TGraphHighlight& highlight) {
 void TNetworkPicture::Draw(bool fit) {
   DrawNetwork(*PictureScene, NetGraph, Layout, Emphasis, PictureFont);
   ShowSource();
-  if (fit) Viewer->FitToWindow();
+  if (fit) Viewer->ShowReadable();
 }
 
 void TNetworkPicture::ShowSource() {

@@ -23,10 +23,21 @@ void TNetworkView::ZoomBy(double factor) {
 void TNetworkView::FitToWindow() {
   if (scene() == nullptr) return;
   resetTransform();
+  // Twice: the first fit may take the scroll bars away and so gain room.
+  fitInView(sceneRect(), Qt::KeepAspectRatio);
   fitInView(sceneRect(), Qt::KeepAspectRatio);
   // A small picture is not blown up beyond its natural size.
   if (Zoom() > 1.0) resetTransform();
   if (Zoom() < kMinZoom) ZoomBy(1.0);
+}
+
+void TNetworkView::ShowReadable() {
+  FitToWindow();
+  if (Zoom() >= kReadableZoom) return;
+  // Too small to read: names at a readable size, from the top left corner on.
+  ZoomBy(kReadableZoom / Zoom());
+  const QRectF area = sceneRect();
+  ensureVisible(QRectF(area.topLeft(), QSizeF(1, 1)), 0, 0);
 }
 
 void TNetworkView::wheelEvent(QWheelEvent* event) {

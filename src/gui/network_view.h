@@ -14,11 +14,15 @@ class TNetworkView : public QGraphicsView {
   void ZoomIn() { ZoomBy(kStep); }
   void ZoomOut() { ZoomBy(1 / kStep); }
   void FitToWindow();
+  // Fits the picture when its names can still be read so; otherwise shows
+  // its beginning at the smallest readable size.
+  void ShowReadable();
   double Zoom() const { return transform().m11(); }
 
   static constexpr double kStep = 1.25;
   static constexpr double kMinZoom = 0.05;
   static constexpr double kMaxZoom = 8.0;
+  static constexpr double kReadableZoom = 0.75;
 
  protected:
   void wheelEvent(QWheelEvent* event) override;

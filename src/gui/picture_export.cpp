@@ -22,7 +22,7 @@ bool WriteSvgPicture(QGraphicsScene& scene, const QString& path, const QString& 
   {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
-    svg.setTitle(title);
+    svg.setTitle(title.toHtmlEscaped());  // written into the XML as it stands
     svg.setSize(area.size().toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), area.size()));
     QPainter painter;
