@@ -10,8 +10,8 @@ namespace kovira {
 
 namespace {
 
-constexpr double kNodeGap = 18;     // between neighbours in a row
-constexpr double kRowGap = 56;      // between rows
+constexpr double kNodeGap = 28;     // between neighbours in a row
+constexpr double kRowGap = 84;      // between rows: room for the slot names
 constexpr int kMaxRowNodes = 10;    // longer layers wrap
 constexpr int kOrderingSweeps = 6;  // down and up passes of the barycentre ordering
 constexpr double kArrowLength = 10;
