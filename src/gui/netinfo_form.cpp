@@ -99,10 +99,11 @@ QSize TfmNetInfoForm::PictureWindowSize() const {
 void TfmNetInfoForm::PageChanged(int page) {
   if (tcNetInfo->widget(page) != pnPicture) return;
   const QSize wanted = PictureWindowSize().expandedTo(size());
-  if (wanted == size()) return;
-  resize(wanted);
-  CentreOnScreen(this);
-  pnPicture->View()->ShowReadable();
+  if (wanted != size()) {
+    resize(wanted);
+    CentreOnScreen(this);
+  }
+  pnPicture->View()->ShowReadable();  // now that the view has its real size
 }
 
 void TfmNetInfoForm::SetHighlight(const TGraphHighlight& highlight) {
