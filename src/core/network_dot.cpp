@@ -50,7 +50,7 @@ std::string NetworkDot(const TNetworkGraph& graph, const TGraphHighlight& highli
   // Subclass and instance links point up: classes above their members.
   std::string dot =
       "digraph network {\n"
-      "  graph [rankdir=BT, nodesep=0.25, ranksep=0.5];\n"
+      "  graph [rankdir=RL, nodesep=0.12, ranksep=0.6];\n"
       "  node [shape=box, style=rounded, fontname=\"Helvetica\", fontsize=10, height=0.3];\n"
       "  edge [fontname=\"Helvetica\", fontsize=9];\n";
   for (const TGraphNode& node : graph.Nodes) {
