@@ -103,8 +103,8 @@ void DrawNetwork(QGraphicsScene& scene, const TNetworkGraph& graph, const TGraph
       Tag(label, "label", edge.From, index, emphasised);
       label->setZValue(2.5);  // above the links, below the boxes
       // A light ground keeps a name readable where links cross it.
-      auto* ground = scene.addRect(label->sceneBoundingRect(), Qt::NoPen,
-                                   QBrush(QColor(255, 255, 255, 200)));
+      auto* ground =
+          scene.addRect(label->sceneBoundingRect(), Qt::NoPen, QBrush(QColor(255, 255, 255, 200)));
       ground->setZValue(2.4);
     }
   }

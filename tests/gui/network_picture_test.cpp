@@ -11,7 +11,6 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
@@ -228,16 +227,7 @@ class NetworkPictureTest : public QObject {
     view->FitToWindow();
     const double fitted = view->Zoom();
     const QRect whole = view->mapFromScene(view->sceneRect()).boundingRect();
-    QVERIFY2(view->viewport()->rect().adjusted(-2, -2, 2, 2).contains(whole),
-             qPrintable(QString("%1 %2 %3 %4 in %5 %6 h %7 %8")
-                            .arg(whole.x())
-                            .arg(whole.y())
-                            .arg(whole.width())
-                            .arg(whole.height())
-                            .arg(view->viewport()->width())
-                            .arg(view->viewport()->height())
-                            .arg(view->horizontalScrollBar()->maximum())
-                            .arg(view->horizontalScrollBar()->value())));
+    QVERIFY(view->viewport()->rect().adjusted(-2, -2, 2, 2).contains(whole));  // all in sight
 
     struct TStep {
       const char* Name;
