@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -30,11 +30,16 @@ auto Byte(int slot) {
 // before their attribute list: "n38" or "n38 -> n14".
 std::vector<std::pair<std::string, std::string>> Statements(const std::string& dot) {
   std::vector<std::pair<std::string, std::string>> statements;
-  static const std::regex statement(R"(^  (n\d+(?: -> n\d+)?) \[(.*)\];$)");
   std::istringstream in(dot);
   for (std::string line; std::getline(in, line);) {
-    std::smatch m;
-    if (std::regex_match(line, m, statement)) statements.emplace_back(m[1], m[2]);
+    const std::size_t open = line.find(" [");
+    // Node and edge statements only: "  n38 [...];" and "  n38 -> n14 [...];".
+    if (line.rfind("  n", 0) != 0 || !std::isdigit(static_cast<unsigned char>(line[3])) ||
+        open == std::string::npos || line.size() < open + 4 ||
+        line.compare(line.size() - 2, 2, "];") != 0)
+      continue;
+    statements.emplace_back(line.substr(2, open - 2),
+                            line.substr(open + 2, line.size() - open - 4));
   }
   return statements;
 }
@@ -175,27 +180,40 @@ std::string RunShell(const std::string& command) {
   return output;
 }
 
-std::string XmlText(std::string text) {
-  static const std::regex entity("&(quot|amp|lt|gt|#(\\d+));");
+// Text of an SVG file, its entities resolved.
+std::string XmlText(const std::string& text) {
+  const std::pair<std::string_view, char> named[] = {
+      {"&quot;", '"'}, {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}};
   std::string out;
-  auto begin = text.cbegin();
-  for (std::sregex_iterator it(text.begin(), text.end(), entity), end; it != end; ++it) {
-    out.append(begin, (*it)[0].first);
-    const std::string name = (*it)[1];
-    if (name == "quot")
-      out += '"';
-    else if (name == "amp")
-      out += '&';
-    else if (name == "lt")
-      out += '<';
-    else if (name == "gt")
-      out += '>';
-    else
-      out += static_cast<char>(std::stoi((*it)[2]));  // graphviz writes only ASCII this way
-    begin = (*it)[0].second;
+  for (std::size_t i = 0; i < text.size();) {
+    bool done = false;
+    for (const auto& [entity, c] : named)
+      if (text.compare(i, entity.size(), entity) == 0) {
+        out += c, i += entity.size(), done = true;
+        break;
+      }
+    if (!done && text.compare(i, 2, "&#") == 0 && text.find(';', i) != std::string::npos) {
+      const std::size_t end = text.find(';', i);
+      out += static_cast<char>(std::stoi(text.substr(i + 2, end - i - 2)));  // ASCII only here
+      i = end + 1;
+      done = true;
+    }
+    if (!done) out += text[i++];
   }
-  out.append(begin, text.cend());
   return out;
+}
+
+// The contents of every <text> element.
+std::multiset<std::string> SvgTexts(const std::string& svg) {
+  std::multiset<std::string> texts;
+  for (std::size_t at = 0; (at = svg.find("<text", at)) != std::string::npos;) {
+    const std::size_t begin = svg.find('>', at) + 1;
+    const std::size_t end = svg.find("</text>", begin);
+    if (begin == 0 || end == std::string::npos) break;
+    texts.insert(XmlText(svg.substr(begin, end - begin)));
+    at = end;
+  }
+  return texts;
 }
 
 TEST(DotThroughGraphviz, AwkwardNamesAreDrawnExactlyAndAddNothingToTheGraph) {
@@ -218,10 +236,7 @@ TEST(DotThroughGraphviz, AwkwardNamesAreDrawnExactlyAndAddNothingToTheGraph) {
   std::ofstream(file, std::ios::binary) << Cp1250ToUtf8(NetworkDot(kb));
   const std::string svg = RunShell("dot -Tsvg " + file + " 2>&1");
 
-  std::multiset<std::string> drawn;
-  static const std::regex text("<text[^>]*>([^<]*)</text>");
-  for (std::sregex_iterator it(svg.begin(), svg.end(), text), end; it != end; ++it)
-    drawn.insert(XmlText((*it)[1]));
+  const std::multiset<std::string> drawn = SvgTexts(svg);
   std::multiset<std::string> expected;
   for (const std::string& name : names) {
     std::string shown = Cp1250ToUtf8(name);
