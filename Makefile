@@ -55,6 +55,7 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./$(BENCH_BUILD)/bench/kovira_bench
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/gui/kovira_gui_bench
+	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/gui/kovira_layout_bench
 	bash bench/throughput.sh ./$(BENCH_BUILD)/src/app/kovira
 
 # The Debian package, from an optimised build without the tests:

@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libedit-dev
   clang-14 libclang-rt-14-dev
-  qt6-base-dev
+  qt6-base-dev qt6-svg-dev
+  graphviz
   xvfb xauth xdotool x11-apps
   desktop-file-utils appstream libxml2-utils shared-mime-info librsvg2-bin file groff-base
   dpkg-dev

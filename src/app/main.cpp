@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/display_probe.h"
+#include "app/export_dot.h"
 #include "app/usage.h"
 #include "gui/desktop_app.h"
 #include "tty/tty_app.h"
@@ -64,6 +65,13 @@ int main(int argc, char** argv) {
     if (arg == "--version") {
       std::printf("kovira %s\n", KOVIRA_VERSION);
       return 0;
+    }
+    if (arg == "--export-dot") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "kovira: --export-dot needs a network file\n");
+        return 2;
+      }
+      return kovira::ExportDot(argv[i + 1], stdout, stderr);
     }
     if (arg != "--tty") {
       std::fprintf(stderr, "kovira: unknown option %s (try --help)\n", argv[i]);

@@ -1,17 +1,31 @@
 #include "gui/netinfo_form.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTextBlock>
 
 #include "core/errors.h"
 #include "core/network_listing.h"
 #include "core/text_file.h"
 #include "gui/dialog_seam.h"
+#include "gui/network_picture.h"
+#include "gui/network_view.h"
 #include "gui/window_frame.h"
 
 namespace kovira {
+
+namespace {
+
+constexpr int kListingWidth = 361;  // the window's size with the listing shown
+constexpr int kListingHeight = 333;
+constexpr int kButtonRowHeight = 36;  // below the pages
+const QSize kPictureSize(900, 680);
+
+}  // namespace
 
 TfmNetInfoForm::TfmNetInfoForm(const TKnowledgeBase& kb, TConsole& console, TDialogSeam& seam,
                                QWidget* parent)
@@ -22,22 +36,31 @@ TfmNetInfoForm::TfmNetInfoForm(const TKnowledgeBase& kb, TConsole& console, TDia
       Con(console),
       Seam(seam) {
   setObjectName("fmNetInfoForm");
-  PrepareFixedWindow(this, "Network information", 361, 333);
+  PrepareFixedWindow(this, "Network information", kListingWidth, kListingHeight);
 
-  mmNetInfo = new QPlainTextEdit(this);
+  // The window may grow for the picture; the listing's size is its least.
+  setMinimumSize(kListingWidth, kListingHeight);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
+  tcNetInfo = new QTabWidget(this);
+  tcNetInfo->setObjectName("tcNetInfo");
+  tcNetInfo->setDocumentMode(true);
+  mmNetInfo = new QPlainTextEdit(tcNetInfo);
   mmNetInfo->setObjectName("mmNetInfo");
-  mmNetInfo->setGeometry(0, 0, 361, 297);
   mmNetInfo->setReadOnly(true);
   mmNetInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   mmNetInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pnPicture = new TNetworkPicture(console, seam, tcNetInfo);
+  tcNetInfo->addTab(mmNetInfo, "Listing");
+  tcNetInfo->addTab(pnPicture, "Picture");
 
   btSave = new QPushButton("Save to TXT", this);
   btSave->setObjectName("btSave");
-  btSave->setGeometry(196, 304, 75, 25);
+  btSave->resize(75, 25);
   btSave->setAutoDefault(true);
   btClose = new QPushButton("Close", this);
   btClose->setObjectName("btClose");
-  btClose->setGeometry(282, 304, 75, 25);
+  btClose->resize(75, 25);
   btClose->setAutoDefault(true);
   btClose->setDefault(true);
   setTabOrder(mmNetInfo, btSave);
@@ -45,7 +68,46 @@ TfmNetInfoForm::TfmNetInfoForm(const TKnowledgeBase& kb, TConsole& console, TDia
 
   connect(btSave, &QPushButton::clicked, this, &TfmNetInfoForm::btSaveClick);
   connect(btClose, &QPushButton::clicked, this, &TfmNetInfoForm::btCloseClick);
+  connect(tcNetInfo, &QTabWidget::currentChanged, this, &TfmNetInfoForm::PageChanged);
+  PlaceControls();
   FormCreate();
+}
+
+// The pages fill the window above the buttons, which keep to its lower
+// right corner.
+void TfmNetInfoForm::PlaceControls() {
+  const int w = width(), h = height();
+  tcNetInfo->setGeometry(0, 0, w, h - kButtonRowHeight);
+  btSave->move(w - 165, h - 29);
+  btClose->move(w - 79, h - 29);
+}
+
+void TfmNetInfoForm::resizeEvent(QResizeEvent* event) {
+  PlaceControls();
+  QDialog::resizeEvent(event);
+}
+
+QSize TfmNetInfoForm::PictureWindowSize() const {
+  QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  QSize size = kPictureSize;
+  if (s != nullptr) size = size.boundedTo(s->availableGeometry().size() * 0.9);
+  return size.expandedTo(minimumSize());
+}
+
+// The picture needs more room than the listing: the window grows for it
+// (never shrinks), and stays where it is centred.
+void TfmNetInfoForm::PageChanged(int page) {
+  if (tcNetInfo->widget(page) != pnPicture) return;
+  const QSize wanted = PictureWindowSize().expandedTo(size());
+  if (wanted != size()) {
+    resize(wanted);
+    CentreOnScreen(this);
+  }
+  pnPicture->View()->ShowReadable();  // now that the view has its real size
+}
+
+void TfmNetInfoForm::SetHighlight(const TGraphHighlight& highlight) {
+  pnPicture->SetHighlight(highlight);
 }
 
 void TfmNetInfoForm::FormCreate() {
@@ -53,6 +115,9 @@ void TfmNetInfoForm::FormCreate() {
 }
 
 void TfmNetInfoForm::showEvent(QShowEvent* event) {
+  // Every showing starts with the listing, at its size.
+  tcNetInfo->setCurrentWidget(mmNetInfo);
+  resize(kListingWidth, kListingHeight);
   CentreOnScreen(this);  // at every showing, wherever it was moved before
   FormActivate();
   mmNetInfo->setFocus();
@@ -67,6 +132,7 @@ void TfmNetInfoForm::FormActivate() {
   mmNetInfo->clear();
   ListNetwork(Kb, [this](std::string_view line) { AddNetInfoLine(line); });
   mmNetInfo->moveCursor(QTextCursor::Start);
+  pnPicture->Rebuild(Kb);
 }
 
 void TfmNetInfoForm::btSaveClick() {
@@ -84,6 +150,11 @@ void TfmNetInfoForm::btSaveClick() {
 
 void TfmNetInfoForm::btCloseClick() {
   done(QDialog::Accepted);
+}
+
+void TfmNetInfoForm::done(int result) {
+  pnPicture->StopLayout();  // a layout for a closed window is not wanted
+  QDialog::done(result);
 }
 
 }  // namespace kovira

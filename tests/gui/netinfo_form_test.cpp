@@ -1,8 +1,15 @@
 // The network-information window: the listing rebuilt at every showing,
-// saved as text, and closed by Escape from any of its controls.
+// saved as text, and closed by Escape from any of its controls; the picture
+// of the network beside it.
 
+// Before Qt, which makes "slots" a keyword.
+#include "support/full_network.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -10,6 +17,8 @@
 #include "core/network_listing.h"
 #include "gui/main_form.h"
 #include "gui/netinfo_form.h"
+#include "gui/network_picture.h"
+#include "gui/network_scene.h"
 #include "gui_test_support.h"
 
 using namespace kovira;
@@ -56,7 +65,12 @@ class NetInfoFormTest : public QObject {
     QCOMPARE(N().size(), QSize(361, 333));
     QVERIFY(!(N().windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                                    Qt::WindowMinMaxButtonsHint)));
-    QCOMPARE(N().mmNetInfo->geometry(), QRect(0, 0, 361, 297));
+    // The listing and the picture share the memo's place, as two pages.
+    QCOMPARE(N().tcNetInfo->geometry(), QRect(0, 0, 361, 297));
+    QCOMPARE(N().tcNetInfo->count(), 2);
+    QCOMPARE(N().tcNetInfo->tabText(0), QString("Listing"));
+    QCOMPARE(N().tcNetInfo->widget(0), static_cast<QWidget*>(N().mmNetInfo));
+    QCOMPARE(N().tcNetInfo->tabText(1), QString("Picture"));
     QCOMPARE(N().btSave->geometry(), QRect(196, 304, 75, 25));
     QCOMPARE(N().btClose->geometry(), QRect(282, 304, 75, 25));
     QCOMPARE(N().btSave->text(), QString("Save to TXT"));
@@ -149,6 +163,46 @@ class NetInfoFormTest : public QObject {
     Main->ShowNetInfoWindow();
     QVERIFY(closedByEscape);
     QVERIFY(Main->Seam.Log.isEmpty());  // no save dialog
+  }
+  // The picture is rebuilt at every showing like the listing, keeps the
+  // highlight it was given, and has the window grow while it is shown.
+  void pictureIsRebuiltAtEveryShowingAndGrowsTheWindow() {
+    auto nodes = [this] {
+      QList<QGraphicsItem*> found;
+      for (QGraphicsItem* item : N().pnPicture->Scene()->items())
+        if (item->data(kItemRole).toString() == "node") found << item;
+      return found;
+    };
+    qsizetype firstNodes = -1;
+    QSize listingSize, pictureSize;
+    WhileShown([&] {
+      firstNodes = nodes().size();
+      listingSize = N().size();
+      N().tcNetInfo->setCurrentWidget(N().pnPicture);
+      pictureSize = N().size();
+    });
+    QCOMPARE(firstNodes, 0);
+    QCOMPARE(listingSize, QSize(361, 333));
+    QCOMPARE(pictureSize, N().PictureWindowSize());
+    QVERIFY(pictureSize.width() > 361 && pictureSize.height() > 333);
+
+    test::FillFullNetwork(Main->Network());
+    const int pet = Main->Network().FindSlot("PET1");
+    TGraphHighlight highlight;
+    highlight.Nodes = {static_cast<std::uint8_t>(pet)};
+    N().SetHighlight(highlight);
+    qsizetype secondNodes = -1;
+    bool emphasised = false;
+    WhileShown([&] {
+      secondNodes = nodes().size();
+      for (QGraphicsItem* item : nodes())
+        if (item->data(kItemSlot).toInt() == pet) emphasised = item->data(kItemEmphasised).toBool();
+      listingSize = N().size();
+    });
+    QCOMPARE(secondNodes, 100);
+    QVERIFY(emphasised);
+    QCOMPARE(listingSize, QSize(361, 333));    // each showing starts with the listing
+    QVERIFY(!N().pnPicture->LayoutPending());  // closing ended a dot still running
   }
 };
 

@@ -1,0 +1,44 @@
+#include "app/export_dot.h"
+
+#include "core/charset.h"
+#include "core/knowledge_base.h"
+#include "core/network_dot.h"
+#include "core/network_file.h"
+#include "tty/line_reader.h"
+#include "tty/tty_console.h"
+
+namespace kovira {
+
+namespace {
+
+// Nothing is asked while exporting: a dialog that wants an answer is
+// cancelled, as at the end of a script.
+class TNoInput : public TLineReader {
+ public:
+  bool ReadLine(std::string_view, std::string_view, std::string&) override { return false; }
+  bool Interactive() const override { return false; }
+};
+
+// Dialogs as in the terminal; the history ("... loaded from ...") is not
+// wanted beside the DOT text.
+class TExportConsole : public TTtyConsole {
+ public:
+  TExportConsole(TLineReader& reader, std::FILE* err) : TTtyConsole(reader, err, err, ".") {}
+  void AddHistoryLine(std::string_view) override {}
+};
+
+}  // namespace
+
+int ExportDot(const std::string& fileNameUtf8, std::FILE* out, std::FILE* err) {
+  TNoInput input;
+  TExportConsole console(input, err);
+  TKnowledgeBase kb(console);
+  const bool loaded = LoadNetwork(kb, Utf8ToCp1250(fileNameUtf8));
+  console.Flush();
+  if (!loaded) return 1;
+  const std::string dot = Cp1250ToUtf8(NetworkDot(kb));
+  std::fwrite(dot.data(), 1, dot.size(), out);
+  return std::fflush(out) == 0 ? 0 : 1;
+}
+
+}  // namespace kovira

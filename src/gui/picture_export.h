@@ -1,0 +1,19 @@
+#pragma once
+// Writes the picture of the network to a file: SVG (drawn as vectors) or PNG
+// (at twice the picture's natural size), chosen by the file's extension.
+
+#include <QString>
+
+class QGraphicsScene;
+
+namespace kovira {
+
+inline constexpr double kPngScale = 2.0;
+
+// False when the file could not be written.
+bool WriteSvgPicture(QGraphicsScene& scene, const QString& path, const QString& title);
+bool WritePngPicture(QGraphicsScene& scene, const QString& path);
+// ".svg" writes SVG, anything else PNG.
+bool WritePicture(QGraphicsScene& scene, const QString& path, const QString& title);
+
+}  // namespace kovira
