@@ -17,6 +17,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -61,6 +62,9 @@ class TfmMainForm : public QMainWindow, public TConsole {
   QAction* mnNetInfo;
   QAction* mnTrim;
   QAction* N2;
+  QAction* N4;
+  QAction* mnUndo;
+  QAction* mnRedo;
 
   // The secondary windows, each made once, when first needed, and kept
   // hidden between showings; making them only then keeps the start quick.
@@ -87,6 +91,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   void mnNetInfoClick();
   void mnContentsClick();
   void mnAboutClick();
+  void mnUndoClick();
+  void mnRedoClick();
 
   // The console operations.
   void AddHistoryLine(std::string_view text) override;
@@ -120,6 +126,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   void CreateMenu();
   void CreateControls();
   TFileDialogComponent& DialogOf(TFileDialog dialog);
+  void EnableUndoItems();
+  bool CommandLineTakesShortcut(QKeyEvent* key) const;
 
   TTextBridge Bridge;
   QString StartFolder;  // the working folder when the window was made
