@@ -26,8 +26,7 @@ struct TUndoHistory::TStep {
   bool TitleAuthorSeen = false;  // while recording: the old ones are kept
   bool SwapsTitle = false;
   bool SwapsAuthor = false;
-  bool NetInUseBefore = false;
-  bool NetInUseAfter = false;
+  bool OtherNetInUse = false;  // NetInUse on the other side
   std::size_t Bytes = 0;
 
   void Reset() {
@@ -79,7 +78,7 @@ void TUndoHistory::BeginStep(std::string_view label) {
   if (Depth++ > 0) return;
   Pending->Reset();
   Pending->Label.Assign(label);
-  Pending->NetInUseBefore = Kb.NetInUse;
+  Pending->OtherNetInUse = Kb.NetInUse;
 }
 
 void TUndoHistory::LabelStep(std::string_view label) {
@@ -89,7 +88,6 @@ void TUndoHistory::LabelStep(std::string_view label) {
 void TUndoHistory::EndStep() {
   if (Depth == 0 || --Depth > 0) return;
   TStep& step = *Pending;
-  step.NetInUseAfter = Kb.NetInUse;
   if (step.OtherTable && SameTable(*step.OtherTable, Kb.NodeTable())) step.OtherTable.reset();
   if (step.TitleAuthorSeen) {
     step.SwapsTitle = step.OtherTitle.View() != Kb.GetNetTitle();
@@ -230,7 +228,7 @@ TUndoResult TUndoHistory::Apply(TStep& step, bool forwards) {
     step.OtherTitle.Assign(title);
     step.OtherAuthor.Assign(author);
   }
-  Kb.NetInUse = forwards ? step.NetInUseAfter : step.NetInUseBefore;
+  std::swap(Kb.NetInUse, step.OtherNetInUse);
   Applying = false;
   return {true, step.SwapsTitle, step.SwapsAuthor};
 }

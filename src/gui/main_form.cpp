@@ -188,7 +188,8 @@ void TfmMainForm::FormCreate() {
 
 bool TfmMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Client && event->type() == QEvent::Resize) FormResize();
-  if (event->type() == QEvent::ShortcutOverride && (watched == CommandLine || watched == cbCommand)) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      (watched == CommandLine || watched == cbCommand)) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (!CommandLineTakesShortcut(key)) {
       event->ignore();  // the menu's shortcut runs
