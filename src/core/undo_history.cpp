@@ -14,7 +14,7 @@ struct TUndoHistory::TAddition {
 };
 
 struct TUndoHistory::TStep {
-  TSentence Label;
+  std::string Label;  // its room is reused from step to step
   // In the order they were made; empty when the step holds a whole table.
   std::vector<TAddition> Additions;
   // The table on the other side of the step: before it while the step is in
@@ -37,7 +37,7 @@ struct TUndoHistory::TStep {
   }
 
   std::size_t Size() const {
-    std::size_t bytes = sizeof(TStep) + Additions.capacity() * sizeof(TAddition);
+    std::size_t bytes = sizeof(TStep) + Label.capacity() + Additions.capacity() * sizeof(TAddition);
     if (OtherTable) {
       bytes += sizeof(TNodeTable);
       for (const TNodeSlot& slot : *OtherTable) bytes += slot.Links.capacity() * sizeof(TLink);
@@ -77,12 +77,12 @@ void TUndoHistory::Clear() {
 void TUndoHistory::BeginStep(std::string_view label) {
   if (Depth++ > 0) return;
   Pending->Reset();
-  Pending->Label.Assign(label);
+  Pending->Label.assign(label);
   Pending->OtherNetInUse = Kb.NetInUse;
 }
 
 void TUndoHistory::LabelStep(std::string_view label) {
-  if (Depth == 1) Pending->Label.Assign(label);
+  if (Depth == 1) Pending->Label.assign(label);
 }
 
 void TUndoHistory::EndStep() {
@@ -205,6 +205,9 @@ TUndoResult TUndoHistory::Apply(TStep& step, bool forwards) {
   Applying = true;
   if (step.OtherTable) {
     Kb.SwapNodeTable(*step.OtherTable);
+    Bytes -= step.Bytes;  // the table it now holds may take other room
+    step.Bytes = step.Size();
+    Bytes += step.Bytes;
   } else if (forwards) {
     for (const TAddition& added : step.Additions) {
       if (added.IsLink)
@@ -244,7 +247,10 @@ void TUndoHistory::Changed() {
   if (OnChange) OnChange();
 }
 
+// Undo and redo run between steps; one asked for while a step is open (a
+// window left usable during a dialog) does nothing.
 TUndoResult TUndoHistory::Undo() {
+  if (Depth > 0) return {};
   if (!CanUndo()) {
     Kb.History("Nothing to undo.");
     return {};
@@ -253,12 +259,13 @@ TUndoResult TUndoHistory::Undo() {
   const TUndoResult result = Apply(step, false);
   --Current;
   FollowSavedState();
-  Kb.History("Undone: " + step.Label.Str());
+  Kb.History("Undone: " + step.Label);
   Changed();
   return result;
 }
 
 TUndoResult TUndoHistory::Redo() {
+  if (Depth > 0) return {};
   if (!CanRedo()) {
     Kb.History("Nothing to redo.");
     return {};
@@ -267,7 +274,7 @@ TUndoResult TUndoHistory::Redo() {
   const TUndoResult result = Apply(step, true);
   ++Current;
   FollowSavedState();
-  Kb.History("Redone: " + step.Label.Str());
+  Kb.History("Redone: " + step.Label);
   Changed();
   return result;
 }
