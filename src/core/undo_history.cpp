@@ -14,7 +14,7 @@ struct TUndoHistory::TAddition {
 };
 
 struct TUndoHistory::TStep {
-  std::string Label;  // its room is reused from step to step
+  ShortStr<255> Label;  // held in place: naming a step allocates nothing
   // In the order they were made; empty when the step holds a whole table.
   std::vector<TAddition> Additions;
   // The table on the other side of the step: before it while the step is in
@@ -37,7 +37,7 @@ struct TUndoHistory::TStep {
   }
 
   std::size_t Size() const {
-    std::size_t bytes = sizeof(TStep) + Label.capacity() + Additions.capacity() * sizeof(TAddition);
+    std::size_t bytes = sizeof(TStep) + Additions.capacity() * sizeof(TAddition);
     if (OtherTable) {
       bytes += sizeof(TNodeTable);
       for (const TNodeSlot& slot : *OtherTable) bytes += slot.Links.capacity() * sizeof(TLink);
@@ -77,12 +77,12 @@ void TUndoHistory::Clear() {
 void TUndoHistory::BeginStep(std::string_view label) {
   if (Depth++ > 0) return;
   Pending->Reset();
-  Pending->Label.assign(label);
+  Pending->Label.Assign(label);
   Pending->OtherNetInUse = Kb.NetInUse;
 }
 
 void TUndoHistory::LabelStep(std::string_view label) {
-  if (Depth == 1) Pending->Label.assign(label);
+  if (Depth == 1) Pending->Label.Assign(label);
 }
 
 void TUndoHistory::EndStep() {
@@ -259,7 +259,7 @@ TUndoResult TUndoHistory::Undo() {
   const TUndoResult result = Apply(step, false);
   --Current;
   FollowSavedState();
-  Kb.History("Undone: " + step.Label);
+  Kb.History("Undone: " + step.Label.Str());
   Changed();
   return result;
 }
@@ -274,7 +274,7 @@ TUndoResult TUndoHistory::Redo() {
   const TUndoResult result = Apply(step, true);
   ++Current;
   FollowSavedState();
-  Kb.History("Redone: " + step.Label);
+  Kb.History("Redone: " + step.Label.Str());
   Changed();
   return result;
 }
