@@ -2,8 +2,8 @@
 // command line would: sentences, questions, commands and menu items. After
 // every line the node table must be sound.
 //
-// A line ":title", ":author", ":trace", ":netinfo" or ":close" is the menu
-// item; a line "!Y", "!N" or "!C" answers the next question with Yes, No or
+// A line ":title", ":author", ":trace", ":netinfo", ":close", ":undo" or
+// ":redo" is the menu item; a line "!Y", "!N" or "!C" answers the next question with Yes, No or
 // Cancel; "!" followed by any other text answers the next input box. File
 // dialogs are always cancelled, so no file is touched.
 
@@ -48,6 +48,10 @@ void RunLine(std::string_view line, test::TRecordingConsole& console, TKnowledge
     Require(lines >= static_cast<std::size_t>(kSlotCount), "the listing is too short");
   } else if (line == ":close") {
     interpreter.FormCloseQuery();
+  } else if (line == ":undo") {
+    interpreter.mnUndoClick();
+  } else if (line == ":redo") {
+    interpreter.mnRedoClick();
   } else {
     console.SetCommandText(line);
     interpreter.btOkClick();

@@ -40,6 +40,7 @@ void TInterpreter::FormCreate() {
   Kb.SetTraceOn(false);
   Kb.InitNodeTable();
   Kb.ClearNetChanged();
+  Undo.Clear();
 }
 
 bool TInterpreter::RunHandler(const std::function<void()>& handler) {
@@ -53,6 +54,7 @@ bool TInterpreter::RunHandler(const std::function<void()>& handler) {
 }
 
 void TInterpreter::btOkClick() {
+  const TUndoStepScope step(Undo, "");  // named once the line is read
   RunHandler([this] { HandleLine(); });
 }
 
@@ -66,6 +68,7 @@ void TInterpreter::HandleLine() {
   TSentence line(text);  // keeps the first 80 characters
   Con.SetCommandText("");
   line.UpperCaseAscii();
+  Undo.LabelStep(line.View());
   if (!RunCommand(line.View())) RouteSentence(line);
 }
 
@@ -150,6 +153,9 @@ void TInterpreter::OpenNetwork() {
 
 TInterpreter::TOpenOutcome TInterpreter::OpenNetworkFile(const std::string& fileName,
                                                          bool askFirst) {
+  // A drop, a recent file or the command line opens without a typed line:
+  // the opening is then a step of its own (inside OPEN. it joins the line's).
+  const TUndoStepScope step(Undo, "Open " + fileName);
   TOpenOutcome outcome = TOpenOutcome::Failed;
   RunHandler([&] {
     if (askFirst && !ConfirmDiscard()) {
@@ -215,6 +221,7 @@ void TInterpreter::AskFileInformation() {
 }
 
 bool TInterpreter::FormCloseQuery() {
+  const TUndoStepScope step(Undo, "File information");
   bool mayClose = true;
   const bool completed = RunHandler([&] {
     if (!Kb.IsNetChanged()) return;
@@ -236,6 +243,7 @@ bool TInterpreter::FormCloseQuery() {
 }
 
 void TInterpreter::mnTitleClick() {
+  const TUndoStepScope step(Undo, "Set title");
   RunHandler([this] {
     std::string title = Kb.GetNetTitle();
     if (!Con.InputLine("Set title", "Title:", title)) return;
@@ -245,12 +253,26 @@ void TInterpreter::mnTitleClick() {
 }
 
 void TInterpreter::mnAuthorClick() {
+  const TUndoStepScope step(Undo, "Set author");
   RunHandler([this] {
     std::string author = Kb.GetNetAuthor();
     if (!Con.InputLine("Set author", "Author:", author)) return;
     Kb.SetNetAuthor(author);
     ShowAuthorStatus();
   });
+}
+
+void TInterpreter::mnUndoClick() {
+  RunHandler([this] { ShowUndoneChanges(Undo.Undo()); });
+}
+
+void TInterpreter::mnRedoClick() {
+  RunHandler([this] { ShowUndoneChanges(Undo.Redo()); });
+}
+
+void TInterpreter::ShowUndoneChanges(const TUndoResult& result) {
+  if (result.AuthorChanged) ShowAuthorStatus();
+  if (result.TitleChanged) ShowTitleCaption();
 }
 
 }  // namespace kovira

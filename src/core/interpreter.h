@@ -11,6 +11,7 @@
 
 #include "core/console.h"
 #include "core/knowledge_base.h"
+#include "core/undo_history.h"
 
 namespace kovira {
 
@@ -31,6 +32,12 @@ class TInterpreter {
   bool FormCloseQuery();
   void mnTitleClick();
   void mnAuthorClick();
+  // Edit > Undo and Redo: one step of the network's changes back or forth.
+  void mnUndoClick();
+  void mnRedoClick();
+  // Every entry point that may change the network opens one step for its
+  // whole run: `const TUndoStepScope step(UndoHistory(), "What it does");`.
+  TUndoHistory& UndoHistory() { return Undo; }
 
   // What opening a network file came to.
   enum class TOpenOutcome { Opened, Cancelled, Failed };
@@ -60,9 +67,11 @@ class TInterpreter {
   void SaveTextFile(TFileDialog dialog, std::string_view cancelled, std::string_view saved,
                     void (TConsole::*write)(const std::string&));
   void WriteStartState();
+  void ShowUndoneChanges(const TUndoResult& result);
 
   TKnowledgeBase& Kb;
   TConsole& Con;
+  TUndoHistory Undo{Kb};
   std::string EchoLine;  // the typed line as the history shows it; its room is reused
 };
 

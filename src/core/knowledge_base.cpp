@@ -11,6 +11,7 @@ TKnowledgeBase::TKnowledgeBase(TConsole& console) : Con(console) {
 }
 
 void TKnowledgeBase::InitNodeTable() {
+  if (Journal != nullptr) Journal->TableReplacing();
   for (TNodeSlot& slot : Table) {
     slot.Name = EmptyName;
     slot.Links.clear();
@@ -66,6 +67,7 @@ void TKnowledgeBase::AddName(std::string_view name) {
   }
   Table[static_cast<std::size_t>(s)].Name = key;
   ++Count;
+  if (Journal != nullptr) Journal->NameAdded(s);
 }
 
 void TKnowledgeBase::AddLink(int owner, std::uint8_t kind, std::uint8_t slot, std::uint8_t fill) {
@@ -81,28 +83,62 @@ void TKnowledgeBase::AddLink(int owner, std::uint8_t kind, std::uint8_t slot, st
     return;
   }
   links.insert(links.begin(), link);
+  if (Journal != nullptr) Journal->LinkAdded(owner);
 }
 
 void TKnowledgeBase::ReplaceNodeTable(TNodeTable table) {
+  if (Journal != nullptr) Journal->TableReplacing();
   Table = std::move(table);
   Table[0].Name = EmptyName;
   Table[0].Links.clear();
+  CountNames();
+}
+
+void TKnowledgeBase::CountNames() {
   Count = 0;
   for (int s = 1; s <= kSlotCount; ++s)
     if (!IsFree(s)) ++Count;
 }
 
+void TKnowledgeBase::TakeBackName(int slot) {
+  Table.at(static_cast<std::size_t>(slot)).Name = EmptyName;
+  --Count;
+}
+
+void TKnowledgeBase::TakeBackNewestLink(int owner) {
+  std::vector<TLink>& links = Table.at(static_cast<std::size_t>(owner)).Links;
+  if (!links.empty()) links.erase(links.begin());
+}
+
+void TKnowledgeBase::RestoreName(int slot, const TName& name) {
+  Table.at(static_cast<std::size_t>(slot)).Name = name;
+  ++Count;
+}
+
+void TKnowledgeBase::RestoreNewestLink(int owner, TLink link) {
+  std::vector<TLink>& links = Table.at(static_cast<std::size_t>(owner)).Links;
+  links.insert(links.begin(), link);
+}
+
+void TKnowledgeBase::SwapNodeTable(TNodeTable& other) {
+  Table.swap(other);
+  CountNames();
+}
+
 void TKnowledgeBase::SetNetTitle(std::string_view title) {
+  if (Journal != nullptr) Journal->TitleOrAuthorChanging();
   NetChanged = true;
   Title.Assign(title);
 }
 
 void TKnowledgeBase::SetNetAuthor(std::string_view author) {
+  if (Journal != nullptr) Journal->TitleOrAuthorChanging();
   NetChanged = true;
   Author.Assign(author);
 }
 
 void TKnowledgeBase::StoreTitleAndAuthor(std::string_view title, std::string_view author) {
+  if (Journal != nullptr) Journal->TitleOrAuthorChanging();
   Title.Assign(title);
   Author.Assign(author);
 }

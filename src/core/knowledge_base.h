@@ -13,6 +13,7 @@
 
 #include "core/console.h"
 #include "core/short_str.h"
+#include "core/table_journal.h"
 
 namespace kovira {
 
@@ -73,6 +74,20 @@ class TKnowledgeBase {
   // has checked it. Slot 0 of the given table is ignored.
   void ReplaceNodeTable(TNodeTable table);
 
+  // --- undo and redo ---
+  // The listener told of every change (none when null).
+  void SetJournal(TTableJournal* journal) { Journal = journal; }
+  // The newest name or link taken back, or made again exactly where it was;
+  // the caller keeps the table's invariants by going strictly backwards or
+  // forwards through the changes.
+  void TakeBackName(int slot);
+  void TakeBackNewestLink(int owner);
+  void RestoreName(int slot, const TName& name);
+  void RestoreNewestLink(int owner, TLink link);
+  // Exchanges the whole table with another one (a step that emptied or
+  // replaced it); the journal is not told.
+  void SwapNodeTable(TNodeTable& other);
+
   // --- flags, title, author ---
   bool NetInUse = false;  // read and written directly by the command interpreter
 
@@ -93,7 +108,10 @@ class TKnowledgeBase {
   void History(std::string_view line) const { Con.AddHistoryLine(line); }
 
  private:
+  void CountNames();
+
   TConsole& Con;
+  TTableJournal* Journal = nullptr;
   TNodeTable Table;
   int Count = 0;
   bool NetChanged = false;

@@ -117,6 +117,15 @@ void TfmMainForm::CreateMenu() {
   mnNetInfo = mnEdit->addAction("Network information", this, &TfmMainForm::mnNetInfoClick);
   mnNetInfo->setObjectName("mnNetInfo");
   mnNetInfo->setShortcut(QKeySequence(Qt::Key_F2));
+  N4 = mnEdit->addSeparator();
+  mnUndo = mnEdit->addAction("Undo", this, &TfmMainForm::mnUndoClick);
+  mnUndo->setObjectName("mnUndo");
+  mnUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  mnRedo = mnEdit->addAction("Redo", this, &TfmMainForm::mnRedoClick);
+  mnRedo->setObjectName("mnRedo");
+  mnRedo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  Interpreter.UndoHistory().OnChange = [this] { EnableUndoItems(); };
+  EnableUndoItems();
 
   mnHelp = MainMenu1->addMenu("Help");
   mnHelp->setObjectName("mnHelp");
@@ -193,6 +202,14 @@ void TfmMainForm::FormCreate() {
 
 bool TfmMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Client && event->type() == QEvent::Resize) FormResize();
+  if (event->type() == QEvent::ShortcutOverride &&
+      (watched == CommandLine || watched == cbCommand)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!CommandLineTakesShortcut(key)) {
+      event->ignore();  // the menu's shortcut runs
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress && (watched == CommandLine || watched == cbCommand)) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -247,6 +264,28 @@ void TfmMainForm::mnContentsClick() {
 }
 void TfmMainForm::mnAboutClick() {
   ShowAboutWindow();
+}
+void TfmMainForm::mnUndoClick() {
+  Interpreter.mnUndoClick();
+}
+void TfmMainForm::mnRedoClick() {
+  Interpreter.mnRedoClick();
+}
+
+void TfmMainForm::EnableUndoItems() {
+  mnUndo->setEnabled(Interpreter.UndoHistory().CanUndo());
+  mnRedo->setEnabled(Interpreter.UndoHistory().CanRedo());
+}
+
+// Ctrl+Z and Ctrl+Shift+Z take back typing in the command line while it has
+// typing to take back, and only then a step of the network: a line sent
+// leaves the field with nothing to undo, so the next Ctrl+Z undoes that line.
+bool TfmMainForm::CommandLineTakesShortcut(QKeyEvent* key) const {
+  const QKeySequence pressed(key->keyCombination());
+  const QLineEdit* field = cbCommand->lineEdit();
+  if (pressed == mnUndo->shortcut()) return field->isUndoAvailable();
+  if (pressed == mnRedo->shortcut()) return field->isRedoAvailable();
+  return true;
 }
 
 QString TfmMainForm::StatusText() const {

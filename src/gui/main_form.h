@@ -17,6 +17,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -64,6 +65,9 @@ class TfmMainForm : public QMainWindow, public TConsole {
   QAction* N2;
   // File > Recent networks, after the items above.
   TRecentNetworksMenu* mnRecent;
+  QAction* N4;
+  QAction* mnUndo;
+  QAction* mnRedo;
 
   // The secondary windows, each made once, when first needed, and kept
   // hidden between showings; making them only then keeps the start quick.
@@ -95,6 +99,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   void mnNetInfoClick();
   void mnContentsClick();
   void mnAboutClick();
+  void mnUndoClick();
+  void mnRedoClick();
 
   // The console operations.
   void AddHistoryLine(std::string_view text) override;
@@ -129,6 +135,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   void CreateMenu();
   void CreateControls();
   TFileDialogComponent& DialogOf(TFileDialog dialog);
+  void EnableUndoItems();
+  bool CommandLineTakesShortcut(QKeyEvent* key) const;
 
   TTextBridge Bridge;
   QString StartFolder;  // the working folder when the window was made

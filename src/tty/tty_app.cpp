@@ -43,6 +43,10 @@ bool RunMenuLine(const std::string& line, TTtyConsole& console, TKnowledgeBase& 
     console.ShowAboutWindow();
   } else if (lower == ":close") {
     console.CloseMainWindow();
+  } else if (lower == ":undo") {
+    interpreter.mnUndoClick();
+  } else if (lower == ":redo") {
+    interpreter.mnRedoClick();
   } else {
     return false;
   }

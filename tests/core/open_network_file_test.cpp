@@ -259,5 +259,31 @@ TEST_F(OpenNetworkFile, AnOutsideNameIsOpenedByItsFullPath) {
   EXPECT_EQ(program.Console.History.back(), "4 nodes  and  2 links loaded from " + fileName + ".");
 }
 
+// Opening without a typed line (a drop, a recent file, the command line) is
+// a step of its own: undo brings the network it replaced back, redo the file's.
+TEST_F(OpenNetworkFile, IsOneStepThatUndoTakesBack) {
+  TProgram program;
+  program.Type("REX IS A DOG.");
+  const TNetState before(program.Kb);
+  ASSERT_EQ(program.Interpreter.OpenNetworkFile(Scratch.File("cats.kvr"), false),
+            TOpenOutcome::Opened);
+  const TNetState opened(program.Kb);
+  ASSERT_FALSE(opened == before);
+
+  program.Interpreter.mnUndoClick();
+  EXPECT_EQ(program.Console.History.back(), "Undone: Open " + Scratch.File("cats.kvr"));
+  EXPECT_TRUE(TNetState(program.Kb) == before);
+  program.Interpreter.mnRedoClick();
+  EXPECT_TRUE(TNetState(program.Kb) == opened);
+
+  // A file that does not load changes nothing and makes no step.
+  program.Interpreter.mnUndoClick();
+  program.Interpreter.OpenNetworkFile(Scratch.File("short.kvr"), false);
+  EXPECT_TRUE(TNetState(program.Kb) == before);
+  EXPECT_TRUE(program.Interpreter.UndoHistory().CanRedo());
+  program.Interpreter.mnUndoClick();
+  EXPECT_EQ(program.Console.History.back(), "Undone: REX IS A DOG.");
+}
+
 }  // namespace
 }  // namespace kovira

@@ -5,6 +5,8 @@
 set -u
 kovira=$1
 coproc KOVIRA { "$kovira" --tty 2>&1; }
+# bash clears KOVIRA_PID once the program has ended: keep it now.
+kovira_pid=$KOVIRA_PID
 expect() {  # reads output lines until one equals $1; fails after 10 s of silence
   local line
   while IFS= read -r -t 10 line <&"${KOVIRA[0]}"; do
@@ -19,5 +21,5 @@ ok=0
   echo 'NEW.' >&"${KOVIRA[1]}" && expect '[Yes/No] ' &&
   echo 'y' >&"${KOVIRA[1]}" && expect 'Network cleared'; } || ok=1
 exec {KOVIRA[1]}>&-
-wait "$KOVIRA_PID" || ok=1
+wait "$kovira_pid" || ok=1
 exit $ok

@@ -1,0 +1,139 @@
+// Edit > Undo and Redo in the main window: their places and shortcuts, when
+// they are enabled, what they write, and how Ctrl+Z shares the command line
+// with the field's own undo of typing.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "gui/main_form.h"
+#include "gui_test_support.h"
+
+using namespace kovira;
+using kovira::test::Lines;
+using kovira::test::TypeText;
+
+class UndoMenuTest : public QObject {
+  Q_OBJECT
+ private:
+  std::unique_ptr<TfmMainForm> Form;
+  std::unique_ptr<QTemporaryDir> Dir;
+
+  TfmMainForm& F() { return *Form; }
+  QLineEdit* Field() { return F().cbCommand->lineEdit(); }
+  void Type(const QString& line) {
+    TypeText(Field(), line);
+    QTest::keyClick(Field(), Qt::Key_Return);
+  }
+  QString LastLine() { return Lines(F().mmHistory).last(); }
+  void ExpectItems(bool undo, bool redo) {
+    QCOMPARE(F().mnUndo->isEnabled(), undo);
+    QCOMPARE(F().mnRedo->isEnabled(), redo);
+  }
+  void PressUndo() { QTest::keyClick(Field(), Qt::Key_Z, Qt::ControlModifier); }
+  void PressRedo() { QTest::keyClick(Field(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+
+ private slots:
+  void initTestCase() { QApplication::setApplicationName("Kovira"); }
+
+  void init() {
+    Dir = std::make_unique<QTemporaryDir>();
+    QDir::setCurrent(Dir->path());
+    Form = std::make_unique<TfmMainForm>();
+    F().Seam.ShowWhenNothingQueued = false;
+    F().show();
+    QVERIFY(QTest::qWaitForWindowActive(&F()));
+  }
+  void cleanup() {
+    Form.reset();
+    QDir::setCurrent(QDir::tempPath());
+    Dir.reset();
+  }
+
+  void itemsFollowTheEditMenusItemsAfterASeparator() {
+    const QList<QAction*> items = F().mnEdit->actions();
+    QVERIFY(items.size() >= 3);
+    const int undo = static_cast<int>(items.indexOf(F().mnUndo));
+    QVERIFY(undo >= 1);
+    QVERIFY(items[undo - 1]->isSeparator());
+    QVERIFY(items.indexOf(F().mnNetInfo) < undo - 1);
+    QCOMPARE(items[undo + 1], F().mnRedo);
+    QCOMPARE(F().mnUndo->text(), QString("Undo"));
+    QCOMPARE(F().mnRedo->text(), QString("Redo"));
+    QCOMPARE(F().mnUndo->shortcut(), QKeySequence("Ctrl+Z"));
+    QCOMPARE(F().mnRedo->shortcut(), QKeySequence("Ctrl+Shift+Z"));
+  }
+
+  void itemsAreEnabledOnlyWithAStepToTakeBackOrBringBack() {
+    ExpectItems(false, false);
+    Type("TOM IS A CAT.");
+    ExpectItems(true, false);
+    Type("IS TOM A CAT?");  // changes nothing
+    ExpectItems(true, false);
+    F().mnUndo->trigger();
+    QCOMPARE(LastLine(), QString("Undone: TOM IS A CAT."));
+    QCOMPARE(F().Network().NodeCount(), 0);
+    QVERIFY(!F().Network().IsNetChanged());  // back at the start, which counts as saved
+    ExpectItems(false, true);
+    F().mnRedo->trigger();
+    QCOMPARE(LastLine(), QString("Redone: TOM IS A CAT."));
+    QCOMPARE(F().Network().NodeCount(), 2);
+    QVERIFY(F().Network().IsNetChanged());
+    ExpectItems(true, false);
+    F().mnUndo->trigger();
+    Type("REX IS A DOG.");  // a new change: nothing left to redo
+    ExpectItems(true, false);
+
+    F().Seam.MsgResults = {drYes};
+    Type("NEW.");
+    ExpectItems(true, false);
+    F().Seam.Inputs = {QStringList{"Zoo"}};
+    F().mnTitle->trigger();
+    QCOMPARE(F().windowTitle(), QString("Kovira - Zoo"));
+    F().mnUndo->trigger();
+    QCOMPARE(LastLine(), QString("Undone: Set title"));
+    QCOMPARE(F().windowTitle(), QString("Kovira"));
+    F().mnRedo->trigger();
+    QCOMPARE(F().windowTitle(), QString("Kovira - Zoo"));
+  }
+
+  // Typing in the command line is undone first; once the field has nothing
+  // left to undo, Ctrl+Z takes back the last step of the network.
+  void ctrlZUndoesTypingBeforeTheNetwork() {
+    Type("TOM IS A CAT.");
+    const int lines = F().HistoryLineCount();
+    TypeText(Field(), "REX");
+    QVERIFY(Field()->isUndoAvailable());
+    PressUndo();
+    QVERIFY(Field()->text() != "REX");
+    QCOMPARE(F().HistoryLineCount(), lines);
+    QCOMPARE(F().Network().NodeCount(), 2);
+    for (int presses = 0; Field()->isUndoAvailable() && presses < 10; ++presses) PressUndo();
+    QVERIFY(!Field()->isUndoAvailable());
+    QCOMPARE(F().HistoryLineCount(), lines);
+
+    PressUndo();
+    QCOMPARE(LastLine(), QString("Undone: TOM IS A CAT."));
+    QCOMPARE(F().Network().NodeCount(), 0);
+    PressUndo();
+    QCOMPARE(LastLine(), QString("Undone: TOM IS A CAT."));  // the item is disabled
+
+    // The same for redo: the field's own first, then the network's.
+    QVERIFY(Field()->isRedoAvailable());
+    for (int presses = 0; Field()->isRedoAvailable() && presses < 10; ++presses) PressRedo();
+    QCOMPARE(Field()->text(), QString("REX"));
+    QCOMPARE(F().Network().NodeCount(), 0);
+    PressRedo();
+    QCOMPARE(LastLine(), QString("Redone: TOM IS A CAT."));
+    QCOMPARE(F().Network().NodeCount(), 2);
+    QCOMPARE(Field()->text(), QString("REX"));
+  }
+};
+
+QTEST_MAIN(UndoMenuTest)
+#include "undo_menu_test.moc"
