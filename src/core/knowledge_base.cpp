@@ -11,6 +11,7 @@ TKnowledgeBase::TKnowledgeBase(TConsole& console) : Con(console) {
 }
 
 void TKnowledgeBase::InitNodeTable() {
+  BeforeNetworkChange();
   for (TNodeSlot& slot : Table) {
     slot.Name = EmptyName;
     slot.Links.clear();
@@ -64,6 +65,7 @@ void TKnowledgeBase::AddName(std::string_view name) {
     ShowError("ERROR: That name has already been used!");
     return;
   }
+  BeforeNetworkChange();
   Table[static_cast<std::size_t>(s)].Name = key;
   ++Count;
 }
@@ -80,10 +82,12 @@ void TKnowledgeBase::AddLink(int owner, std::uint8_t kind, std::uint8_t slot, st
     ShowError("ERROR: That name already has 255 links!");
     return;
   }
+  BeforeNetworkChange();
   links.insert(links.begin(), link);
 }
 
 void TKnowledgeBase::ReplaceNodeTable(TNodeTable table) {
+  BeforeNetworkChange();
   Table = std::move(table);
   Table[0].Name = EmptyName;
   Table[0].Links.clear();

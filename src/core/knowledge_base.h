@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/answer_record.h"
 #include "core/console.h"
 #include "core/short_str.h"
 
@@ -92,7 +93,19 @@ class TKnowledgeBase {
   void ShowError(std::string_view text) const;  // error dialog with one OK button
   void History(std::string_view line) const { Con.AddHistoryLine(line); }
 
+  // --- the last question ---
+  // Noted by the question forms; read settled, as of the network it was asked of.
+  TAnswerRecord& NoteAnswer() { return Answer; }
+  const TAnswerRecord& LastAnswer() const {
+    Answer.Settle(*this);
+    return Answer;
+  }
+
  private:
+  // Every change to Table first lets the record of the last question read
+  // the network as it still is.
+  void BeforeNetworkChange() { Answer.Settle(*this); }
+
   TConsole& Con;
   TNodeTable Table;
   int Count = 0;
@@ -100,6 +113,7 @@ class TKnowledgeBase {
   bool TraceOn = false;
   TTitle Title;
   TAuthor Author;
+  mutable TAnswerRecord Answer;
 };
 
 }  // namespace kovira

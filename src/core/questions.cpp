@@ -44,7 +44,7 @@ bool FindNodes(TKnowledgeBase& kb, std::initializer_list<const TName*> words, in
 
 // IS Individual's / Class's Slot Filler.
 void IsSlotFiller(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead read,
-                  const TAnswerTexts& texts) {
+                  const TAnswerTexts& texts, TQuestionForm form) {
   flag = 0;
   TName owner, slot, filler;
   if (!IsKeyword(kb, s, owner, "IS")) return;
@@ -56,6 +56,7 @@ void IsSlotFiller(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRe
   TrimWord(kb, s, slot);
   if (!Pfiller(kb, s, filler)) return;
   flag = 1;
+  kb.NoteAnswer().NoteQuestion(form, owner, slot, &filler);
   int nodes[3];
   if (!FindNodes(kb, {&owner, &slot, &filler}, nodes, texts.DontKnow)) return;
   bool found = false;
@@ -65,7 +66,8 @@ void IsSlotFiller(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRe
 }
 
 // WHAT IS Individual's / Class's Slot.
-void WhatIsSlot(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead read) {
+void WhatIsSlot(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead read,
+                TQuestionForm form) {
   flag = 0;
   TName owner, slot;
   if (!IsKeyword(kb, s, owner, "WHAT")) return;
@@ -77,6 +79,7 @@ void WhatIsSlot(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead
   owner.DropLast(2);
   if (!Pslot(kb, s, slot)) return;
   flag = 1;
+  kb.NoteAnswer().NoteQuestion(form, owner, slot);
   int nodes[2];
   if (!FindNodes(kb, {&owner, &slot}, nodes, "I don't know ")) return;
   for (std::uint8_t value : InheritedFillers(kb, nodes[0], nodes[1]))
@@ -84,7 +87,8 @@ void WhatIsSlot(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead
 }
 
 // IS Individual / Class Class.
-void IsInClass(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead read) {
+void IsInClass(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead read,
+               TQuestionForm form) {
   flag = 0;
   TName member, word;
   if (!IsKeyword(kb, s, member, "IS")) return;
@@ -94,6 +98,7 @@ void IsInClass(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead 
   if (!Pclass(kb, s, word)) return;
   TrimWord(kb, s, word);
   flag = 1;
+  kb.NoteAnswer().NoteQuestion(form, member, word);
   int nodes[2];
   if (!FindNodes(kb, {&member, &word}, nodes, "I dont know ")) return;
   bool found = false;
@@ -107,27 +112,29 @@ void IsInClass(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead 
 }  // namespace
 
 void QIsIndividSlotFiller(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  IsSlotFiller(kb, sentence, flag, Pindivid, {"  YES ", "  NO", " I don't know "});
+  IsSlotFiller(kb, sentence, flag, Pindivid, {"  YES ", "  NO", " I don't know "},
+               TQuestionForm::IsIndividSlotFiller);
 }
 
 void QIsClassSlotFiller(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  IsSlotFiller(kb, sentence, flag, Pclass, {"  YES", "  NO", "I don't know "});
+  IsSlotFiller(kb, sentence, flag, Pclass, {"  YES", "  NO", "I don't know "},
+               TQuestionForm::IsClassSlotFiller);
 }
 
 void QWhatIsIndividSlot(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  WhatIsSlot(kb, sentence, flag, Pindivid);
+  WhatIsSlot(kb, sentence, flag, Pindivid, TQuestionForm::WhatIsIndividSlot);
 }
 
 void QWhatIsClassSlot(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  WhatIsSlot(kb, sentence, flag, Pclass);
+  WhatIsSlot(kb, sentence, flag, Pclass, TQuestionForm::WhatIsClassSlot);
 }
 
 void QIsIndividClass(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  IsInClass(kb, sentence, flag, Pindivid);
+  IsInClass(kb, sentence, flag, Pindivid, TQuestionForm::IsIndividClass);
 }
 
 void QIsClassClass(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  IsInClass(kb, sentence, flag, Pclass);
+  IsInClass(kb, sentence, flag, Pclass, TQuestionForm::IsClassClass);
 }
 
 void UnderstandQuestion(TKnowledgeBase& kb, const TSentence& sentence, std::uint8_t& understood) {
@@ -136,6 +143,7 @@ void UnderstandQuestion(TKnowledgeBase& kb, const TSentence& sentence, std::uint
     form(kb, sentence, understood);
     if (understood != 0) return;
   }
+  kb.NoteAnswer().NoteNotAQuestion(sentence);
 }
 
 }  // namespace kovira
