@@ -1,6 +1,5 @@
 #include "core/answer_record.h"
 
-#include "core/knowledge_base.h"
 #include "core/search_path.h"
 
 namespace kovira {
@@ -8,41 +7,70 @@ namespace kovira {
 namespace {
 
 // The name held in a slot; nothing for a number that names no slot.
-TName NameIn(const TKnowledgeBase& kb, int slot) {
+TName NameIn(const TNodeView& nodes, int slot) {
   if (slot < 0 || slot > kSlotCount) return TName();
-  return kb.Node(slot).Name;
+  return nodes[static_cast<std::size_t>(slot)]->Name;
 }
 
-TNamedNode Named(const TKnowledgeBase& kb, std::uint8_t slot) {
-  return TNamedNode{slot, NameIn(kb, slot)};
+TNamedNode Named(const TNodeView& nodes, std::uint8_t slot) {
+  return TNamedNode{slot, NameIn(nodes, slot)};
 }
 
-TNodeValues ValuesOf(const TKnowledgeBase& kb, std::uint8_t node, int key) {
-  TNodeValues found{Named(kb, node), {}};
+TNodeValues ValuesOf(const TNodeView& nodes, std::uint8_t node, int key) {
+  TNodeValues found{Named(nodes, node), {}};
   if (node > kSlotCount) return found;
-  const std::vector<TLink>& links = kb.Node(node).Links;
+  const std::vector<TLink>& links = nodes[node]->Links;
   for (auto link = links.rbegin(); link != links.rend(); ++link)  // oldest first
-    if (link->Slot == key) found.Values.push_back({link->Kind, link->Fill, NameIn(kb, link->Fill)});
+    if (link->Slot == key)
+      found.Values.push_back({link->Kind, link->Fill, NameIn(nodes, link->Fill)});
   return found;
 }
 
 }  // namespace
 
-void TAnswerRecord::NoteQuestion(TQuestionForm form, const TName& word1, const TName& word2,
-                                 const TName* word3) {
+void TAnswerRecord::NoteQuestion(TQuestionForm form, std::initializer_list<const TName*> words,
+                                 const int* nodes, int known) {
   AnswerKind = TAnswerKind::Question;
   Pending = true;
+  ForgetKeptNodes();
   Line = TSentence();
   AskedForm = form;
-  Words[0] = word1;
-  Words[1] = word2;
-  Words[2] = word3 != nullptr ? *word3 : TName();
-  Names = word3 != nullptr ? 3 : 2;
+  Names = 0;
+  for (const TName* word : words) {
+    if (Names == static_cast<int>(Words.size())) break;
+    Words[static_cast<std::size_t>(Names++)] = *word;
+  }
+  Unknown = known < Names ? known : -1;
+  for (int i = 0; i < known && i < Names; ++i)
+    Nodes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(nodes[i]);
+  if (Unknown >= 0) {  // answered without a search: nothing to work out
+    Pending = false;
+    Yes = false;
+    ClearSearch();
+  }
+}
+
+void TAnswerRecord::KeepNode(const TKnowledgeBase& kb, int slot) {
+  if (slot < 0 || slot > kSlotCount || Kept.test(static_cast<std::size_t>(slot))) return;
+  Kept.set(static_cast<std::size_t>(slot));
+  // The copies of earlier questions are reused, and with them their room.
+  if (KeptCount == KeptNodes.size()) KeptNodes.emplace_back();
+  auto& [keptSlot, node] = KeptNodes[KeptCount++];
+  keptSlot = static_cast<std::uint8_t>(slot);
+  node.Name = kb.Node(slot).Name;
+  node.Links.assign(kb.Node(slot).Links.begin(), kb.Node(slot).Links.end());
+}
+
+void TAnswerRecord::ForgetKeptNodes() {
+  if (KeptCount == 0) return;
+  Kept.reset();
+  KeptCount = 0;
 }
 
 void TAnswerRecord::NoteNotAQuestion(const TSentence& sentence) {
   AnswerKind = TAnswerKind::NotAQuestion;
   Pending = false;
+  ForgetKeptNodes();
   Line = sentence;
   Names = 0;
   Unknown = -1;
@@ -78,41 +106,40 @@ void TAnswerRecord::ClearSearch() {
 void TAnswerRecord::Work(const TKnowledgeBase& kb) {
   Pending = false;
   ClearSearch();
-  Unknown = -1;
   Yes = false;
-  // The names are checked in order, as the question forms check them.
-  std::array<int, 3> slots{};
-  for (int i = 0; i < Names; ++i) {
-    const std::size_t at = static_cast<std::size_t>(i);
-    slots[at] = kb.FindSlot(Words[at].View());
-    if (kb.IsFree(slots[at])) {
-      Unknown = i;
-      return;
-    }
-  }
-  const auto start = static_cast<std::uint8_t>(slots[0]);
-  const auto key = static_cast<std::uint8_t>(slots[1]);
-  StartNode = Named(kb, start);
-  KeyNode = Named(kb, key);
+  // The network as it was asked of: the table, with the nodes changed since
+  // as they were before.
+  TNodeView view = ViewOf(kb);
+  for (std::size_t i = 0; i < KeptCount; ++i) view[KeptNodes[i].first] = &KeptNodes[i].second;
+  Work(view);
+  ForgetKeptNodes();
+}
 
-  const TSearchPath walk = WalkWithParents(kb, start, key);
+void TAnswerRecord::Work(const TNodeView& nodes) {
+  if (Unknown >= 0) return;  // answered without a search
+  const std::uint8_t start = Nodes[0];
+  const std::uint8_t key = Nodes[1];
+  StartNode = Named(nodes, start);
+  KeyNode = Named(nodes, key);
+
+  const TSearchPath walk = WalkWithParents(nodes, start, key);
   const std::size_t taken = walk.Decided() ? walk.Deciding + 1 : walk.Steps.size();
   TakenNodes.reserve(taken);
-  for (std::size_t i = 0; i < taken; ++i) TakenNodes.push_back(Named(kb, walk.Steps[i].Node));
+  for (std::size_t i = 0; i < taken; ++i) TakenNodes.push_back(Named(nodes, walk.Steps[i].Node));
   if (!walk.Decided()) return;
 
   HasDecider = true;
-  Deciding = ValuesOf(kb, walk.Steps[walk.Deciding].Node, key);
+  Deciding = ValuesOf(nodes, walk.Steps[walk.Deciding].Node, key);
   for (std::size_t i : walk.PathTo(walk.Deciding)) {
     const TWalkStep& step = walk.Steps[i];
     if (!step.HasParent) continue;
-    PathSteps.push_back({Named(kb, step.Parent), step.Kind, Named(kb, step.Node), step.Fill});
+    PathSteps.push_back({Named(nodes, step.Parent), step.Kind, Named(nodes, step.Node), step.Fill});
   }
   for (std::size_t i = walk.Deciding + 1; i < walk.Steps.size(); ++i)
-    if (walk.Steps[i].Matches) HiddenValues.push_back(ValuesOf(kb, walk.Steps[i].Node, key));
+    if (walk.Steps[i].Matches) HiddenValues.push_back(ValuesOf(nodes, walk.Steps[i].Node, key));
 
   for (const TFoundValue& value : Deciding.Values) {
-    if (AsksMembership() ? value.Fill != 0 : value.Fill == slots[2]) Yes = true;
+    if (AsksMembership() ? value.Fill != 0 : value.Fill == Nodes[2]) Yes = true;
   }
 }
 

@@ -6,20 +6,23 @@
 // record keeps describing the network as it stood when the question was
 // answered, whatever happens to the network afterwards.
 //
-// Noting a question only copies its words; the search is worked out by
-// Settle, which the knowledge base calls before its network next changes and
-// before the record is read. A question followed by another question thus
-// costs almost nothing, and the record still reads the network it was asked of.
+// Noting a question only copies its words and their nodes; the search is
+// worked out when the record is first read. Until then, a node that is about
+// to change is copied first, as it stands (and a change of the whole table
+// has the search worked out at once), so the record still reads the network
+// that the question was asked of. A question followed by statements and by
+// further questions thus costs almost nothing.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
+#include "core/knowledge_base.h"
 #include "core/short_str.h"
 
 namespace kovira {
-
-class TKnowledgeBase;
 
 enum class TQuestionForm : std::uint8_t {
   IsIndividSlotFiller,  // IS TOM'S COLOUR BLACK
@@ -75,12 +78,18 @@ struct TSlotLink {
 
 class TAnswerRecord {
  public:
-  // A question form has matched; words are its words in order (2 or 3).
-  void NoteQuestion(TQuestionForm form, const TName& word1, const TName& word2,
-                    const TName* word3 = nullptr);
+  // A question form has matched: its words in order (2 or 3), and the nodes
+  // of the first known of them; a word after those is not a stored name.
+  void NoteQuestion(TQuestionForm form, std::initializer_list<const TName*> words, const int* nodes,
+                    int known);
   // A line ending in "?" that no question form matched.
   void NoteNotAQuestion(const TSentence& sentence);
-  // Works out the search of a noted question on the network as it stands.
+  // The node in slot is about to change.
+  void BeforeNodeChange(const TKnowledgeBase& kb, int slot) {
+    if (Pending) KeepNode(kb, slot);
+  }
+  // Works out the search of a noted question on the network as it was asked
+  // of; called before the whole table changes, and before reading.
   void Settle(const TKnowledgeBase& kb) {
     if (Pending) Work(kb);
   }
@@ -127,7 +136,10 @@ class TAnswerRecord {
   std::vector<TSlotLink> DecidingLinks() const;
 
  private:
+  void KeepNode(const TKnowledgeBase& kb, int slot);
+  void ForgetKeptNodes();
   void Work(const TKnowledgeBase& kb);
+  void Work(const std::array<const TNodeSlot*, kSlotCount + 1>& nodes);
   void ClearSearch();
 
   TAnswerKind AnswerKind = TAnswerKind::None;
@@ -136,8 +148,14 @@ class TAnswerRecord {
   TQuestionForm AskedForm = TQuestionForm::IsIndividClass;
   std::array<TName, 3> Words;
   int Names = 0;
+  std::array<std::uint8_t, 3> Nodes{};
   int Unknown = -1;
   bool Yes = false;
+
+  // Nodes as they stood when the question was asked, kept while pending.
+  std::bitset<kSlotCount + 1> Kept;
+  std::vector<std::pair<std::uint8_t, TNodeSlot>> KeptNodes;  // the first KeptCount
+  std::size_t KeptCount = 0;
 
   TNamedNode StartNode;
   TNamedNode KeyNode;

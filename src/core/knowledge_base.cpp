@@ -2,16 +2,26 @@
 
 #include <algorithm>
 
+#include "core/answer_record.h"
+
 namespace kovira {
 
 const TName EmptyName{"********************************"};
 
-TKnowledgeBase::TKnowledgeBase(TConsole& console) : Con(console) {
+TKnowledgeBase::TKnowledgeBase(TConsole& console)
+    : Con(console), Answer(std::make_unique<TAnswerRecord>()) {
   InitNodeTable();
 }
 
+TKnowledgeBase::~TKnowledgeBase() = default;
+
+const TAnswerRecord& TKnowledgeBase::LastAnswer() const {
+  Answer->Settle(*this);
+  return *Answer;
+}
+
 void TKnowledgeBase::InitNodeTable() {
-  BeforeNetworkChange();
+  Answer->Settle(*this);
   for (TNodeSlot& slot : Table) {
     slot.Name = EmptyName;
     slot.Links.clear();
@@ -65,7 +75,7 @@ void TKnowledgeBase::AddName(std::string_view name) {
     ShowError("ERROR: That name has already been used!");
     return;
   }
-  BeforeNetworkChange();
+  Answer->BeforeNodeChange(*this, s);
   Table[static_cast<std::size_t>(s)].Name = key;
   ++Count;
 }
@@ -82,12 +92,12 @@ void TKnowledgeBase::AddLink(int owner, std::uint8_t kind, std::uint8_t slot, st
     ShowError("ERROR: That name already has 255 links!");
     return;
   }
-  BeforeNetworkChange();
+  Answer->BeforeNodeChange(*this, owner);
   links.insert(links.begin(), link);
 }
 
 void TKnowledgeBase::ReplaceNodeTable(TNodeTable table) {
-  BeforeNetworkChange();
+  Answer->Settle(*this);
   Table = std::move(table);
   Table[0].Name = EmptyName;
   Table[0].Links.clear();

@@ -7,11 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/answer_record.h"
 #include "core/console.h"
 #include "core/short_str.h"
 
@@ -36,6 +36,8 @@ constexpr int kSlotCount = 101;         // slots 1..101
 constexpr int kMaxNames = 100;          // one slot always stays free to end every probe
 constexpr std::size_t kMaxLinks = 255;  // a node's link count must fit the file's one byte
 
+class TAnswerRecord;
+
 // 32 asterisks: the name of a free slot.
 extern const TName EmptyName;
 
@@ -47,6 +49,7 @@ using TNodeTable = std::array<TNodeSlot, kSlotCount + 1>;
 class TKnowledgeBase {
  public:
   explicit TKnowledgeBase(TConsole& console);
+  ~TKnowledgeBase();
   TKnowledgeBase(const TKnowledgeBase&) = delete;
   TKnowledgeBase& operator=(const TKnowledgeBase&) = delete;
 
@@ -93,19 +96,12 @@ class TKnowledgeBase {
   void ShowError(std::string_view text) const;  // error dialog with one OK button
   void History(std::string_view line) const { Con.AddHistoryLine(line); }
 
-  // --- the last question ---
-  // Noted by the question forms; read settled, as of the network it was asked of.
-  TAnswerRecord& NoteAnswer() { return Answer; }
-  const TAnswerRecord& LastAnswer() const {
-    Answer.Settle(*this);
-    return Answer;
-  }
+  // --- the last question (core/answer_record.h) ---
+  TAnswerRecord& NoteAnswer() { return *Answer; }  // for the question forms
+  // Worked out as of the network that the question was asked of.
+  const TAnswerRecord& LastAnswer() const;
 
  private:
-  // Every change to Table first lets the record of the last question read
-  // the network as it still is.
-  void BeforeNetworkChange() { Answer.Settle(*this); }
-
   TConsole& Con;
   TNodeTable Table;
   int Count = 0;
@@ -113,7 +109,9 @@ class TKnowledgeBase {
   bool TraceOn = false;
   TTitle Title;
   TAuthor Author;
-  mutable TAnswerRecord Answer;
+  // Every change to Table tells the record first (a node about to change, or
+  // the whole table), so that it keeps reading the network it was asked of.
+  std::unique_ptr<TAnswerRecord> Answer;
 };
 
 }  // namespace kovira

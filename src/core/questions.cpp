@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/answer_record.h"
 #include "core/inheritance_search.h"
 #include "core/word_scanner.h"
 
@@ -25,21 +26,26 @@ bool IsKeyword(TKnowledgeBase& kb, const TSentence& sentence, TName& word,
   return NextToken(kb, sentence, word) && word.View() == keyword;
 }
 
-// The nodes of the words, in order; false once a word is not a name, after
-// answering so for the first such word.
-bool FindNodes(TKnowledgeBase& kb, std::initializer_list<const TName*> words, int* nodes,
-               std::string_view dontKnow) {
+// The nodes of the words, in order, noted with the question; false once a
+// word is not a name, after answering so for the first such word.
+bool FindNodes(TKnowledgeBase& kb, TQuestionForm form, std::initializer_list<const TName*> words,
+               int* nodes, std::string_view dontKnow) {
+  int known = 0;
+  const TName* unknown = nullptr;
   for (const TName* word : words) {
     const int node = kb.FindSlot(word->View());
     if (kb.IsFree(node)) {
-      std::string line(dontKnow);
-      line += word->View();
-      kb.History(line);
-      return false;
+      unknown = word;
+      break;
     }
-    *nodes++ = node;
+    nodes[known++] = node;
   }
-  return true;
+  kb.NoteAnswer().NoteQuestion(form, words, nodes, known);
+  if (unknown == nullptr) return true;
+  std::string line(dontKnow);
+  line += unknown->View();
+  kb.History(line);
+  return false;
 }
 
 // IS Individual's / Class's Slot Filler.
@@ -56,9 +62,8 @@ void IsSlotFiller(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRe
   TrimWord(kb, s, slot);
   if (!Pfiller(kb, s, filler)) return;
   flag = 1;
-  kb.NoteAnswer().NoteQuestion(form, owner, slot, &filler);
   int nodes[3];
-  if (!FindNodes(kb, {&owner, &slot, &filler}, nodes, texts.DontKnow)) return;
+  if (!FindNodes(kb, form, {&owner, &slot, &filler}, nodes, texts.DontKnow)) return;
   bool found = false;
   for (std::uint8_t value : InheritedFillers(kb, nodes[0], nodes[1]))
     if (value == nodes[2]) found = true;
@@ -79,9 +84,8 @@ void WhatIsSlot(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead
   owner.DropLast(2);
   if (!Pslot(kb, s, slot)) return;
   flag = 1;
-  kb.NoteAnswer().NoteQuestion(form, owner, slot);
   int nodes[2];
-  if (!FindNodes(kb, {&owner, &slot}, nodes, "I don't know ")) return;
+  if (!FindNodes(kb, form, {&owner, &slot}, nodes, "I don't know ")) return;
   for (std::uint8_t value : InheritedFillers(kb, nodes[0], nodes[1]))
     kb.History(value <= kSlotCount ? kb.Node(value).Name.View() : std::string_view());
 }
@@ -98,9 +102,8 @@ void IsInClass(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead 
   if (!Pclass(kb, s, word)) return;
   TrimWord(kb, s, word);
   flag = 1;
-  kb.NoteAnswer().NoteQuestion(form, member, word);
   int nodes[2];
-  if (!FindNodes(kb, {&member, &word}, nodes, "I dont know ")) return;
+  if (!FindNodes(kb, form, {&member, &word}, nodes, "I dont know ")) return;
   bool found = false;
   for (std::uint8_t value : InheritedFillers(kb, nodes[0], nodes[1])) {
     if (kb.IsTraceOn()) kb.History("A:" + std::to_string(value) + ":A:" + std::to_string(nodes[1]));

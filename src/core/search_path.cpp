@@ -10,12 +10,18 @@ namespace kovira {
 
 namespace {
 
-std::span<const TLink> LinksOf(const TKnowledgeBase& kb, int node) {
+std::span<const TLink> LinksOf(const TNodeView& nodes, int node) {
   if (node < 0 || node > kSlotCount) return {};
-  return kb.NodeTable()[static_cast<std::size_t>(node)].Links;
+  return nodes[static_cast<std::size_t>(node)]->Links;
 }
 
 }  // namespace
+
+TNodeView ViewOf(const TKnowledgeBase& kb) {
+  TNodeView nodes;
+  for (std::size_t s = 0; s < nodes.size(); ++s) nodes[s] = &kb.NodeTable()[s];
+  return nodes;
+}
 
 std::vector<std::size_t> TSearchPath::PathTo(std::size_t step) const {
   std::vector<std::size_t> path;
@@ -30,6 +36,10 @@ std::vector<std::size_t> TSearchPath::PathTo(std::size_t step) const {
 }
 
 TSearchPath WalkWithParents(const TKnowledgeBase& kb, int start, int key) {
+  return WalkWithParents(ViewOf(kb), start, key);
+}
+
+TSearchPath WalkWithParents(const TNodeView& nodes, int start, int key) {
   // Taking each node once meets the nodes in the order in which the search,
   // following every path on its own, first takes them, and each through the
   // same link: a node is first queued by the first node taken that links to
@@ -57,14 +67,14 @@ TSearchPath WalkWithParents(const TKnowledgeBase& kb, int start, int key) {
   push(first, nullptr, 0, nullptr);
   // The start node's classes come next, oldest instance link first.
   const TWalkStep root = walk.Steps.front();
-  const std::span<const TLink> startLinks = LinksOf(kb, start);
+  const std::span<const TLink> startLinks = LinksOf(nodes, start);
   for (auto link = startLinks.rbegin(); link != startLinks.rend(); ++link)
     if (link->Kind == lkInst) push(link->Slot, &root, 0, &*link);
 
   // From every node taken, the start node included, only subclass links lead on.
   for (std::size_t i = 0; i < walk.Steps.size(); ++i) {
     const TWalkStep taken = walk.Steps[i];
-    const std::span<const TLink> links = LinksOf(kb, taken.Node);
+    const std::span<const TLink> links = LinksOf(nodes, taken.Node);
     bool matches = false;
     for (auto link = links.rbegin(); link != links.rend(); ++link) {  // oldest first
       if (link->Slot == key) matches = true;

@@ -7,13 +7,19 @@
 // values the search returned, and following the parents back from it gives
 // the path from the start node.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "core/knowledge_base.h"
+
 namespace kovira {
 
-class TKnowledgeBase;
+// The nodes that a walk reads, by slot number: the table as it stands, or
+// with some nodes as they stood before they changed.
+using TNodeView = std::array<const TNodeSlot*, kSlotCount + 1>;
+TNodeView ViewOf(const TKnowledgeBase& kb);
 
 // One node of the walk and the link (Kind, Fill) from its parent that first
 // reached it. The start node has no parent.
@@ -40,6 +46,7 @@ struct TSearchPath {
 
 // The whole walk from start for key, every reachable node included (also the
 // nodes after the deciding one, whose values the answer hid).
+TSearchPath WalkWithParents(const TNodeView& nodes, int start, int key);
 TSearchPath WalkWithParents(const TKnowledgeBase& kb, int start, int key);
 
 }  // namespace kovira

@@ -175,6 +175,20 @@ TEST(AnswerExplanationTest, TheRecordOfAnInstanceLinkTakenAsASlotNamesItsValue) 
                        inSlotOne + "."}));
 }
 
+TEST(AnswerExplanationTest, AFreeSlotNamedByTheAnswerIsToldAsItWas) {
+  // The instance link's value 1 names slot 1, free when asked; a name entered
+  // there later must not change what the answer is told to have been.
+  Session session;
+  session.TypeAll({"TOM IS A CAT.", "WHAT IS TOM'S CAT?"});
+  ASSERT_TRUE(session.Kb.IsFree(1));
+  const Lines expected = session.Explanation();
+  Session later;
+  later.TypeAll({"TOM IS A CAT.", "WHAT IS TOM'S CAT?"});
+  later.Type("LLLL IS A DOG.");  // its letters add up to 304: the name goes into slot 1
+  ASSERT_EQ(later.Kb.Node(1).Name.View(), "LLLL");
+  EXPECT_EQ(later.Explanation(), expected);
+}
+
 TEST(AnswerExplanationTest, ExplainingChangesNothingAndWritesNothing) {
   Session session;
   session.TypeAll({"TOM IS A CAT.", "A CAT'S COLOUR IS GREY.", "WHAT IS TOM'S COLOUR?"});

@@ -40,7 +40,9 @@ class AnswerRecordTest : public ::testing::Test {
 
   TAnswerRecord Record(int start, int key) const {
     TAnswerRecord record;
-    record.NoteQuestion(TQuestionForm::WhatIsIndividSlot, Kb.Node(start).Name, Kb.Node(key).Name);
+    const int nodes[] = {start, key};
+    record.NoteQuestion(TQuestionForm::WhatIsIndividSlot,
+                        {&Kb.Node(start).Name, &Kb.Node(key).Name}, nodes, 2);
     record.Settle(Kb);
     return record;
   }
