@@ -28,7 +28,8 @@ void PrintUsage() {
       "  --help     show this text\n"
       "  --version  show the version\n"
       "\n"
-      "Menu lines in the terminal: :title :author :trace :netinfo :help :about :close\n");
+      "Menu lines in the terminal: :title :author :trace :netinfo :help :about :why\n"
+      "                            :close\n");
 }
 
 bool IsSet(const char* name) {

@@ -17,9 +17,11 @@
 #include <QStatusBar>
 #include <QTextBlock>
 
+#include "core/answer_explanation.h"
 #include "core/text_file.h"
 #include "gui/about_form.h"
 #include "gui/charset_validator.h"
+#include "gui/explain_form.h"
 #include "gui/help_form.h"
 #include "gui/msgdlg.h"
 #include "gui/netinfo_form.h"
@@ -103,6 +105,9 @@ void TfmMainForm::CreateMenu() {
   mnNetInfo = mnEdit->addAction("Network information", this, &TfmMainForm::mnNetInfoClick);
   mnNetInfo->setObjectName("mnNetInfo");
   mnNetInfo->setShortcut(QKeySequence(Qt::Key_F2));
+  N4 = mnEdit->addSeparator();
+  mnExplain = mnEdit->addAction("Explain answer", this, &TfmMainForm::mnExplainClick);
+  mnExplain->setObjectName("mnExplain");
 
   mnHelp = MainMenu1->addMenu("Help");
   mnHelp->setObjectName("mnHelp");
@@ -233,6 +238,10 @@ void TfmMainForm::mnContentsClick() {
 }
 void TfmMainForm::mnAboutClick() {
   ShowAboutWindow();
+}
+void TfmMainForm::mnExplainClick() {
+  TfmExplainForm form(ExplainAnswer(Kb), this);
+  form.exec();
 }
 
 QString TfmMainForm::StatusText() const {

@@ -61,6 +61,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   QAction* mnNetInfo;
   QAction* mnTrim;
   QAction* N2;
+  QAction* N4;
+  QAction* mnExplain;
 
   // The secondary windows, each made once, when first needed, and kept
   // hidden between showings; making them only then keeps the start quick.
@@ -87,6 +89,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   void mnNetInfoClick();
   void mnContentsClick();
   void mnAboutClick();
+  // Shows how the last question was answered; changes nothing.
+  void mnExplainClick();
 
   // The console operations.
   void AddHistoryLine(std::string_view text) override;

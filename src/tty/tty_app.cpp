@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/answer_explanation.h"
 #include "core/interpreter.h"
 #include "core/knowledge_base.h"
 #include "tty/edit_line_reader.h"
@@ -40,6 +41,8 @@ bool RunMenuLine(const std::string& line, TTtyConsole& console, TKnowledgeBase& 
     console.ShowHelpWindow(false);
   } else if (lower == ":about") {
     console.ShowAboutWindow();
+  } else if (lower == ":why") {  // Explain answer
+    console.ShowWindowText(ExplainAnswer(kb));
   } else if (lower == ":close") {
     console.CloseMainWindow();
   } else {
