@@ -121,8 +121,9 @@ class MainFormTest : public QObject {
     for (QAction* action : F().MainMenu1->actions()) titles << action->text();
     QCOMPARE(titles, (QStringList{"File", "Edit", "Help"}));
     QCOMPARE(texts(F().mnFile), (QStringList{"Close"}));
-    QCOMPARE(texts(F().mnEdit), (QStringList{"Set title", "Set author", "-", "Show trim comment",
-                                             "-", "Network information\tF2"}));
+    QCOMPARE(texts(F().mnEdit),
+             (QStringList{"Set title", "Set author", "-", "Show trim comment", "-",
+                          "Network information\tF2", "-", "Explain answer"}));
     QCOMPARE(texts(F().mnHelp), (QStringList{"Help\tF1", "-", "About"}));
     QVERIFY(F().mnTrim->isCheckable());
   }
