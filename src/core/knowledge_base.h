@@ -103,7 +103,7 @@ class TKnowledgeBase {
 
  private:
   TConsole& Con;
-  TNodeTable Table;
+  TNodeTable Table;  // every change tells Answer first (below)
   int Count = 0;
   bool NetChanged = false;
   bool TraceOn = false;
