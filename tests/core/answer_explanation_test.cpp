@@ -189,6 +189,20 @@ TEST(AnswerExplanationTest, AFreeSlotNamedByTheAnswerIsToldAsItWas) {
   EXPECT_EQ(later.Explanation(), expected);
 }
 
+TEST(AnswerExplanationTest, AClassLinkWithoutValueDecidesForNo) {
+  // Only a network file can hold an instance link whose value is 0: it
+  // decides the search, and counts for nothing.
+  Session session;
+  session.TypeAll({"A CAT IS AN ANIMAL.", "TOM'S AGE IS OLD."});
+  session.Kb.AddLink(session.Kb.FindSlot("TOM"), lkInst,
+                     static_cast<std::uint8_t>(session.Kb.FindSlot("CAT")), 0);
+  session.Type("IS TOM A CAT?");
+  ASSERT_EQ(session.Console.History.back(), "NO");
+  EXPECT_EQ(session.Explanation(),
+            (Lines{"You asked whether TOM is a CAT.", "I answered NO.",
+                   "TOM has a link to CAT, but it carries the value 0, which does not count."}));
+}
+
 TEST(AnswerExplanationTest, ExplainingChangesNothingAndWritesNothing) {
   Session session;
   session.TypeAll({"TOM IS A CAT.", "A CAT'S COLOUR IS GREY.", "WHAT IS TOM'S COLOUR?"});
