@@ -193,10 +193,18 @@ class TExplainer {
     const TNodeValues& decider = R.Decider();
     const bool own = R.Path().empty();
     if (!own) Say(PathText() + ".");
+    // The nodes taken before the deciding one: along the path only, or
+    // others met first on the way too (the walk goes level by level).
     const std::vector<std::string> before = TakenPhrases(R.Taken().size() - 1);
-    if (!before.empty())
-      Say(JoinAnd(before) + (before.size() == 1 ? " has no " : " have no ") + slot +
-          (before.size() == 1 ? " of its own." : " of their own."));
+    if (before.size() == R.Path().size()) {
+      if (!before.empty())
+        Say(JoinAnd(before) + (before.size() == 1 ? " has no " : " have no ") + slot +
+            (before.size() == 1 ? " of its own." : " of their own."));
+    } else {
+      Say("I looked at " + JoinAnd(before) + " first, and " +
+          (before.size() == 2 ? "neither has " : "none of them has ") + WithArticle(R.Name(1)) +
+          ".");
+    }
 
     const std::string values = ValueNames(decider);
     std::string line = own ? Asked() + "'s own " + slot + " is " + values
