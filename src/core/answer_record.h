@@ -17,6 +17,7 @@
 #include <bitset>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "core/knowledge_base.h"
