@@ -2,7 +2,9 @@
 // network: a deep chain of subclasses, a wide hierarchy, and a lattice whose
 // top is reached along 2^47 paths. Each shape is measured twice: the search
 // alone, and the whole question (the six forms tried in turn, the search and
-// the answer).
+// the answer). Then the record of the last question: working it out and
+// telling it (what Explain answer costs), and keeping the nodes of a question
+// not yet read as they stood while the network changes after it.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/answer_explanation.h"
+#include "core/answer_record.h"
 #include "core/inheritance_search.h"
 #include "core/knowledge_base.h"
 #include "core/questions.h"
@@ -95,12 +99,51 @@ void Question(benchmark::State& state, const std::function<std::vector<std::stri
       static_cast<double>(net.Console.Lines) / static_cast<double>(state.iterations());
 }
 
+// The question, then its explanation: the search worked out silently over
+// every node it can reach, and told.
+void Explain(benchmark::State& state, const std::function<std::vector<std::string>()>& shape) {
+  TNetwork net(shape());
+  const TSentence question("WHAT IS TOM'S COLOUR");
+  for (auto _ : state) {
+    std::uint8_t understood = 0;
+    UnderstandQuestion(net.Kb, question, understood);
+    std::vector<std::string> lines = ExplainAnswer(net.Kb);
+    benchmark::DoNotOptimize(lines.data());
+  }
+}
+
+// A question, then a change on its path before the record is read: the
+// changed node is copied as it stood. The link is taken away again outside
+// the measurement, by putting the table back.
+void QuestionThenChange(benchmark::State& state,
+                        const std::function<std::vector<std::string>()>& shape) {
+  TNetwork net(shape());
+  const TSentence question("WHAT IS TOM'S COLOUR");
+  const int tom = net.Node("TOM");
+  const auto colour = static_cast<std::uint8_t>(net.Node("COLOUR"));
+  const TNodeTable table = net.Kb.NodeTable();
+  for (auto _ : state) {
+    std::uint8_t understood = 0;
+    UnderstandQuestion(net.Kb, question, understood);
+    net.Kb.AddLink(tom, lkSlot, colour, static_cast<std::uint8_t>(tom));
+    state.PauseTiming();
+    net.Kb.ReplaceNodeTable(table);
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK_CAPTURE(Search, DeepChain, DeepChain);
 BENCHMARK_CAPTURE(Search, WideHierarchy, WideHierarchy);
 BENCHMARK_CAPTURE(Search, Lattice, Lattice);
 BENCHMARK_CAPTURE(Question, DeepChain, DeepChain);
 BENCHMARK_CAPTURE(Question, WideHierarchy, WideHierarchy);
 BENCHMARK_CAPTURE(Question, Lattice, Lattice);
+BENCHMARK_CAPTURE(Explain, DeepChain, DeepChain);
+BENCHMARK_CAPTURE(Explain, WideHierarchy, WideHierarchy);
+BENCHMARK_CAPTURE(Explain, Lattice, Lattice);
+BENCHMARK_CAPTURE(QuestionThenChange, DeepChain, DeepChain);
+BENCHMARK_CAPTURE(QuestionThenChange, WideHierarchy, WideHierarchy);
+BENCHMARK_CAPTURE(QuestionThenChange, Lattice, Lattice);
 
 }  // namespace
 }  // namespace kovira::bench

@@ -96,6 +96,10 @@ void TypedLineSeeds(const std::filesystem::path& folder) {
   WriteFile(folder / "menus.txt",
             ":title\n!My network\n:author\n!Me\n:trace\nTOM IS A CAT.\nWHAT IS TOM'S "
             "COLOUR?\n:netinfo\n:close\n!N\n");
+  WriteFile(folder / "explanations.txt",
+            ":why\nTOM IS A CAT.\nA CAT IS AN ANIMAL.\nAN ANIMAL'S COLOUR IS GREY.\nWHAT IS "
+            "TOM'S COLOUR?\n:why\nTOM'S COLOUR IS BLACK.\n:why\nIS TOM'S COLOUR GREY?\n:why\n"
+            "IS TOM A DOG?\n:why\nIS TOM AN ANIMAL?\nNEW.\n!Y\n:why\nHELLO?\n:why\n");
   std::string many;
   for (int i = 0; i < 60; ++i)
     many += "N" + std::to_string(i) + " IS A C" + std::to_string(i) + ".\n";

@@ -2,8 +2,8 @@
 // command line would: sentences, questions, commands and menu items. After
 // every line the node table must be sound.
 //
-// A line ":title", ":author", ":trace", ":netinfo", ":close", ":undo" or
-// ":redo" is the menu item; a line "!Y", "!N" or "!C" answers the next question with Yes, No or
+// A line ":title", ":author", ":trace", ":netinfo", ":why", ":close", ":undo"
+// or ":redo" is the menu item; a line "!Y", "!N" or "!C" answers the next question with Yes, No or
 // Cancel; "!" followed by any other text answers the next input box. File
 // dialogs are always cancelled, so no file is touched.
 
@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/answer_explanation.h"
 #include "core/interpreter.h"
 #include "core/network_listing.h"
 #include "fuzz_check.h"
@@ -46,6 +48,16 @@ void RunLine(std::string_view line, test::TRecordingConsole& console, TKnowledge
     std::size_t lines = 0;
     ListNetwork(kb, [&](std::string_view) { ++lines; });
     Require(lines >= static_cast<std::size_t>(kSlotCount), "the listing is too short");
+  } else if (line == ":why") {
+    // Explaining the last answer tells something and changes nothing.
+    const std::string before = test::TableInvariantViolation(kb, true);
+    std::vector<std::string> listing, again;
+    ListNetwork(kb, [&](std::string_view text) { listing.emplace_back(text); });
+    const std::vector<std::string> explanation = ExplainAnswer(kb);
+    Require(!explanation.empty(), "an empty explanation");
+    Require(ExplainAnswer(kb) == explanation, "the explanation changed on its own");
+    ListNetwork(kb, [&](std::string_view text) { again.emplace_back(text); });
+    Require(again == listing && before.empty(), "explaining changed the network");
   } else if (line == ":close") {
     interpreter.FormCloseQuery();
   } else if (line == ":undo") {

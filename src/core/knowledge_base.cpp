@@ -2,15 +2,26 @@
 
 #include <algorithm>
 
+#include "core/answer_record.h"
+
 namespace kovira {
 
 const TName EmptyName{"********************************"};
 
-TKnowledgeBase::TKnowledgeBase(TConsole& console) : Con(console) {
+TKnowledgeBase::TKnowledgeBase(TConsole& console)
+    : Con(console), Answer(std::make_unique<TAnswerRecord>()) {
   InitNodeTable();
 }
 
+TKnowledgeBase::~TKnowledgeBase() = default;
+
+const TAnswerRecord& TKnowledgeBase::LastAnswer() const {
+  Answer->Settle(*this);
+  return *Answer;
+}
+
 void TKnowledgeBase::InitNodeTable() {
+  Answer->Settle(*this);
   if (Journal != nullptr) Journal->TableReplacing();
   for (TNodeSlot& slot : Table) {
     slot.Name = EmptyName;
@@ -65,6 +76,7 @@ void TKnowledgeBase::AddName(std::string_view name) {
     ShowError("ERROR: That name has already been used!");
     return;
   }
+  Answer->BeforeNodeChange(*this, s);
   Table[static_cast<std::size_t>(s)].Name = key;
   ++Count;
   if (Journal != nullptr) Journal->NameAdded(s);
@@ -82,11 +94,13 @@ void TKnowledgeBase::AddLink(int owner, std::uint8_t kind, std::uint8_t slot, st
     ShowError("ERROR: That name already has 255 links!");
     return;
   }
+  Answer->BeforeNodeChange(*this, owner);
   links.insert(links.begin(), link);
   if (Journal != nullptr) Journal->LinkAdded(owner);
 }
 
 void TKnowledgeBase::ReplaceNodeTable(TNodeTable table) {
+  Answer->Settle(*this);
   if (Journal != nullptr) Journal->TableReplacing();
   Table = std::move(table);
   Table[0].Name = EmptyName;
@@ -101,26 +115,31 @@ void TKnowledgeBase::CountNames() {
 }
 
 void TKnowledgeBase::TakeBackName(int slot) {
+  Answer->BeforeNodeChange(*this, slot);
   Table.at(static_cast<std::size_t>(slot)).Name = EmptyName;
   --Count;
 }
 
 void TKnowledgeBase::TakeBackNewestLink(int owner) {
+  Answer->BeforeNodeChange(*this, owner);
   std::vector<TLink>& links = Table.at(static_cast<std::size_t>(owner)).Links;
   if (!links.empty()) links.erase(links.begin());
 }
 
 void TKnowledgeBase::RestoreName(int slot, const TName& name) {
+  Answer->BeforeNodeChange(*this, slot);
   Table.at(static_cast<std::size_t>(slot)).Name = name;
   ++Count;
 }
 
 void TKnowledgeBase::RestoreNewestLink(int owner, TLink link) {
+  Answer->BeforeNodeChange(*this, owner);
   std::vector<TLink>& links = Table.at(static_cast<std::size_t>(owner)).Links;
   links.insert(links.begin(), link);
 }
 
 void TKnowledgeBase::SwapNodeTable(TNodeTable& other) {
+  Answer->Settle(*this);
   Table.swap(other);
   CountNames();
 }

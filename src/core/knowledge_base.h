@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ constexpr int kSlotCount = 101;         // slots 1..101
 constexpr int kMaxNames = 100;          // one slot always stays free to end every probe
 constexpr std::size_t kMaxLinks = 255;  // a node's link count must fit the file's one byte
 
+class TAnswerRecord;
+
 // 32 asterisks: the name of a free slot.
 extern const TName EmptyName;
 
@@ -47,6 +50,7 @@ using TNodeTable = std::array<TNodeSlot, kSlotCount + 1>;
 class TKnowledgeBase {
  public:
   explicit TKnowledgeBase(TConsole& console);
+  ~TKnowledgeBase();
   TKnowledgeBase(const TKnowledgeBase&) = delete;
   TKnowledgeBase& operator=(const TKnowledgeBase&) = delete;
 
@@ -79,13 +83,15 @@ class TKnowledgeBase {
   void SetJournal(TTableJournal* journal) { Journal = journal; }
   // The newest name or link taken back, or made again exactly where it was;
   // the caller keeps the table's invariants by going strictly backwards or
-  // forwards through the changes.
+  // forwards through the changes. None of these tells the journal; all tell
+  // the record of the last question, which must keep the network it was
+  // asked of.
   void TakeBackName(int slot);
   void TakeBackNewestLink(int owner);
   void RestoreName(int slot, const TName& name);
   void RestoreNewestLink(int owner, TLink link);
   // Exchanges the whole table with another one (a step that emptied or
-  // replaced it); the journal is not told.
+  // replaced it).
   void SwapNodeTable(TNodeTable& other);
 
   // --- flags, title, author ---
@@ -107,17 +113,25 @@ class TKnowledgeBase {
   void ShowError(std::string_view text) const;  // error dialog with one OK button
   void History(std::string_view line) const { Con.AddHistoryLine(line); }
 
+  // --- the last question (core/answer_record.h) ---
+  TAnswerRecord& NoteAnswer() { return *Answer; }  // for the question forms
+  // Worked out as of the network that the question was asked of.
+  const TAnswerRecord& LastAnswer() const;
+
  private:
   void CountNames();
 
   TConsole& Con;
   TTableJournal* Journal = nullptr;
-  TNodeTable Table;
+  TNodeTable Table;  // every change tells Answer first (below)
   int Count = 0;
   bool NetChanged = false;
   bool TraceOn = false;
   TTitle Title;
   TAuthor Author;
+  // Every change to Table tells the record first (a node about to change, or
+  // the whole table), so that it keeps reading the network it was asked of.
+  std::unique_ptr<TAnswerRecord> Answer;
 };
 
 }  // namespace kovira

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/answer_record.h"
 #include "core/inheritance_search.h"
 #include "core/word_scanner.h"
 
@@ -25,26 +26,31 @@ bool IsKeyword(TKnowledgeBase& kb, const TSentence& sentence, TName& word,
   return NextToken(kb, sentence, word) && word.View() == keyword;
 }
 
-// The nodes of the words, in order; false once a word is not a name, after
-// answering so for the first such word.
-bool FindNodes(TKnowledgeBase& kb, std::initializer_list<const TName*> words, int* nodes,
-               std::string_view dontKnow) {
+// The nodes of the words, in order, noted with the question; false once a
+// word is not a name, after answering so for the first such word.
+bool FindNodes(TKnowledgeBase& kb, TQuestionForm form, std::initializer_list<const TName*> words,
+               int* nodes, std::string_view dontKnow) {
+  int known = 0;
+  const TName* unknown = nullptr;
   for (const TName* word : words) {
     const int node = kb.FindSlot(word->View());
     if (kb.IsFree(node)) {
-      std::string line(dontKnow);
-      line += word->View();
-      kb.History(line);
-      return false;
+      unknown = word;
+      break;
     }
-    *nodes++ = node;
+    nodes[known++] = node;
   }
-  return true;
+  kb.NoteAnswer().NoteQuestion(form, words, nodes, known);
+  if (unknown == nullptr) return true;
+  std::string line(dontKnow);
+  line += unknown->View();
+  kb.History(line);
+  return false;
 }
 
 // IS Individual's / Class's Slot Filler.
 void IsSlotFiller(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead read,
-                  const TAnswerTexts& texts) {
+                  const TAnswerTexts& texts, TQuestionForm form) {
   flag = 0;
   TName owner, slot, filler;
   if (!IsKeyword(kb, s, owner, "IS")) return;
@@ -57,7 +63,7 @@ void IsSlotFiller(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRe
   if (!Pfiller(kb, s, filler)) return;
   flag = 1;
   int nodes[3];
-  if (!FindNodes(kb, {&owner, &slot, &filler}, nodes, texts.DontKnow)) return;
+  if (!FindNodes(kb, form, {&owner, &slot, &filler}, nodes, texts.DontKnow)) return;
   bool found = false;
   for (std::uint8_t value : InheritedFillers(kb, nodes[0], nodes[1]))
     if (value == nodes[2]) found = true;
@@ -65,7 +71,8 @@ void IsSlotFiller(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRe
 }
 
 // WHAT IS Individual's / Class's Slot.
-void WhatIsSlot(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead read) {
+void WhatIsSlot(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead read,
+                TQuestionForm form) {
   flag = 0;
   TName owner, slot;
   if (!IsKeyword(kb, s, owner, "WHAT")) return;
@@ -78,13 +85,14 @@ void WhatIsSlot(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead
   if (!Pslot(kb, s, slot)) return;
   flag = 1;
   int nodes[2];
-  if (!FindNodes(kb, {&owner, &slot}, nodes, "I don't know ")) return;
+  if (!FindNodes(kb, form, {&owner, &slot}, nodes, "I don't know ")) return;
   for (std::uint8_t value : InheritedFillers(kb, nodes[0], nodes[1]))
     kb.History(value <= kSlotCount ? kb.Node(value).Name.View() : std::string_view());
 }
 
 // IS Individual / Class Class.
-void IsInClass(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead read) {
+void IsInClass(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead read,
+               TQuestionForm form) {
   flag = 0;
   TName member, word;
   if (!IsKeyword(kb, s, member, "IS")) return;
@@ -95,7 +103,7 @@ void IsInClass(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead 
   TrimWord(kb, s, word);
   flag = 1;
   int nodes[2];
-  if (!FindNodes(kb, {&member, &word}, nodes, "I dont know ")) return;
+  if (!FindNodes(kb, form, {&member, &word}, nodes, "I dont know ")) return;
   bool found = false;
   for (std::uint8_t value : InheritedFillers(kb, nodes[0], nodes[1])) {
     if (kb.IsTraceOn()) kb.History("A:" + std::to_string(value) + ":A:" + std::to_string(nodes[1]));
@@ -107,27 +115,29 @@ void IsInClass(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead 
 }  // namespace
 
 void QIsIndividSlotFiller(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  IsSlotFiller(kb, sentence, flag, Pindivid, {"  YES ", "  NO", " I don't know "});
+  IsSlotFiller(kb, sentence, flag, Pindivid, {"  YES ", "  NO", " I don't know "},
+               TQuestionForm::IsIndividSlotFiller);
 }
 
 void QIsClassSlotFiller(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  IsSlotFiller(kb, sentence, flag, Pclass, {"  YES", "  NO", "I don't know "});
+  IsSlotFiller(kb, sentence, flag, Pclass, {"  YES", "  NO", "I don't know "},
+               TQuestionForm::IsClassSlotFiller);
 }
 
 void QWhatIsIndividSlot(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  WhatIsSlot(kb, sentence, flag, Pindivid);
+  WhatIsSlot(kb, sentence, flag, Pindivid, TQuestionForm::WhatIsIndividSlot);
 }
 
 void QWhatIsClassSlot(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  WhatIsSlot(kb, sentence, flag, Pclass);
+  WhatIsSlot(kb, sentence, flag, Pclass, TQuestionForm::WhatIsClassSlot);
 }
 
 void QIsIndividClass(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  IsInClass(kb, sentence, flag, Pindivid);
+  IsInClass(kb, sentence, flag, Pindivid, TQuestionForm::IsIndividClass);
 }
 
 void QIsClassClass(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  IsInClass(kb, sentence, flag, Pclass);
+  IsInClass(kb, sentence, flag, Pclass, TQuestionForm::IsClassClass);
 }
 
 void UnderstandQuestion(TKnowledgeBase& kb, const TSentence& sentence, std::uint8_t& understood) {
@@ -136,6 +146,7 @@ void UnderstandQuestion(TKnowledgeBase& kb, const TSentence& sentence, std::uint
     form(kb, sentence, understood);
     if (understood != 0) return;
   }
+  kb.NoteAnswer().NoteNotAQuestion(sentence);
 }
 
 }  // namespace kovira

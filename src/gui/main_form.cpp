@@ -17,10 +17,12 @@
 #include <QStatusBar>
 #include <QTextBlock>
 
+#include "core/answer_explanation.h"
 #include "core/outside_file.h"
 #include "core/text_file.h"
 #include "gui/about_form.h"
 #include "gui/charset_validator.h"
+#include "gui/explain_form.h"
 #include "gui/help_form.h"
 #include "gui/msgdlg.h"
 #include "gui/netinfo_form.h"
@@ -126,6 +128,9 @@ void TfmMainForm::CreateMenu() {
   mnRedo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
   Interpreter.UndoHistory().OnChange = [this] { EnableUndoItems(); };
   EnableUndoItems();
+  N5 = mnEdit->addSeparator();
+  mnExplain = mnEdit->addAction("Explain answer", this, &TfmMainForm::mnExplainClick);
+  mnExplain->setObjectName("mnExplain");
 
   mnHelp = MainMenu1->addMenu("Help");
   mnHelp->setObjectName("mnHelp");
@@ -286,6 +291,11 @@ bool TfmMainForm::CommandLineTakesShortcut(QKeyEvent* key) const {
   if (pressed == mnUndo->shortcut()) return field->isUndoAvailable();
   if (pressed == mnRedo->shortcut()) return field->isRedoAvailable();
   return true;
+}
+
+void TfmMainForm::mnExplainClick() {
+  TfmExplainForm form(ExplainAnswer(Kb), this);
+  form.exec();
 }
 
 QString TfmMainForm::StatusText() const {

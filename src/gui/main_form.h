@@ -68,6 +68,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   QAction* N4;
   QAction* mnUndo;
   QAction* mnRedo;
+  QAction* N5;
+  QAction* mnExplain;
 
   // The secondary windows, each made once, when first needed, and kept
   // hidden between showings; making them only then keeps the start quick.
@@ -101,6 +103,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   void mnAboutClick();
   void mnUndoClick();
   void mnRedoClick();
+  // Shows how the last question was answered; changes nothing.
+  void mnExplainClick();
 
   // The console operations.
   void AddHistoryLine(std::string_view text) override;

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/answer_explanation.h"
 #include "core/interpreter.h"
 #include "core/knowledge_base.h"
 #include "core/outside_file.h"
@@ -41,6 +42,8 @@ bool RunMenuLine(const std::string& line, TTtyConsole& console, TKnowledgeBase& 
     console.ShowHelpWindow(false);
   } else if (lower == ":about") {
     console.ShowAboutWindow();
+  } else if (lower == ":why") {  // Explain answer
+    console.ShowWindowText(ExplainAnswer(kb));
   } else if (lower == ":close") {
     console.CloseMainWindow();
   } else if (lower == ":undo") {

@@ -217,6 +217,10 @@ void TTtyConsole::ShowNetInfoWindow() {
   ListNetwork(*Kb, [this](std::string_view line) { WriteOut(Converter.ToUtf8(line)); });
 }
 
+void TTtyConsole::ShowWindowText(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) WriteOut(Converter.ToUtf8(line));
+}
+
 void TTtyConsole::ShowHelpWindow(bool) {
   for (std::string_view line : HelpTextLines()) WriteOut(line);
 }

@@ -50,6 +50,9 @@ class TTtyConsole : public TConsole {
 
   // True once a close request was allowed by the close query.
   bool Closing() const { return ClosingNow; }
+  // Shows a window's text (lines in the program's character set) on
+  // standard output, outside the history.
+  void ShowWindowText(const std::vector<std::string>& lines);
   // Writes a line of the window's frame to standard error (UTF-8).
   void FrameLine(std::string_view utf8);
   // Writes out what standard output and standard error still hold.

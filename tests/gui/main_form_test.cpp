@@ -127,7 +127,8 @@ class MainFormTest : public QObject {
     QCOMPARE(texts(F().mnFile), (QStringList{"Close", "-", "Recent networks"}));
     QCOMPARE(texts(F().mnEdit),
              (QStringList{"Set title", "Set author", "-", "Show trim comment", "-",
-                          "Network information\tF2", "-", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z"}));
+                          "Network information\tF2", "-", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z",
+                          "-", "Explain answer"}));
     QCOMPARE(texts(F().mnHelp), (QStringList{"Help\tF1", "-", "About"}));
     QVERIFY(F().mnTrim->isCheckable());
   }
