@@ -19,6 +19,7 @@
 
 #include "core/answer_explanation.h"
 #include "core/outside_file.h"
+#include "core/search_highlight.h"
 #include "core/text_file.h"
 #include "gui/about_form.h"
 #include "gui/charset_validator.h"
@@ -416,6 +417,7 @@ bool TfmMainForm::InputTwoLines(std::string_view caption, std::string_view promp
 }
 
 void TfmMainForm::ShowNetInfoWindow() {
+  fmNetInfoForm()->SetHighlight(LastSearchHighlight(Kb));
   fmNetInfoForm()->mmNetInfo->setFocus();
   fmNetInfoForm()->exec();
 }

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "core/network_listing.h"
@@ -101,6 +102,27 @@ class NetInfoFormTest : public QObject {
     QVERIFY(second != first);
   }
 
+  // The picture marks what the last question's search took.
+  void pictureMarksTheLastQuestionsSearch() {
+    for (const char* line : {"TOM IS A CAT.", "A CAT'S COLOUR IS GREY.", "WHAT IS TOM'S COLOUR?"}) {
+      Main->cbCommand->setCurrentText(line);
+      Main->btOkClick();
+    }
+    const TKnowledgeBase& kb = Main->Network();
+    std::vector<std::uint8_t> marked;
+    qsizetype links = 0;
+    WhileShown([&] {
+      marked = N().pnPicture->Highlight().Nodes;
+      links = N().pnPicture->Highlight().Links.size();
+    });
+    std::sort(marked.begin(), marked.end());
+    std::vector<std::uint8_t> expected = {static_cast<std::uint8_t>(kb.FindSlot("TOM")),
+                                          static_cast<std::uint8_t>(kb.FindSlot("CAT"))};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(marked, expected);
+    QCOMPARE(links, 2);  // TOM IS A CAT, and the CAT's COLOUR that answered
+  }
+
   void saveWritesWhatTheWindowShows() {
     QFile old(QDir::current().filePath("net.txt"));
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -188,9 +210,9 @@ class NetInfoFormTest : public QObject {
 
     test::FillFullNetwork(Main->Network());
     const int pet = Main->Network().FindSlot("PET1");
-    TGraphHighlight highlight;
-    highlight.Nodes = {static_cast<std::uint8_t>(pet)};
-    N().SetHighlight(highlight);
+    // The last question's search is marked, starting with the asked name.
+    Main->cbCommand->setCurrentText("WHAT IS PET1'S COLOUR?");
+    Main->btOkClick();
     qsizetype secondNodes = -1;
     bool emphasised = false;
     WhileShown([&] {
