@@ -4,6 +4,7 @@
 #include "core/knowledge_base.h"
 #include "core/network_dot.h"
 #include "core/network_file.h"
+#include "core/outside_file.h"
 #include "tty/line_reader.h"
 #include "tty/tty_console.h"
 
@@ -33,7 +34,14 @@ int ExportDot(const std::string& fileNameUtf8, std::FILE* out, std::FILE* err) {
   TNoInput input;
   TExportConsole console(input, err);
   TKnowledgeBase kb(console);
-  const bool loaded = LoadNetwork(kb, Utf8ToCp1250(fileNameUtf8));
+  // The same road into the core's text as every name from outside: a name
+  // that the character set cannot hold would name another file.
+  std::string fileName;
+  bool loaded = false;
+  if (OutsideFileName(fileNameUtf8, fileName))
+    loaded = LoadNetwork(kb, fileName);
+  else
+    RefuseUnusableName(console, fileName);
   console.Flush();
   if (!loaded) return 1;
   const std::string dot = Cp1250ToUtf8(NetworkDot(kb));

@@ -17,13 +17,17 @@ bool OutsideFileName(std::string_view utf8Name, std::string& fileName) {
   return Cp1250ToUtf8(fileName) == fullUtf8;
 }
 
+void RefuseUnusableName(TConsole& console, const std::string& fileName) {
+  console.ShowMsgDlg("ERROR : The name " + fileName +
+                         " has characters that Kovira cannot use; the file is not opened!",
+                     mkError, {dbOK}, 0);
+}
+
 TInterpreter::TOpenOutcome OpenOutsideFile(TInterpreter& interpreter, TConsole& console,
                                            std::string_view utf8Name, bool askFirst) {
   std::string fileName;
   if (!OutsideFileName(utf8Name, fileName)) {
-    console.ShowMsgDlg("ERROR : The name " + fileName +
-                           " has characters that Kovira cannot use; the file is not opened!",
-                       mkError, {dbOK}, 0);
+    RefuseUnusableName(console, fileName);
     return TInterpreter::TOpenOutcome::Failed;
   }
   return interpreter.OpenNetworkFile(fileName, askFirst);

@@ -16,6 +16,8 @@ namespace kovira {
 // program's character set lacks: such a file could not be named again, so
 // rather than open another file it is not opened at all.
 bool OutsideFileName(std::string_view utf8Name, std::string& fileName);
+// The error dialog for such a name (fileName as OutsideFileName gave it).
+void RefuseUnusableName(TConsole& console, const std::string& fileName);
 
 // Opens the file as OPEN. does once the file is chosen in its dialog (with
 // askFirst, after the question about a changed network). A name that the
