@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/network_file.h"
+#include "core/storage/network_file.h"
 #include "fuzz_check.h"
 #include "support/memory_file_system.h"
 #include "support/network_samples.h"

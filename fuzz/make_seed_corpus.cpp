@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "core/network_file.h"
+#include "core/storage/network_file.h"
 #include "support/memory_file_system.h"
 #include "support/network_samples.h"
 #include "support/recording_console.h"

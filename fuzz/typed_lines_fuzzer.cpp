@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/answer_explanation.h"
+#include "core/reasoning/answer_explanation.h"
 #include "core/interpreter.h"
-#include "core/network_listing.h"
+#include "core/views/network_listing.h"
 #include "fuzz_check.h"
 #include "support/recording_console.h"
 #include "support/table_invariants.h"

@@ -15,13 +15,13 @@
 #include <QStandardPaths>
 #include <cstdlib>
 
-#include "core/charset.h"
-#include "core/network_dot.h"
-#include "gui/dot_layout_runner.h"
-#include "gui/dot_plain_parser.h"
-#include "gui/layered_layout.h"
-#include "gui/network_scene.h"
-#include "gui/ui_font.h"
+#include "core/storage/charset.h"
+#include "core/views/network_dot.h"
+#include "gui/picture/dot_layout_runner.h"
+#include "gui/picture/dot_plain_parser.h"
+#include "gui/picture/layered_layout.h"
+#include "gui/picture/network_scene.h"
+#include "gui/common/ui_font.h"
 
 namespace {
 

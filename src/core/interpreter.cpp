@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/network_file.h"
-#include "core/questions.h"
-#include "core/statements.h"
+#include "core/storage/network_file.h"
+#include "core/language/questions.h"
+#include "core/language/statements.h"
 
 namespace kovira {
 

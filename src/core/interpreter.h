@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "core/console.h"
-#include "core/knowledge_base.h"
-#include "core/undo_history.h"
+#include "core/model/knowledge_base.h"
+#include "core/model/undo_history.h"
 
 namespace kovira {
 

@@ -17,20 +17,20 @@
 #include <QStatusBar>
 #include <QTextBlock>
 
-#include "core/answer_explanation.h"
-#include "core/outside_file.h"
-#include "core/search_highlight.h"
-#include "core/text_file.h"
-#include "gui/about_form.h"
-#include "gui/charset_validator.h"
-#include "gui/explain_form.h"
-#include "gui/help_form.h"
-#include "gui/msgdlg.h"
-#include "gui/netinfo_form.h"
+#include "core/reasoning/answer_explanation.h"
+#include "core/storage/outside_file.h"
+#include "core/reasoning/search_highlight.h"
+#include "core/storage/text_file.h"
+#include "gui/dialogs/about_form.h"
+#include "gui/common/charset_validator.h"
+#include "gui/dialogs/explain_form.h"
+#include "gui/dialogs/help_form.h"
+#include "gui/dialogs/msgdlg.h"
+#include "gui/dialogs/netinfo_form.h"
 #include "gui/network_file_drop.h"
 #include "gui/recent_networks_menu.h"
-#include "gui/ui_font.h"
-#include "gui/window_frame.h"
+#include "gui/common/ui_font.h"
+#include "gui/common/window_frame.h"
 
 namespace kovira {
 

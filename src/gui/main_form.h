@@ -10,10 +10,10 @@
 
 #include "core/console.h"
 #include "core/interpreter.h"
-#include "core/knowledge_base.h"
-#include "gui/dialog_seam.h"
-#include "gui/file_dialog.h"
-#include "gui/text_bridge.h"
+#include "core/model/knowledge_base.h"
+#include "gui/dialogs/dialog_seam.h"
+#include "gui/dialogs/file_dialog.h"
+#include "gui/common/text_bridge.h"
 
 class QAction;
 class QComboBox;

@@ -10,10 +10,10 @@
 #include <string>
 #include <system_error>
 
-#include "core/answer_explanation.h"
+#include "core/reasoning/answer_explanation.h"
 #include "core/interpreter.h"
-#include "core/knowledge_base.h"
-#include "core/outside_file.h"
+#include "core/model/knowledge_base.h"
+#include "core/storage/outside_file.h"
 #include "tty/edit_line_reader.h"
 #include "tty/line_reader.h"
 #include "tty/tty_console.h"

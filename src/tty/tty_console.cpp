@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "core/help_text.h"
+#include "core/language/help_text.h"
 #include "core/interpreter.h"
-#include "core/network_listing.h"
-#include "core/text_file.h"
+#include "core/views/network_listing.h"
+#include "core/storage/text_file.h"
 
 namespace kovira {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/charset.h"
+#include "core/storage/charset.h"
 #include "core/console.h"
 #include "tty/line_reader.h"
 #include "tty/line_store.h"

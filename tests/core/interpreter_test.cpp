@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "core/interpreter.h"
-#include "core/knowledge_base.h"
+#include "core/model/knowledge_base.h"
 #include "support/recording_console.h"
 #include "support/scratch_folder.h"
 

@@ -20,10 +20,10 @@
 #include <memory>
 
 #include "core/interpreter.h"
-#include "gui/about_form.h"
-#include "gui/help_form.h"
+#include "gui/dialogs/about_form.h"
+#include "gui/dialogs/help_form.h"
 #include "gui/main_form.h"
-#include "gui/netinfo_form.h"
+#include "gui/dialogs/netinfo_form.h"
 #include "gui_test_support.h"
 
 using namespace kovira;

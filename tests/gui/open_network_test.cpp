@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "core/interpreter.h"
-#include "core/network_file.h"
+#include "core/storage/network_file.h"
 #include "gui/main_form.h"
 #include "gui/recent_networks_menu.h"
 #include "gui_test_support.h"

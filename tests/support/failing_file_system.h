@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/file_system.h"
+#include "core/storage/file_system.h"
 
 namespace kovira::test {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "core/knowledge_base.h"
+#include "core/model/knowledge_base.h"
 #include "support/network_samples.h"
 
 namespace kovira::test {

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "core/file_system.h"
+#include "core/storage/file_system.h"
 
 namespace kovira::test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/knowledge_base.h"
+#include "core/model/knowledge_base.h"
 
 namespace kovira::test {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/console.h"
-#include "core/text_file.h"
+#include "core/storage/text_file.h"
 
 namespace kovira::test {
 

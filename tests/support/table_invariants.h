@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/knowledge_base.h"
+#include "core/model/knowledge_base.h"
 
 namespace kovira::test {
 

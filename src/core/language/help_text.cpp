@@ -1,0 +1,83 @@
+#include "core/language/help_text.h"
+
+namespace kovira {
+
+const std::array<std::string_view, kHelpLineCount>& HelpTextLines() {
+  static constexpr std::array<std::string_view, kHelpLineCount> kLines{
+      "Kovira súgó",
+      "",
+      "A mondatok megadásakor érvényes szabályok:",
+      "",
+      "     Általános szabályok :",
+      "          1. 1 Ha a mondat állítás, ponttal kell lezárni.",
+      "          1. 2 Ha a mondat kérdés, kérdőjellel kell lezárni.",
+      "          1. 3 Speciális állítások a parancsok (lásd parancsok).",
+      "",
+      "     Állításokra vonatkozó szabályok:",
+      "          2. 1 Individual IS Class.",
+      "          2. 2 Class IS Class.",
+      "          2. 3 Individual's Slot IS Filler.\t\t",
+      "          2. 4 Class's Slot IS Filler.",
+      "",
+      "     Kérdésekre vonatkozó szabályok:",
+      "          2. 5 IS Individual Class?",
+      "          2. 6 IS Class Class?",
+      "          2. 7 IS Individual's Slot Filler?",
+      "          2. 8 IS Class's Slot Filler?",
+      "          2. 9 WHAT IS Individual's Slot?",
+      "          2.10 WHAT IS Class's Slot?",
+      "",
+      "     Egyéb szabályok:",
+      "          3. 1 Individual -> Objektum",
+      "          3. 2 Class -> A  Objektum",
+      "          3. 3 Class -> AN Objektum",
+      "          3. 4 Slot -> Objektum",
+      "          3. 5 Filler -> Objektum",
+      "",
+      "Használható parancsok:",
+      "     QUIT.",
+      "     EXIT.",
+      "     CLOSE. - kilépés",
+      "     NEW. - hálózat törlése",
+      "     OPEN. - hálózat feltöltése fájlból",
+      "     SAVE. - hálózat mentése fájlba",
+      "     NETWORK INFORMATION.",
+      "     NETINFO. - hálózatinformáció",
+      "     CLEAR DESKTOP. - a felület tartalmának törlése",
+      "     SAVE HISTORY. - a history mentése szöveges fájlba",
+      "     SAVE COMMANDS. - a parancslista mentése szöveges fájlba",
+      "     HELP. - súgó",
+      "     ABOUT. - névjegy",
+  };
+  return kLines;
+}
+
+std::string_view AboutVersionLine() {
+  return "Version: 1.0 beta (2001 November)";
+}
+
+const std::vector<std::string_view>& AboutTextLines() {
+  static const std::vector<std::string_view> kLines{
+      "Kovira",
+      "Version: 1.0 beta (2001 November)",
+      "A teaching tool for semantic networks",
+      "Knowledge taught in plain English sentences",
+      "Authority: inheritance with override",
+      "Programming: the Kovira developers",
+      "Free software under the MIT licence",
+  };
+  return kLines;
+}
+
+const TAboutTexts& AboutTexts() {
+  static constexpr TAboutTexts kTexts{
+      "A teaching tool for semantic networks",
+      "Knowledge taught in plain English",
+      "inheritance with override",
+      "The Kovira developers",
+      "Desktop and terminal editions",
+  };
+  return kTexts;
+}
+
+}  // namespace kovira

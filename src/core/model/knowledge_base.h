@@ -1,0 +1,137 @@
+#pragma once
+// The semantic network and its state: a fixed table of 101 named node slots,
+// each owning a list of links, placed by an open-addressing hash with linear
+// probing; beside it the counters, flags, title and author that the rest of
+// the program consults. One object holds all of it, so any number of
+// independent networks can exist side by side.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/console.h"
+#include "core/model/short_str.h"
+#include "core/model/table_journal.h"
+
+namespace kovira {
+
+enum TLinkKind : std::uint8_t { lkInst = 0, lkSubc = 1, lkSlot = 2 };
+
+struct TLink {
+  std::uint8_t Kind = lkInst;
+  std::uint8_t Slot = 0;  // the target class, or the slot name of a slot link
+  std::uint8_t Fill = 0;  // 1 for instance and subclass links, the filler of a slot link
+  friend bool operator==(const TLink&, const TLink&) = default;
+};
+
+struct TNodeSlot {
+  TName Name;
+  // The node's links, head first: Links[0] is the newest.
+  std::vector<TLink> Links;
+};
+
+constexpr int kSlotCount = 101;         // slots 1..101
+constexpr int kMaxNames = 100;          // one slot always stays free to end every probe
+constexpr std::size_t kMaxLinks = 255;  // a node's link count must fit the file's one byte
+
+class TAnswerRecord;
+
+// 32 asterisks: the name of a free slot.
+extern const TName EmptyName;
+
+// Index 0 is never a stored name: it is what FindSlot answers when a name is
+// not stored and no free slot is left (only a file can fill all 101 slots),
+// and it always reads as free.
+using TNodeTable = std::array<TNodeSlot, kSlotCount + 1>;
+
+class TKnowledgeBase {
+ public:
+  explicit TKnowledgeBase(TConsole& console);
+  ~TKnowledgeBase();
+  TKnowledgeBase(const TKnowledgeBase&) = delete;
+  TKnowledgeBase& operator=(const TKnowledgeBase&) = delete;
+
+  TConsole& Console() const { return Con; }
+
+  // --- the node table ---
+  void InitNodeTable();
+  void ClearNetwork();
+  static int NameHash(std::string_view name);
+  // The slot of a stored name, or where it would go; 0 when it is not stored
+  // and the table has no free slot left.
+  int FindSlot(std::string_view name) const { return FindSlotIn(Table, name); }
+  // The same probe over any table (a network file being checked).
+  static int FindSlotIn(const TNodeTable& table, std::string_view name);
+  void AddName(std::string_view name);
+  void AddLink(int owner, std::uint8_t kind, std::uint8_t slot, std::uint8_t fill);
+
+  const TNodeTable& NodeTable() const { return Table; }
+  const TNodeSlot& Node(int slot) const { return Table.at(static_cast<std::size_t>(slot)); }
+  bool IsFree(int slot) const {
+    return slot < 1 || slot > kSlotCount || Node(slot).Name == EmptyName;
+  }
+  int NodeCount() const { return Count; }
+  // Puts a whole table in place at once (a loaded network file); the caller
+  // has checked it. Slot 0 of the given table is ignored.
+  void ReplaceNodeTable(TNodeTable table);
+
+  // --- undo and redo ---
+  // The listener told of every change (none when null).
+  void SetJournal(TTableJournal* journal) { Journal = journal; }
+  // The newest name or link taken back, or made again exactly where it was;
+  // the caller keeps the table's invariants by going strictly backwards or
+  // forwards through the changes. None of these tells the journal; all tell
+  // the record of the last question, which must keep the network it was
+  // asked of.
+  void TakeBackName(int slot);
+  void TakeBackNewestLink(int owner);
+  void RestoreName(int slot, const TName& name);
+  void RestoreNewestLink(int owner, TLink link);
+  // Exchanges the whole table with another one (a step that emptied or
+  // replaced it).
+  void SwapNodeTable(TNodeTable& other);
+
+  // --- flags, title, author ---
+  bool NetInUse = false;  // read and written directly by the command interpreter
+
+  void SetNetTitle(std::string_view title);
+  void SetNetAuthor(std::string_view author);
+  std::string GetNetTitle() const { return Title.Str(); }
+  std::string GetNetAuthor() const { return Author.Str(); }
+  // Title and author as read from a network file: NetChanged is left alone.
+  void StoreTitleAndAuthor(std::string_view title, std::string_view author);
+  void ClearNetChanged() { NetChanged = false; }
+  void MarkNetChanged() { NetChanged = true; }
+  bool IsNetChanged() const { return NetChanged; }
+  void SetTraceOn(bool on) { TraceOn = on; }
+  bool IsTraceOn() const { return TraceOn; }
+
+  // --- reporting ---
+  void ShowError(std::string_view text) const;  // error dialog with one OK button
+  void History(std::string_view line) const { Con.AddHistoryLine(line); }
+
+  // --- the last question (core/reasoning/answer_record.h) ---
+  TAnswerRecord& NoteAnswer() { return *Answer; }  // for the question forms
+  // Worked out as of the network that the question was asked of.
+  const TAnswerRecord& LastAnswer() const;
+
+ private:
+  void CountNames();
+
+  TConsole& Con;
+  TTableJournal* Journal = nullptr;
+  TNodeTable Table;  // every change tells Answer first (below)
+  int Count = 0;
+  bool NetChanged = false;
+  bool TraceOn = false;
+  TTitle Title;
+  TAuthor Author;
+  // Every change to Table tells the record first (a node about to change, or
+  // the whole table), so that it keeps reading the network it was asked of.
+  std::unique_ptr<TAnswerRecord> Answer;
+};
+
+}  // namespace kovira

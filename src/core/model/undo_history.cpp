@@ -1,0 +1,282 @@
+#include "core/model/undo_history.h"
+
+#include <algorithm>
+#include <string>
+
+namespace kovira {
+
+// A name or a link that a step added.
+struct TUndoHistory::TAddition {
+  TName Name;
+  TLink Link;
+  std::uint8_t Slot = 0;  // the name's slot, or the link's owner
+  bool IsLink = false;
+};
+
+struct TUndoHistory::TStep {
+  ShortStr<255> Label;  // held in place: naming a step allocates nothing
+  // In the order they were made; empty when the step holds a whole table.
+  std::vector<TAddition> Additions;
+  // The table on the other side of the step: before it while the step is in
+  // effect, after it once it has been undone.
+  std::unique_ptr<TNodeTable> OtherTable;
+  // Title and author on the other side, likewise, when the step changed them.
+  TTitle OtherTitle;
+  TAuthor OtherAuthor;
+  bool TitleAuthorSeen = false;  // while recording: the old ones are kept
+  bool SwapsTitle = false;
+  bool SwapsAuthor = false;
+  bool OtherNetInUse = false;  // NetInUse on the other side
+  std::size_t Bytes = 0;
+
+  void Reset() {
+    Additions.clear();  // keeps its room for the next step
+    OtherTable.reset();
+    TitleAuthorSeen = SwapsTitle = SwapsAuthor = false;
+    Bytes = 0;
+  }
+
+  std::size_t Size() const {
+    std::size_t bytes = sizeof(TStep) + Additions.capacity() * sizeof(TAddition);
+    if (OtherTable) {
+      bytes += sizeof(TNodeTable);
+      for (const TNodeSlot& slot : *OtherTable) bytes += slot.Links.capacity() * sizeof(TLink);
+    }
+    return bytes;
+  }
+};
+
+namespace {
+
+bool SameTable(const TNodeTable& a, const TNodeTable& b) {
+  for (std::size_t s = 0; s < a.size(); ++s)
+    if (!(a[s].Name == b[s].Name) || a[s].Links != b[s].Links) return false;
+  return true;
+}
+
+}  // namespace
+
+TUndoHistory::TUndoHistory(TKnowledgeBase& kb, TUndoLimits limits)
+    : Kb(kb), Limits(limits), Pending(std::make_unique<TStep>()) {
+  Limits.MaxSteps = std::max<std::size_t>(Limits.MaxSteps, 1);
+  SavedAt = Kb.IsNetChanged() ? -1 : 0;
+  Kb.SetJournal(this);
+}
+
+TUndoHistory::~TUndoHistory() {
+  Kb.SetJournal(nullptr);
+}
+
+void TUndoHistory::Clear() {
+  for (std::size_t i = 0; i < Count; ++i) At(i).Reset();
+  First = Count = Current = Bytes = 0;
+  SavedAt = Kb.IsNetChanged() ? -1 : 0;
+  Changed();
+}
+
+void TUndoHistory::BeginStep(std::string_view label) {
+  if (Depth++ > 0) return;
+  Pending->Reset();
+  Pending->Label.Assign(label);
+  Pending->OtherNetInUse = Kb.NetInUse;
+}
+
+void TUndoHistory::LabelStep(std::string_view label) {
+  if (Depth == 1) Pending->Label.Assign(label);
+}
+
+void TUndoHistory::EndStep() {
+  if (Depth == 0 || --Depth > 0) return;
+  TStep& step = *Pending;
+  if (step.OtherTable && SameTable(*step.OtherTable, Kb.NodeTable())) step.OtherTable.reset();
+  if (step.TitleAuthorSeen) {
+    step.SwapsTitle = step.OtherTitle.View() != Kb.GetNetTitle();
+    step.SwapsAuthor = step.OtherAuthor.View() != Kb.GetNetAuthor();
+  }
+  const bool changed =
+      !step.Additions.empty() || step.OtherTable || step.SwapsTitle || step.SwapsAuthor;
+  if (changed) Commit();
+  if (!Kb.IsNetChanged()) SavedAt = static_cast<std::ptrdiff_t>(Current);
+  if (changed) Changed();
+}
+
+// A change made outside any step (a network set up directly) leaves the
+// steps describing a network that no longer exists: they are forgotten.
+bool TUndoHistory::RecordingChanges() {
+  if (Applying) return false;
+  if (Depth == 0) {
+    if (Count > 0) Clear();
+    SavedAt = -1;
+    return false;
+  }
+  return true;
+}
+
+void TUndoHistory::NameAdded(int slot) {
+  if (!RecordingChanges() || Pending->OtherTable) return;
+  TAddition& added = Pending->Additions.emplace_back();
+  added.Name = Kb.Node(slot).Name;
+  added.Slot = static_cast<std::uint8_t>(slot);
+}
+
+void TUndoHistory::LinkAdded(int owner) {
+  if (!RecordingChanges() || Pending->OtherTable) return;
+  TAddition& added = Pending->Additions.emplace_back();
+  added.Link = Kb.Node(owner).Links.front();
+  added.Slot = static_cast<std::uint8_t>(owner);
+  added.IsLink = true;
+}
+
+// The first whole-table change of a step keeps the table as it was when the
+// step began; whatever the step adds after it needs no record of its own.
+void TUndoHistory::TableReplacing() {
+  if (!RecordingChanges() || Pending->OtherTable) return;
+  auto before = std::make_unique<TNodeTable>(Kb.NodeTable());
+  for (auto added = Pending->Additions.rbegin(); added != Pending->Additions.rend(); ++added) {
+    TNodeSlot& slot = (*before)[added->Slot];
+    if (added->IsLink)
+      slot.Links.erase(slot.Links.begin());
+    else
+      slot.Name = EmptyName;
+  }
+  Pending->Additions.clear();
+  Pending->OtherTable = std::move(before);
+}
+
+void TUndoHistory::TitleOrAuthorChanging() {
+  if (!RecordingChanges() || Pending->TitleAuthorSeen) return;
+  Pending->TitleAuthorSeen = true;
+  Pending->OtherTitle.Assign(Kb.GetNetTitle());
+  Pending->OtherAuthor.Assign(Kb.GetNetAuthor());
+}
+
+TUndoHistory::TStep& TUndoHistory::At(std::size_t index) {
+  return *Ring[(First + index) % Ring.size()];
+}
+
+// The room for one more step after the newest, made by growing the ring or
+// by dropping the oldest step.
+std::unique_ptr<TUndoHistory::TStep>& TUndoHistory::NewestPlace() {
+  if (Count == Ring.size()) {
+    if (Ring.size() < Limits.MaxSteps) {
+      std::rotate(Ring.begin(), Ring.begin() + static_cast<std::ptrdiff_t>(First), Ring.end());
+      First = 0;
+      Ring.push_back(std::make_unique<TStep>());
+    } else {
+      DropOldest();
+    }
+  }
+  return Ring[(First + Count) % Ring.size()];
+}
+
+void TUndoHistory::DropOldest() {
+  TStep& oldest = At(0);
+  Bytes -= oldest.Bytes;
+  oldest.Reset();
+  First = (First + 1) % Ring.size();
+  --Count;
+  if (Current > 0) --Current;
+  // The state before the oldest step cannot be reached any more.
+  if (SavedAt >= 0) --SavedAt;
+}
+
+void TUndoHistory::DropRedoSteps() {
+  for (std::size_t i = Current; i < Count; ++i) {
+    Bytes -= At(i).Bytes;
+    At(i).Reset();
+  }
+  Count = Current;
+  if (SavedAt > static_cast<std::ptrdiff_t>(Current)) SavedAt = -1;
+}
+
+void TUndoHistory::Commit() {
+  DropRedoSteps();
+  Pending->Bytes = Pending->Size();
+  std::unique_ptr<TStep>& place = NewestPlace();
+  std::swap(place, Pending);  // the step moves in; the room it takes comes back
+  Pending->Reset();
+  Bytes += place->Bytes;
+  ++Count;
+  ++Current;
+  while (Count > 1 && Bytes > Limits.MaxBytes) DropOldest();
+}
+
+TUndoResult TUndoHistory::Apply(TStep& step, bool forwards) {
+  Applying = true;
+  if (step.OtherTable) {
+    Kb.SwapNodeTable(*step.OtherTable);
+    Bytes -= step.Bytes;  // the table it now holds may take other room
+    step.Bytes = step.Size();
+    Bytes += step.Bytes;
+  } else if (forwards) {
+    for (const TAddition& added : step.Additions) {
+      if (added.IsLink)
+        Kb.RestoreNewestLink(added.Slot, added.Link);
+      else
+        Kb.RestoreName(added.Slot, added.Name);
+    }
+  } else {
+    for (auto added = step.Additions.rbegin(); added != step.Additions.rend(); ++added) {
+      if (added->IsLink)
+        Kb.TakeBackNewestLink(added->Slot);
+      else
+        Kb.TakeBackName(added->Slot);
+    }
+  }
+  if (step.SwapsTitle || step.SwapsAuthor) {
+    const std::string title = Kb.GetNetTitle();
+    const std::string author = Kb.GetNetAuthor();
+    Kb.StoreTitleAndAuthor(step.SwapsTitle ? step.OtherTitle.View() : title,
+                           step.SwapsAuthor ? step.OtherAuthor.View() : author);
+    step.OtherTitle.Assign(title);
+    step.OtherAuthor.Assign(author);
+  }
+  std::swap(Kb.NetInUse, step.OtherNetInUse);
+  Applying = false;
+  return {true, step.SwapsTitle, step.SwapsAuthor};
+}
+
+void TUndoHistory::FollowSavedState() {
+  if (SavedAt == static_cast<std::ptrdiff_t>(Current))
+    Kb.ClearNetChanged();
+  else
+    Kb.MarkNetChanged();
+}
+
+void TUndoHistory::Changed() {
+  if (OnChange) OnChange();
+}
+
+// Undo and redo run between steps; one asked for while a step is open (a
+// window left usable during a dialog) does nothing.
+TUndoResult TUndoHistory::Undo() {
+  if (Depth > 0) return {};
+  if (!CanUndo()) {
+    Kb.History("Nothing to undo.");
+    return {};
+  }
+  TStep& step = At(Current - 1);
+  const TUndoResult result = Apply(step, false);
+  --Current;
+  FollowSavedState();
+  Kb.History("Undone: " + step.Label.Str());
+  Changed();
+  return result;
+}
+
+TUndoResult TUndoHistory::Redo() {
+  if (Depth > 0) return {};
+  if (!CanRedo()) {
+    Kb.History("Nothing to redo.");
+    return {};
+  }
+  TStep& step = At(Current);
+  const TUndoResult result = Apply(step, true);
+  ++Current;
+  FollowSavedState();
+  Kb.History("Redone: " + step.Label.Str());
+  Changed();
+  return result;
+}
+
+}  // namespace kovira

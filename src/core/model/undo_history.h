@@ -1,0 +1,122 @@
+#pragma once
+// The undo history of a network: what each line or menu action changed in
+// the node table, the title or the author, kept as one step that can be
+// taken back and brought back exactly (names in their slots, links in their
+// order, the name count and NetInUse as they were).
+//
+// Statements only ever add names and links, so their steps hold just those
+// additions and taking one back removes them again, newest first. A step
+// that emptied or replaced the whole table (a new or opened network) holds
+// the table on its other side instead. The history is bounded by a number
+// of steps and by the memory its whole tables take; the oldest go first.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/model/knowledge_base.h"
+#include "core/model/table_journal.h"
+
+namespace kovira {
+
+struct TUndoLimits {
+  std::size_t MaxSteps = 1000;
+  std::size_t MaxBytes = std::size_t{16} << 20;  // roughly what the kept steps hold
+};
+
+// What an undo or redo did, for the caller to refresh the window.
+struct TUndoResult {
+  bool Done = false;
+  bool TitleChanged = false;
+  bool AuthorChanged = false;
+};
+
+class TUndoHistory : private TTableJournal {
+ public:
+  explicit TUndoHistory(TKnowledgeBase& kb, TUndoLimits limits = {});
+  ~TUndoHistory() override;
+  TUndoHistory(const TUndoHistory&) = delete;
+  TUndoHistory& operator=(const TUndoHistory&) = delete;
+
+  // Forgets every step; the network as it stands counts as saved unless it
+  // is marked changed.
+  void Clear();
+
+  // Everything changed between BeginStep and its EndStep is one step; pairs
+  // inside an open step (the close query run by QUIT.) belong to it. A step
+  // that changed nothing is not kept. EndStep also notes the network as
+  // saved when NetChanged is then false (a save, a new or opened network).
+  void BeginStep(std::string_view label);
+  // Renames the open step (a typed line is known only once it is read).
+  void LabelStep(std::string_view label);
+  void EndStep();
+
+  bool CanUndo() const { return Current > 0; }
+  bool CanRedo() const { return Current < Count; }
+  std::size_t UndoCount() const { return Current; }
+  std::size_t RedoCount() const { return Count - Current; }
+  std::size_t KeptBytes() const { return Bytes; }
+
+  // Each writes one history line: what was undone or redone, or that there
+  // was nothing to do. NetChanged is false exactly at the state last saved.
+  TUndoResult Undo();
+  TUndoResult Redo();
+
+  // Called whenever CanUndo or CanRedo may have changed.
+  std::function<void()> OnChange;
+
+ private:
+  struct TAddition;
+  struct TStep;
+
+  void NameAdded(int slot) override;
+  void LinkAdded(int owner) override;
+  void TableReplacing() override;
+  void TitleOrAuthorChanging() override;
+
+  bool RecordingChanges();
+  void Commit();
+  std::unique_ptr<TStep>& NewestPlace();
+  TStep& At(std::size_t index);
+  void DropOldest();
+  void DropRedoSteps();
+  TUndoResult Apply(TStep& step, bool forwards);
+  void FollowSavedState();
+  void Changed();
+
+  TKnowledgeBase& Kb;
+  TUndoLimits Limits;
+  int Depth = 0;          // open BeginStep calls
+  bool Applying = false;  // an undo or redo is changing the network
+  std::unique_ptr<TStep> Pending;
+  // A ring of steps: Count kept from the oldest at First, Current of them
+  // in effect; the rest may be redone. Steps past Count are kept only for
+  // their room.
+  std::vector<std::unique_ptr<TStep>> Ring;
+  std::size_t First = 0;
+  std::size_t Count = 0;
+  std::size_t Current = 0;
+  std::size_t Bytes = 0;
+  // How many steps were in effect when the network was last saved; none
+  // when that state is no longer in the history.
+  std::ptrdiff_t SavedAt = 0;
+};
+
+// Opens a step for the life of a scope: the one line an entry point of the
+// interpreter needs to make its changes one step.
+class TUndoStepScope {
+ public:
+  TUndoStepScope(TUndoHistory& history, std::string_view label) : History(history) {
+    History.BeginStep(label);
+  }
+  ~TUndoStepScope() { History.EndStep(); }
+  TUndoStepScope(const TUndoStepScope&) = delete;
+  TUndoStepScope& operator=(const TUndoStepScope&) = delete;
+
+ private:
+  TUndoHistory& History;
+};
+
+}  // namespace kovira

@@ -1,0 +1,22 @@
+#pragma once
+// How the last question was answered, told in plain English from its record:
+// what was asked and answered, the path that the search took from the asked
+// node to the node that decided (with the kind of each link), the values
+// found there, the values farther up that they hid, or which name was not
+// known. Text in the program's 8-bit character set, one sentence or two a line.
+
+#include <string>
+#include <vector>
+
+#include "core/reasoning/answer_record.h"
+
+namespace kovira {
+
+class TKnowledgeBase;
+
+// record: settled (as TKnowledgeBase::LastAnswer gives it).
+std::vector<std::string> ExplainAnswer(const TAnswerRecord& record);
+// The explanation of the knowledge base's last answer.
+std::vector<std::string> ExplainAnswer(const TKnowledgeBase& kb);
+
+}  // namespace kovira

@@ -1,0 +1,170 @@
+#pragma once
+// The record of the last question: which form was asked with which names,
+// which name was not known, what was answered, and how the search came to it
+// (the node that decided, the path to it, the values found there, the values
+// farther up that they hid, the nodes taken). Names are copied as text, so the
+// record keeps describing the network as it stood when the question was
+// answered, whatever happens to the network afterwards.
+//
+// Noting a question only copies its words and their nodes; the search is
+// worked out when the record is first read. Until then, a node that is about
+// to change is copied first, as it stands (and a change of the whole table
+// has the search worked out at once), so the record still reads the network
+// that the question was asked of. A question followed by statements and by
+// further questions thus costs almost nothing.
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "core/model/knowledge_base.h"
+#include "core/model/short_str.h"
+
+namespace kovira {
+
+enum class TQuestionForm : std::uint8_t {
+  IsIndividSlotFiller,  // IS TOM'S COLOUR BLACK
+  IsClassSlotFiller,    // IS A CAT'S COLOUR GREY
+  WhatIsIndividSlot,    // WHAT IS TOM'S COLOUR
+  WhatIsClassSlot,      // WHAT IS A CAT'S COLOUR
+  IsIndividClass,       // IS TOM A CAT
+  IsClassClass,         // IS A CAT AN ANIMAL
+};
+
+enum class TAnswerKind : std::uint8_t {
+  None,          // no question yet
+  NotAQuestion,  // a line ending in "?" that no question form read
+  Question,      // a question form read the line and answered
+};
+
+// A node as it stood: its slot number and its name then.
+struct TNamedNode {
+  std::uint8_t Slot = 0;
+  TName Name;
+};
+
+// One link of the path, From to To, of Kind lkInst or lkSubc.
+struct TPathStep {
+  TNamedNode From;
+  std::uint8_t Kind = 0;
+  TNamedNode To;
+  std::uint8_t Fill = 0;
+};
+
+// A link whose Slot is the key: its kind and its Fill with the name held in
+// the slot of that number (what a WHAT question prints for it).
+struct TFoundValue {
+  std::uint8_t Kind = 0;
+  std::uint8_t Fill = 0;
+  TName FillName;
+};
+
+struct TNodeValues {
+  TNamedNode Node;
+  std::vector<TFoundValue> Values;  // oldest link first, as the search returns them
+};
+
+// A link by slot numbers, as the node table holds it: owner From, then the
+// link's Kind, Slot and Fill.
+struct TSlotLink {
+  std::uint8_t From = 0;
+  std::uint8_t Kind = 0;
+  std::uint8_t Slot = 0;
+  std::uint8_t Fill = 0;
+  friend bool operator==(const TSlotLink&, const TSlotLink&) = default;
+};
+
+class TAnswerRecord {
+ public:
+  // A question form has matched: its words in order (2 or 3), and the nodes
+  // of the first known of them; a word after those is not a stored name.
+  void NoteQuestion(TQuestionForm form, std::initializer_list<const TName*> words, const int* nodes,
+                    int known);
+  // A line ending in "?" that no question form matched.
+  void NoteNotAQuestion(const TSentence& sentence);
+  // The node in slot is about to change.
+  void BeforeNodeChange(const TKnowledgeBase& kb, int slot) {
+    if (Pending) KeepNode(kb, slot);
+  }
+  // Works out the search of a noted question on the network as it was asked
+  // of; called before the whole table changes, and before reading.
+  void Settle(const TKnowledgeBase& kb) {
+    if (Pending) Work(kb);
+  }
+  bool IsSettled() const { return !Pending; }
+
+  // What was asked.
+  TAnswerKind Kind() const { return AnswerKind; }
+  // The line that was not a question: upper-cased, without its "?".
+  const TSentence& Sentence() const { return Line; }
+  TQuestionForm Form() const { return AskedForm; }
+  bool AsksAboutIndividual() const;
+  bool AsksMembership() const;  // IS ... A CLASS
+  bool AsksWhat() const;        // WHAT IS ...'S SLOT
+  int NameCount() const { return Names; }
+  const TName& Name(int i) const { return Words.at(static_cast<std::size_t>(i)); }
+  // The first word that was not a stored name (and was answered so), or -1.
+  int UnknownName() const { return Unknown; }
+  bool Searched() const { return AnswerKind == TAnswerKind::Question && Unknown < 0; }
+
+  // The answer: YES or NO for the IS forms; for WHAT, the names printed.
+  bool AnsweredYes() const { return Yes; }
+  std::vector<TName> AnswerNames() const;
+
+  // The search, when every name was known.
+  const TNamedNode& Start() const { return StartNode; }
+  const TNamedNode& Key() const { return KeyNode; }
+  bool Decided() const { return HasDecider; }
+  // The deciding node and the values of its links that match the key.
+  const TNodeValues& Decider() const { return Deciding; }
+  // The links from the start node to the deciding node, start first.
+  const std::vector<TPathStep>& Path() const { return PathSteps; }
+  // Nodes the search took, in order: up to and with the deciding node, or
+  // every node it could reach when none decided.
+  const std::vector<TNamedNode>& Taken() const { return TakenNodes; }
+  // Nodes the walk reaches after the deciding one that have values of their
+  // own for the key, in walk order: the values the answer hid.
+  const std::vector<TNodeValues>& Hidden() const { return HiddenValues; }
+
+  // For a picture of the network, by slot numbers as they were when the
+  // question was answered: the nodes taken, the path's links, and the links
+  // of the deciding node that matched.
+  std::vector<std::uint8_t> TakenSlots() const;
+  std::vector<TSlotLink> PathLinks() const;
+  std::vector<TSlotLink> DecidingLinks() const;
+
+ private:
+  void KeepNode(const TKnowledgeBase& kb, int slot);
+  void ForgetKeptNodes();
+  void Work(const TKnowledgeBase& kb);
+  void Work(const std::array<const TNodeSlot*, kSlotCount + 1>& nodes);
+  void ClearSearch();
+
+  TAnswerKind AnswerKind = TAnswerKind::None;
+  bool Pending = false;
+  TSentence Line;
+  TQuestionForm AskedForm = TQuestionForm::IsIndividClass;
+  std::array<TName, 3> Words;
+  int Names = 0;
+  std::array<std::uint8_t, 3> Nodes{};
+  int Unknown = -1;
+  bool Yes = false;
+
+  // Nodes as they stood when the question was asked, kept while pending.
+  std::bitset<kSlotCount + 1> Kept;
+  std::vector<std::pair<std::uint8_t, TNodeSlot>> KeptNodes;  // the first KeptCount
+  std::size_t KeptCount = 0;
+
+  TNamedNode StartNode;
+  TNamedNode KeyNode;
+  bool HasDecider = false;
+  TNodeValues Deciding;
+  std::vector<TPathStep> PathSteps;
+  std::vector<TNamedNode> TakenNodes;
+  std::vector<TNodeValues> HiddenValues;
+};
+
+}  // namespace kovira

@@ -1,0 +1,32 @@
+#include "core/reasoning/search_highlight.h"
+
+#include <algorithm>
+
+#include "core/reasoning/answer_record.h"
+
+namespace kovira {
+
+TGraphHighlight LastSearchHighlight(const TKnowledgeBase& kb) {
+  TGraphHighlight highlight;
+  const TAnswerRecord& record = kb.LastAnswer();
+  const TNodeTable& table = kb.NodeTable();
+  for (const TNamedNode& node : record.Taken()) {
+    if (node.Slot == 0 || node.Slot >= table.size()) continue;
+    if (!(table[node.Slot].Name == node.Name)) continue;
+    if (!highlight.HasNode(node.Slot)) highlight.Nodes.push_back(node.Slot);
+  }
+  auto keep = [&](const TSlotLink& link) {
+    if (!highlight.HasNode(link.From)) return;
+    const std::vector<TLink>& links = table[link.From].Links;
+    const bool stored = std::any_of(links.begin(), links.end(), [&](const TLink& held) {
+      return held.Kind == link.Kind && held.Slot == link.Slot && held.Fill == link.Fill;
+    });
+    const TLinkRef ref{link.From, link.Kind, link.Slot, link.Fill};
+    if (stored && !highlight.HasLink(ref)) highlight.Links.push_back(ref);
+  };
+  for (const TSlotLink& link : record.PathLinks()) keep(link);
+  for (const TSlotLink& link : record.DecidingLinks()) keep(link);
+  return highlight;
+}
+
+}  // namespace kovira

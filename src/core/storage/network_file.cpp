@@ -1,0 +1,77 @@
+#include "core/storage/network_file.h"
+
+#include <cstring>
+
+#include "core/storage/charset.h"
+#include "core/storage/network_format.h"
+#include "core/storage/safe_file_write.h"
+
+namespace kovira {
+
+bool LoadNetwork(TKnowledgeBase& kb, const std::string& fileName) {
+  TPosixFileSystem fs;
+  return LoadNetwork(kb, fileName, fs);
+}
+
+bool SaveNetwork(TKnowledgeBase& kb, const std::string& fileName) {
+  TPosixFileSystem fs;
+  return SaveNetwork(kb, fileName, fs);
+}
+
+bool LoadNetwork(TKnowledgeBase& kb, const std::string& fileName, TFileSystem& fs) {
+  // Read only: a read-only file loads, and a load can never harm the file.
+  int handle = -1;
+  if (fs.OpenForReading(Cp1250ToUtf8(fileName), handle) != 0) {
+    kb.ShowError("ERROR : " + fileName + " file not found!");
+    return false;
+  }
+  std::string bytes;
+  // One byte more than the largest sound file is enough to read; the rest is ignored.
+  const int readError = fs.ReadAll(handle, kLargestNetworkFile + 1, bytes);
+  fs.Close(handle);  // nothing was written, so a failed close loses nothing
+  if (readError != 0) {
+    kb.ShowError("ERROR : " + fileName + " could not be read!\r" + std::strerror(readError) + ".");
+    return false;
+  }
+
+  // Everything is checked before anything in memory changes.
+  TDecodedNetwork net = DecodeNetwork(bytes);
+  switch (net.Status) {
+    case TDecodeStatus::ShortHeader:
+      kb.ShowError("ERROR in " + fileName + " file!");
+      return false;
+    case TDecodeStatus::BadSignature:
+      kb.ShowError("ERROR : Not a valid KVR file!");
+      return false;
+    case TDecodeStatus::Damaged:
+      kb.ShowError("ERROR in " + fileName + " file!\r" + net.Reason);
+      return false;
+    case TDecodeStatus::Loaded:
+      break;
+  }
+  kb.ReplaceNodeTable(std::move(net.Table));
+  kb.StoreTitleAndAuthor(net.Title, net.Author);
+  if (net.LCount != net.MaxLink)
+    kb.ShowError("ERROR : MaxLink = " + std::to_string(net.MaxLink) +
+                 "  <>  LCount = " + std::to_string(net.LCount) + "!");
+  kb.History(std::to_string(net.MaxNode) + " nodes  and  " + std::to_string(net.MaxLink) +
+             " links loaded from " + fileName + ".");
+  kb.NetInUse = true;
+  return true;
+}
+
+bool SaveNetwork(TKnowledgeBase& kb, const std::string& fileName, TFileSystem& fs) {
+  const TEncodedNetwork file = EncodeNetwork(kb);
+  std::string failure =
+      file.Ok ? ReplaceFileSafely(fs, Cp1250ToUtf8(fileName), file.Bytes) : file.Error;
+  if (!failure.empty()) {
+    kb.ShowError("ERROR : " + fileName + " could not be saved!\r" + failure);
+    return false;
+  }
+  kb.History(std::to_string(file.Nodes) + " nodes and " + std::to_string(file.Links) +
+             " links saved in " + fileName + ".");
+  kb.ClearNetChanged();
+  return true;
+}
+
+}  // namespace kovira

@@ -1,0 +1,55 @@
+#pragma once
+// The network seen as a graph: one node for every stored name (and a stand-in
+// for a free slot that a link still names, which only a file can leave), one
+// edge for every link. The picture of the network and its DOT text are both
+// drawn from this.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model/knowledge_base.h"
+
+namespace kovira {
+
+// One link, named by its owner and its three fields.
+struct TLinkRef {
+  std::uint8_t From = 0;
+  std::uint8_t Kind = lkInst;
+  std::uint8_t Slot = 0;
+  std::uint8_t Fill = 0;
+  friend bool operator==(const TLinkRef&, const TLinkRef&) = default;
+};
+
+// What to draw emphasised: nodes by slot number, and links.
+struct TGraphHighlight {
+  std::vector<std::uint8_t> Nodes;
+  std::vector<TLinkRef> Links;
+
+  bool HasNode(int slot) const;
+  bool HasLink(const TLinkRef& link) const;
+};
+
+struct TGraphNode {
+  int Slot = 0;
+  std::string Label;      // the stored name (Windows-1250); "#N" for a free slot
+  bool FreeSlot = false;  // a slot that holds no name but is named by a link
+};
+
+struct TGraphEdge {
+  int From = 0;  // slot numbers of both ends
+  int To = 0;
+  TLinkRef Link;
+  std::string Label;  // a slot link's slot name; empty for the others
+};
+
+struct TNetworkGraph {
+  std::vector<TGraphNode> Nodes;  // in slot order
+  std::vector<TGraphEdge> Edges;  // by owner in slot order, each owner's newest link first
+};
+
+// Links whose ends lie outside slots 1-101, or whose kind is unknown, are
+// left out: there is nothing to point them at.
+TNetworkGraph BuildNetworkGraph(const TKnowledgeBase& kb);
+
+}  // namespace kovira

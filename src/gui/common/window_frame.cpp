@@ -1,0 +1,25 @@
+#include "gui/common/window_frame.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "gui/common/ui_font.h"
+
+namespace kovira {
+
+void PrepareFixedWindow(QWidget* window, const QString& caption, int clientWidth,
+                        int clientHeight) {
+  window->setWindowTitle(caption);
+  window->setFont(WindowFont());
+  window->setFixedSize(clientWidth, clientHeight);
+}
+
+void CentreOnScreen(QWidget* window) {
+  QScreen* screen =
+      window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+}  // namespace kovira

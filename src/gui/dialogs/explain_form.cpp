@@ -1,0 +1,47 @@
+#include "gui/dialogs/explain_form.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "gui/common/text_bridge.h"
+#include "gui/common/window_frame.h"
+
+namespace kovira {
+
+TfmExplainForm::TfmExplainForm(const std::vector<std::string>& lines, QWidget* parent)
+    : QDialog(parent, kFixedWindowWithoutButtons) {
+  setObjectName("fmExplainForm");
+  PrepareFixedWindow(this, "Explain answer", 361, 201);
+
+  mmExplain = new QPlainTextEdit(this);
+  mmExplain->setObjectName("mmExplain");
+  mmExplain->setGeometry(0, 0, 361, 165);
+  mmExplain->setReadOnly(true);
+  mmExplain->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  mmExplain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  mmExplain->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mmExplain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  TTextBridge bridge;
+  for (const std::string& line : lines) mmExplain->appendPlainText(bridge.ToQt(line));
+  mmExplain->moveCursor(QTextCursor::Start);
+
+  btOk = new QPushButton("OK", this);
+  btOk->setObjectName("btOk");
+  btOk->setGeometry(282, 172, 75, 25);
+  btOk->setAutoDefault(true);
+  btOk->setDefault(true);
+  connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
+  setTabOrder(mmExplain, btOk);
+}
+
+QString TfmExplainForm::Text() const {
+  return mmExplain->toPlainText();
+}
+
+void TfmExplainForm::showEvent(QShowEvent* event) {
+  CentreOnScreen(this);
+  btOk->setFocus();
+  QDialog::showEvent(event);
+}
+
+}  // namespace kovira

@@ -1,0 +1,93 @@
+#include "gui/dialogs/file_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "core/console.h"
+#include "gui/dialogs/dialog_seam.h"
+#include "gui/common/text_bridge.h"
+
+namespace kovira {
+
+namespace {
+
+QStringList FiltersOf(const TFileDialogInfo& info) {
+  QStringList filters;
+  for (const TFileType& type : info.Types) filters << Utf8Text(type.Label);
+  return filters;
+}
+
+}  // namespace
+
+QStringList QtNameFilters(const QStringList& labels) {
+  QStringList filters;
+  for (const QString& label : labels) {
+    const qsizetype open = label.lastIndexOf('(');
+    QString patterns = open >= 0 && label.endsWith(')') ? label.mid(open + 1).chopped(1) : "*";
+    if (patterns == QLatin1String("*.*")) patterns = "*";
+    // The dialog shows what stands before the last parenthesis: the label.
+    filters << label + " (" + patterns + ")";
+  }
+  return filters;
+}
+
+TFileDialogComponent::TFileDialogComponent(const QString& title, bool isOpen,
+                                           const QStringList& filters, const QString& defaultExt,
+                                           const QString& defaultName)
+    : DialogTitle(title),
+      IsOpen(isOpen),
+      Filters(filters),
+      DefaultExt(defaultExt),
+      Name(defaultName) {}
+
+TFileDialogComponent::TFileDialogComponent(const TFileDialogInfo& info)
+    : TFileDialogComponent(Utf8Text(info.Title), info.IsOpen, FiltersOf(info),
+                           Utf8Text(info.DefaultExt), Utf8Text(info.DefaultName)) {}
+
+QString TFileDialogComponent::StartFolder() const {
+  const QFileInfo last(Name);
+  if (!Name.isEmpty() && last.isAbsolute()) return last.absolutePath();
+  return InitialDir.isEmpty() ? QDir::currentPath() : InitialDir;
+}
+
+QString TFileDialogComponent::ResolveTypedName(const QString& typed) const {
+  QString path = QFileInfo(typed).isAbsolute() ? typed : QDir(StartFolder()).filePath(typed);
+  if (QFileInfo(path).suffix().isEmpty() && !path.endsWith('.')) path += DefaultExt;
+  return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+bool TFileDialogComponent::Execute(TDialogSeam* seam, QWidget* parent) {
+  if (seam != nullptr) {
+    seam->Log << "file: " + DialogTitle;
+    std::optional<QString> answer;
+    if (seam->TakeFileName(answer)) {
+      if (!answer || answer->isEmpty()) return false;
+      Name = ResolveTypedName(*answer);
+      return true;
+    }
+  }
+  QFileDialog dialog(parent);
+  Prepare(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  Name = QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
+  Filter = static_cast<int>(
+      std::max<qsizetype>(0, QtNameFilters(Filters).indexOf(dialog.selectedNameFilter())));
+  return true;
+}
+
+void TFileDialogComponent::Prepare(QFileDialog& dialog) const {
+  dialog.setWindowTitle(DialogTitle);
+  dialog.setDirectory(StartFolder());
+  dialog.setAcceptMode(IsOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(IsOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  const QStringList filters = QtNameFilters(Filters);
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters.value(Filter));
+  dialog.setDefaultSuffix(DefaultExt.mid(1));
+  if (!Name.isEmpty()) dialog.selectFile(QFileInfo(Name).fileName());
+}
+
+}  // namespace kovira

@@ -1,0 +1,295 @@
+#include "gui/dialogs/msgdlg.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "gui/common/charset_validator.h"
+#include "gui/dialogs/dialog_seam.h"
+#include "gui/common/text_bridge.h"
+#include "gui/common/ui_font.h"
+#include "gui/common/window_frame.h"
+
+namespace kovira {
+
+namespace {
+
+constexpr int kTextFlags = Qt::TextWordWrap | Qt::TextExpandTabs;
+constexpr Qt::WindowFlags kDialogFrame =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// A carriage return breaks the message into lines.
+QString MessageLines(const QString& text) {
+  QString lines = text;
+  lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return lines;
+}
+
+QScreen* ScreenOf(QWidget* parent) {
+  QScreen* screen = parent != nullptr ? parent->screen() : nullptr;
+  return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
+QString KindCaptionText(TMsgKind kind) {
+  if (kind == mkCustom) return QGuiApplication::applicationDisplayName();
+  return Utf8Text(KindCaption(kind));
+}
+
+QStyle::StandardPixmap KindIcon(TMsgKind kind) {
+  switch (kind) {
+    case mkWarning:
+      return QStyle::SP_MessageBoxWarning;
+    case mkError:
+      return QStyle::SP_MessageBoxCritical;
+    case mkInformation:
+      return QStyle::SP_MessageBoxInformation;
+    default:
+      return QStyle::SP_MessageBoxQuestion;
+  }
+}
+
+QRect ToQRect(const TRect& r) {
+  return QRect(r.Left, r.Top, r.Width, r.Height);
+}
+
+// The message, drawn with exactly the flags it was measured with, so that it
+// wraps where the measurement said it would.
+class TMessageText : public QWidget {
+ public:
+  TMessageText(const QString& text, QWidget* parent) : QWidget(parent), Text(text) {
+    setObjectName("Text");
+    setAccessibleName(text);
+  }
+  const QString Text;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.drawText(rect(), kTextFlags, Text);
+  }
+};
+
+}  // namespace
+
+TDialogUnits MeasureDialogUnits(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  return TDialogUnits::FromLetters(metrics.horizontalAdvance(letters), metrics.height());
+}
+
+TMsgDlgForm::TMsgDlgForm(const QString& text, TMsgKind kind, TMsgButtons buttons,
+                         std::int32_t helpContext, int x, int y, QWidget* parent)
+    : QDialog(parent, kDialogFrame), HelpCtx(helpContext) {
+  setObjectName("MsgDlg");
+  setFont(WindowFont());
+  const TDialogUnits du = MeasureDialogUnits(font());
+
+  const QString lines = MessageLines(text);
+  const QFontMetrics metrics(font());
+  const int wrapWidth =
+      MessageWrapWidth(ScreenOf(parent) ? ScreenOf(parent)->geometry().width() : 0);
+  const QRect needed = metrics.boundingRect(QRect(0, 0, wrapWidth, 0), kTextFlags, lines);
+
+  int count = 0;
+  for (int b = 0; b < kButtonCount; ++b)
+    if (buttons.Has(b)) ++count;
+  const bool hasIcon = kind != mkCustom;
+  Geometry = LayoutMsgDlg(du, needed.width(), needed.height(), hasIcon, count);
+
+  setWindowTitle(KindCaptionText(kind));
+  setFixedSize(Geometry.ClientWidth, Geometry.ClientHeight);
+
+  if (hasIcon) {
+    auto* icon = new QLabel(this);
+    icon->setObjectName("Image");
+    icon->setPixmap(style()->standardIcon(KindIcon(kind)).pixmap(32, 32));
+    icon->setGeometry(ToQRect(Geometry.Icon));
+  }
+  auto* message = new TMessageText(lines, this);
+  message->setGeometry(ToQRect(Geometry.Text));
+
+  for (int b = 0, i = 0; b < kButtonCount; ++b) {
+    if (!buttons.Has(b)) continue;
+    const TButtonInfo& info = ButtonInfo(b);
+    auto* button = new QPushButton(Utf8Text(info.Caption), this);
+    button->setObjectName(Utf8Text(ButtonCaptionText(b)));
+    button->setAutoDefault(true);  // Enter presses the button that has the focus
+    button->setDefault(info.IsDefault);
+    button->setGeometry(ToQRect(Geometry.Buttons[static_cast<std::size_t>(i++)]));
+    if (info.Result != drNone)
+      connect(button, &QPushButton::clicked, this, [this, result = info.Result] { done(result); });
+    ButtonList.push_back(button);
+    ButtonBits.push_back(b);
+  }
+  if (!ButtonList.empty()) ButtonList.front()->setFocus();
+
+  if (x < 0 || y < 0)
+    CentreOnScreen(this);
+  else
+    move(x, y);
+}
+
+void TMsgDlgForm::reject() {
+  done(drCancel);
+}
+
+void TMsgDlgForm::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Escape) {
+    for (std::size_t i = 0; i < ButtonList.size(); ++i)
+      if (ButtonInfo(ButtonBits[i]).IsCancel) {
+        ButtonList[i]->click();
+        break;
+      }
+    return;  // without a cancel button Escape does nothing
+  }
+  if (key == Qt::Key_Left || key == Qt::Key_Up) {
+    focusNextPrevChild(false);
+    return;
+  }
+  if (key == Qt::Key_Right || key == Qt::Key_Down) {
+    focusNextPrevChild(true);
+    return;
+  }
+  // An access key typed without Alt (with Alt, the button's own shortcut
+  // has already taken it).
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+    const char letter = static_cast<char>('A' + (key - Qt::Key_A));
+    for (std::size_t i = 0; i < ButtonList.size(); ++i)
+      if (ButtonAccessKey(ButtonBits[i]) == letter) {
+        ButtonList[i]->click();
+        return;
+      }
+  }
+  QDialog::keyPressEvent(event);
+}
+
+TInputBoxForm::TInputBoxForm(const QString& caption, const QStringList& prompts,
+                             const QStringList& values, QWidget* parent)
+    : QDialog(parent, kDialogFrame) {
+  setObjectName("InputBox");
+  setFont(WindowFont());
+  const TDialogUnits du = MeasureDialogUnits(font());
+  Geometry = LayoutInputBox(du, static_cast<int>(prompts.size()));
+  setWindowTitle(caption);
+  setFixedSize(Geometry.ClientWidth, Geometry.ClientHeight);
+
+  for (qsizetype i = 0; i < prompts.size(); ++i) {
+    const TRect& p = Geometry.Prompts[static_cast<std::size_t>(i)];
+    auto* prompt = new QLabel(prompts[i], this);
+    prompt->move(p.Left, p.Top);
+    prompt->adjustSize();
+    PromptList.push_back(prompt);
+  }
+  for (qsizetype i = 0; i < prompts.size(); ++i) {
+    const TRect& f = Geometry.Fields[static_cast<std::size_t>(i)];
+    auto* field = new QLineEdit(this);
+    field->setMaxLength(static_cast<int>(kInputFieldLimit));
+    field->setValidator(new TCharsetValidator(field));
+    field->setText(i < values.size() ? values[i] : QString());
+    field->setGeometry(f.Left, f.Top, f.Width, field->sizeHint().height());
+    field->selectAll();
+    FieldList.push_back(field);
+  }
+  BtOk = new QPushButton(Utf8Text(ButtonInfo(dbOK).Caption), this);
+  BtOk->setObjectName("Ok");
+  BtOk->setGeometry(ToQRect(Geometry.OkButton));
+  BtOk->setAutoDefault(true);
+  BtOk->setDefault(true);
+  connect(BtOk, &QPushButton::clicked, this, [this] { done(drOK); });
+  BtCancel = new QPushButton(Utf8Text(ButtonInfo(dbCancel).Caption), this);
+  BtCancel->setObjectName("Cancel");
+  BtCancel->setGeometry(ToQRect(Geometry.CancelButton));
+  BtCancel->setAutoDefault(true);
+  connect(BtCancel, &QPushButton::clicked, this, [this] { done(drCancel); });
+
+  QWidget* previous = FieldList.front();
+  for (QWidget* next : {static_cast<QWidget*>(FieldList.back()), static_cast<QWidget*>(BtOk),
+                        static_cast<QWidget*>(BtCancel)}) {
+    if (next != previous) setTabOrder(previous, next);
+    previous = next;
+  }
+  FieldList.front()->setFocus();
+  CentreOnScreen(this);
+}
+
+void TInputBoxForm::reject() {
+  done(drCancel);
+}
+
+void TInputBoxForm::TypeAndAccept(const QStringList& texts) {
+  for (std::size_t i = 0; i < FieldList.size(); ++i)
+    FieldList[i]->setText(
+        static_cast<qsizetype>(i) < texts.size() ? texts[static_cast<qsizetype>(i)] : QString());
+  BtOk->click();
+}
+
+TMsgResult ShowMsgDlgPos(const QString& text, TMsgKind kind, TMsgButtons buttons,
+                         std::int32_t helpContext, int x, int y, TDialogSeam* seam,
+                         QWidget* parent) {
+  TMsgDlgForm dialog(text, kind, buttons, helpContext, x, y, parent);
+  if (seam != nullptr) {
+    seam->Log << dialog.windowTitle() + ": " + MessageLines(text);
+    TMsgResult answer = drNone;
+    if (seam->TakeMsgResult(answer)) return answer;
+  }
+  return static_cast<TMsgResult>(dialog.exec());
+}
+
+TMsgResult ShowMsgDlg(const QString& text, TMsgKind kind, TMsgButtons buttons,
+                      std::int32_t helpContext, TDialogSeam* seam, QWidget* parent) {
+  return ShowMsgDlgPos(text, kind, buttons, helpContext, -1, -1, seam, parent);
+}
+
+namespace {
+
+bool RunInputBox(const QString& caption, const QStringList& prompts, QStringList& values,
+                 TDialogSeam* seam, QWidget* parent) {
+  TInputBoxForm box(caption, prompts, values, parent);
+  bool accepted = false;
+  std::optional<QStringList> answer;
+  bool queued = false;
+  if (seam != nullptr) {
+    seam->Log << "input: " + caption;
+    queued = seam->TakeInput(answer);
+  }
+  if (queued) {
+    if (answer) box.TypeAndAccept(*answer);
+    accepted = box.result() == drOK;
+  } else {
+    accepted = box.exec() == drOK;
+  }
+  if (!accepted) return false;
+  for (qsizetype i = 0; i < values.size(); ++i)
+    values[i] = box.Fields()[static_cast<std::size_t>(i)]->text();
+  return true;
+}
+
+}  // namespace
+
+bool InputLine(const QString& caption, const QString& prompt, QString& value, TDialogSeam* seam,
+               QWidget* parent) {
+  QStringList values{value};
+  if (!RunInputBox(caption, {prompt}, values, seam, parent)) return false;
+  value = values[0];
+  return true;
+}
+
+bool InputTwoLines(const QString& caption, const QString& prompt1, const QString& prompt2,
+                   QString& value1, QString& value2, TDialogSeam* seam, QWidget* parent) {
+  QStringList values{value1, value2};
+  if (!RunInputBox(caption, {prompt1, prompt2}, values, seam, parent)) return false;
+  value1 = values[0];
+  value2 = values[1];
+  return true;
+}
+
+}  // namespace kovira

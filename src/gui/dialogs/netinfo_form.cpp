@@ -1,0 +1,160 @@
+#include "gui/dialogs/netinfo_form.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTextBlock>
+
+#include "core/errors.h"
+#include "core/views/network_listing.h"
+#include "core/storage/text_file.h"
+#include "gui/dialogs/dialog_seam.h"
+#include "gui/picture/network_picture.h"
+#include "gui/picture/network_view.h"
+#include "gui/common/window_frame.h"
+
+namespace kovira {
+
+namespace {
+
+constexpr int kListingWidth = 361;  // the window's size with the listing shown
+constexpr int kListingHeight = 333;
+constexpr int kButtonRowHeight = 36;  // below the pages
+const QSize kPictureSize(900, 680);
+
+}  // namespace
+
+TfmNetInfoForm::TfmNetInfoForm(const TKnowledgeBase& kb, TConsole& console, TDialogSeam& seam,
+                               QWidget* parent)
+    : QDialog(parent, kFixedWindowWithoutButtons),
+      sdNetInfo("Save network information", false, {"Text files (*.txt)", "All files (*.*)"},
+                ".txt", "NetInfo"),
+      Kb(kb),
+      Con(console),
+      Seam(seam) {
+  setObjectName("fmNetInfoForm");
+  PrepareFixedWindow(this, "Network information", kListingWidth, kListingHeight);
+
+  // The window may grow for the picture; the listing's size is its least.
+  setMinimumSize(kListingWidth, kListingHeight);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
+  tcNetInfo = new QTabWidget(this);
+  tcNetInfo->setObjectName("tcNetInfo");
+  tcNetInfo->setDocumentMode(true);
+  mmNetInfo = new QPlainTextEdit(tcNetInfo);
+  mmNetInfo->setObjectName("mmNetInfo");
+  mmNetInfo->setReadOnly(true);
+  mmNetInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  mmNetInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pnPicture = new TNetworkPicture(console, seam, tcNetInfo);
+  tcNetInfo->addTab(mmNetInfo, "Listing");
+  tcNetInfo->addTab(pnPicture, "Picture");
+
+  btSave = new QPushButton("Save to TXT", this);
+  btSave->setObjectName("btSave");
+  btSave->resize(75, 25);
+  btSave->setAutoDefault(true);
+  btClose = new QPushButton("Close", this);
+  btClose->setObjectName("btClose");
+  btClose->resize(75, 25);
+  btClose->setAutoDefault(true);
+  btClose->setDefault(true);
+  setTabOrder(mmNetInfo, btSave);
+  setTabOrder(btSave, btClose);
+
+  connect(btSave, &QPushButton::clicked, this, &TfmNetInfoForm::btSaveClick);
+  connect(btClose, &QPushButton::clicked, this, &TfmNetInfoForm::btCloseClick);
+  connect(tcNetInfo, &QTabWidget::currentChanged, this, &TfmNetInfoForm::PageChanged);
+  PlaceControls();
+  FormCreate();
+}
+
+// The pages fill the window above the buttons, which keep to its lower
+// right corner.
+void TfmNetInfoForm::PlaceControls() {
+  const int w = width(), h = height();
+  tcNetInfo->setGeometry(0, 0, w, h - kButtonRowHeight);
+  btSave->move(w - 165, h - 29);
+  btClose->move(w - 79, h - 29);
+}
+
+void TfmNetInfoForm::resizeEvent(QResizeEvent* event) {
+  PlaceControls();
+  QDialog::resizeEvent(event);
+}
+
+QSize TfmNetInfoForm::PictureWindowSize() const {
+  QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  QSize size = kPictureSize;
+  if (s != nullptr) size = size.boundedTo(s->availableGeometry().size() * 0.9);
+  return size.expandedTo(minimumSize());
+}
+
+// The picture needs more room than the listing: the window grows for it
+// (never shrinks), and stays where it is centred.
+void TfmNetInfoForm::PageChanged(int page) {
+  if (tcNetInfo->widget(page) != pnPicture) return;
+  const QSize wanted = PictureWindowSize().expandedTo(size());
+  if (wanted != size()) {
+    resize(wanted);
+    CentreOnScreen(this);
+  }
+  pnPicture->View()->ShowReadable();  // now that the view has its real size
+}
+
+void TfmNetInfoForm::SetHighlight(const TGraphHighlight& highlight) {
+  pnPicture->SetHighlight(highlight);
+}
+
+void TfmNetInfoForm::FormCreate() {
+  sdNetInfo.SetInitialDir(QDir::currentPath());
+}
+
+void TfmNetInfoForm::showEvent(QShowEvent* event) {
+  // Every showing starts with the listing, at its size.
+  tcNetInfo->setCurrentWidget(mmNetInfo);
+  resize(kListingWidth, kListingHeight);
+  CentreOnScreen(this);  // at every showing, wherever it was moved before
+  FormActivate();
+  mmNetInfo->setFocus();
+  QDialog::showEvent(event);
+}
+
+void TfmNetInfoForm::AddNetInfoLine(std::string_view line) {
+  mmNetInfo->appendPlainText(Bridge.ToQt(line));
+}
+
+void TfmNetInfoForm::FormActivate() {
+  mmNetInfo->clear();
+  ListNetwork(Kb, [this](std::string_view line) { AddNetInfoLine(line); });
+  mmNetInfo->moveCursor(QTextCursor::Start);
+  pnPicture->Rebuild(Kb);
+}
+
+void TfmNetInfoForm::btSaveClick() {
+  if (!sdNetInfo.Execute(&Seam, this)) return;
+  std::vector<std::string> lines;
+  for (QTextBlock block = mmNetInfo->document()->firstBlock(); block.isValid();
+       block = block.next())
+    lines.push_back(Bridge.FromQt(block.text()));
+  try {
+    WriteTextFile(Bridge.FromQt(sdNetInfo.FileName()), lines);
+  } catch (const EKoviraError& error) {
+    Con.ShowApplicationError(error.what());
+  }
+}
+
+void TfmNetInfoForm::btCloseClick() {
+  done(QDialog::Accepted);
+}
+
+void TfmNetInfoForm::done(int result) {
+  pnPicture->StopLayout();  // a layout for a closed window is not wanted
+  QDialog::done(result);
+}
+
+}  // namespace kovira

@@ -1,0 +1,65 @@
+#pragma once
+// The network-information window: the listing of every slot in a read-only
+// text, rebuilt each time the window is shown, and "Save to TXT"; beside the
+// listing, the picture of the network, rebuilt at the same times.
+
+#include <QDialog>
+#include <string_view>
+
+#include "core/views/network_graph.h"
+#include "gui/dialogs/file_dialog.h"
+#include "gui/common/text_bridge.h"
+
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace kovira {
+
+class TConsole;
+class TKnowledgeBase;
+class TNetworkPicture;
+struct TDialogSeam;
+
+class TfmNetInfoForm : public QDialog {
+  Q_OBJECT
+ public:
+  // console: the application's error box; seam: prepared answers.
+  TfmNetInfoForm(const TKnowledgeBase& kb, TConsole& console, TDialogSeam& seam, QWidget* parent);
+
+  QTabWidget* tcNetInfo;  // "Listing" and "Picture"
+  QPlainTextEdit* mmNetInfo;
+  TNetworkPicture* pnPicture;
+  QPushButton* btSave;
+  QPushButton* btClose;
+  TFileDialogComponent sdNetInfo;
+
+  void AddNetInfoLine(std::string_view line);
+  void FormCreate();
+  void FormActivate();
+  void btSaveClick();
+  void btCloseClick();
+  // The nodes and links drawn emphasised in the picture (the last
+  // question's search).
+  void SetHighlight(const TGraphHighlight& highlight);
+
+  // The window's size while the picture is shown, at most the screen's.
+  QSize PictureWindowSize() const;
+
+  void done(int result) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  const TKnowledgeBase& Kb;
+  TConsole& Con;
+  TDialogSeam& Seam;
+  TTextBridge Bridge;
+
+  void PlaceControls();
+  void PageChanged(int page);
+};
+
+}  // namespace kovira

@@ -1,0 +1,283 @@
+#include "gui/picture/layered_layout.h"
+
+#include <QLineF>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+
+namespace kovira {
+
+namespace {
+
+constexpr double kNodeGap = 28;     // between neighbours in a row
+constexpr double kRowGap = 84;      // between rows: room for the slot names
+constexpr int kMaxRowNodes = 10;    // longer layers wrap
+constexpr int kOrderingSweeps = 6;  // down and up passes of the barycentre ordering
+constexpr double kArrowLength = 10;
+
+struct TLayers {
+  std::vector<int> LayerOf;              // by node index; 0 is the top
+  std::vector<std::vector<int>> Layers;  // node indexes, top first
+};
+
+bool Hierarchical(const TGraphEdge& edge) {
+  return edge.Link.Kind == lkInst || edge.Link.Kind == lkSubc;
+}
+
+// A node's layer is one below the lowest of its classes; a cycle of
+// subclass links is broken where the walk comes back to a node on its path.
+TLayers AssignLayers(const TNetworkGraph& graph, const std::map<int, int>& index) {
+  const int n = static_cast<int>(graph.Nodes.size());
+  std::vector<std::vector<int>> up(static_cast<std::size_t>(n));
+  std::vector<bool> inHierarchy(static_cast<std::size_t>(n));
+  for (const TGraphEdge& edge : graph.Edges) {
+    if (!Hierarchical(edge) || edge.From == edge.To) continue;
+    const int from = index.at(edge.From), to = index.at(edge.To);
+    up[static_cast<std::size_t>(from)].push_back(to);
+    inHierarchy[static_cast<std::size_t>(from)] = inHierarchy[static_cast<std::size_t>(to)] = true;
+  }
+  TLayers result;
+  result.LayerOf.assign(static_cast<std::size_t>(n), -1);
+  std::vector<int> state(static_cast<std::size_t>(n));  // 0 new, 1 on the path, 2 done
+  // Depth-first without recursion: frames of (node, next class to look at).
+  for (int start = 0; start < n; ++start) {
+    if (state[static_cast<std::size_t>(start)] != 0) continue;
+    std::vector<std::pair<int, std::size_t>> stack{{start, 0}};
+    state[static_cast<std::size_t>(start)] = 1;
+    while (!stack.empty()) {
+      auto& [node, next] = stack.back();
+      const auto& classes = up[static_cast<std::size_t>(node)];
+      if (next < classes.size()) {
+        const int c = classes[next++];
+        if (state[static_cast<std::size_t>(c)] == 0) {
+          state[static_cast<std::size_t>(c)] = 1;
+          stack.emplace_back(c, 0);
+        }
+        continue;
+      }
+      int depth = 0;
+      for (const int c : classes)
+        if (state[static_cast<std::size_t>(c)] == 2)
+          depth = std::max(depth, result.LayerOf[static_cast<std::size_t>(c)] + 1);
+      result.LayerOf[static_cast<std::size_t>(node)] = depth;
+      state[static_cast<std::size_t>(node)] = 2;
+      stack.pop_back();
+    }
+  }
+  // Names outside the hierarchy: a filler one layer below its lowest owner,
+  // and the rest (slot names, mostly) in a layer of their own at the bottom.
+  int deepest = 0;
+  for (int i = 0; i < n; ++i)
+    if (inHierarchy[static_cast<std::size_t>(i)])
+      deepest = std::max(deepest, result.LayerOf[static_cast<std::size_t>(i)]);
+  std::vector<int> loose(static_cast<std::size_t>(n), -1);
+  for (const TGraphEdge& edge : graph.Edges) {
+    const int from = index.at(edge.From), to = index.at(edge.To);
+    if (Hierarchical(edge) || inHierarchy[static_cast<std::size_t>(to)] || from == to) continue;
+    const int below = inHierarchy[static_cast<std::size_t>(from)]
+                          ? result.LayerOf[static_cast<std::size_t>(from)] + 1
+                          : deepest + 1;
+    loose[static_cast<std::size_t>(to)] = std::max(loose[static_cast<std::size_t>(to)], below);
+  }
+  for (int i = 0; i < n; ++i) {
+    if (inHierarchy[static_cast<std::size_t>(i)]) continue;
+    const int l = loose[static_cast<std::size_t>(i)];
+    result.LayerOf[static_cast<std::size_t>(i)] = l >= 0 ? l : deepest + 2;
+  }
+  // Drop empty layers.
+  std::vector<int> used;
+  for (const int l : result.LayerOf) used.push_back(l);
+  std::sort(used.begin(), used.end());
+  used.erase(std::unique(used.begin(), used.end()), used.end());
+  result.Layers.resize(used.size());
+  for (int i = 0; i < n; ++i) {
+    auto& l = result.LayerOf[static_cast<std::size_t>(i)];
+    l = static_cast<int>(std::lower_bound(used.begin(), used.end(), l) - used.begin());
+    result.Layers[static_cast<std::size_t>(l)].push_back(i);
+  }
+  return result;
+}
+
+// Barycentre ordering: each layer sorted by the mean position of its
+// neighbours in the layer above (sweeping down) or below (sweeping up).
+void OrderLayers(TLayers& layers, const std::vector<std::vector<int>>& neighbours) {
+  std::vector<double> position(layers.LayerOf.size());
+  auto place = [&](const std::vector<int>& layer) {
+    for (std::size_t i = 0; i < layer.size(); ++i)
+      position[static_cast<std::size_t>(layer[i])] =
+          (static_cast<double>(i) + 0.5) / static_cast<double>(layer.size());
+  };
+  for (const auto& layer : layers.Layers) place(layer);
+  auto sortBy = [&](std::vector<int>& layer, int from) {
+    std::vector<double> key(layer.size());
+    for (std::size_t i = 0; i < layer.size(); ++i) {
+      double sum = 0;
+      int count = 0;
+      for (const int m : neighbours[static_cast<std::size_t>(layer[i])])
+        if (layers.LayerOf[static_cast<std::size_t>(m)] == from) {
+          sum += position[static_cast<std::size_t>(m)];
+          ++count;
+        }
+      key[i] = count > 0 ? sum / count : position[static_cast<std::size_t>(layer[i])];
+    }
+    std::vector<std::size_t> order(layer.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return key[a] < key[b]; });
+    std::vector<int> sorted;
+    for (const std::size_t i : order) sorted.push_back(layer[i]);
+    layer = sorted;
+    place(layer);
+  };
+  const int count = static_cast<int>(layers.Layers.size());
+  for (int sweep = 0; sweep < kOrderingSweeps; ++sweep) {
+    if (sweep % 2 == 0)
+      for (int l = 1; l < count; ++l) sortBy(layers.Layers[static_cast<std::size_t>(l)], l - 1);
+    else
+      for (int l = count - 2; l >= 0; --l)
+        sortBy(layers.Layers[static_cast<std::size_t>(l)], l + 1);
+  }
+}
+
+// Where the line from a box's centre towards a point leaves the box.
+QPointF BorderPoint(const QRectF& box, const QPointF& towards) {
+  const QPointF c = box.center();
+  const QPointF d = towards - c;
+  if (std::abs(d.x()) < 1e-9 && std::abs(d.y()) < 1e-9) return c;
+  const double sx = std::abs(d.x()) > 1e-9 ? (box.width() / 2) / std::abs(d.x()) : 1e18;
+  const double sy = std::abs(d.y()) > 1e-9 ? (box.height() / 2) / std::abs(d.y()) : 1e18;
+  const double s = std::min({sx, sy, 1.0});
+  return c + d * s;
+}
+
+QPointF Bezier(const QVector<QPointF>& p, double t) {
+  const double u = 1 - t;
+  return p[0] * (u * u * u) + p[1] * (3 * u * u * t) + p[2] * (3 * u * t * t) + p[3] * (t * t * t);
+}
+
+// A curve from one box to another, bowed sideways by bow points; the
+// arrow ends on the target's border.
+TEdgeCurve Curve(const QRectF& from, const QRectF& to, double bow) {
+  const QPointF a = from.center(), b = to.center();
+  const QLineF line(a, b);
+  const QPointF normal =
+      line.length() > 0 ? QPointF(-line.dy(), line.dx()) / line.length() : QPointF(0, 1);
+  const QPointF c1 = a + (b - a) / 3 + normal * bow;
+  const QPointF c2 = a + (b - a) * 2 / 3 + normal * bow;
+  const QPointF start = BorderPoint(from, c1);
+  const QPointF tip = BorderPoint(to, c2);
+  const QLineF back(tip, c2);
+  const QPointF end =
+      back.length() > kArrowLength ? tip + (c2 - tip) * (kArrowLength / back.length()) : tip;
+  TEdgeCurve curve;
+  curve.Points = {start, c1, c2, end};
+  curve.ArrowTip = tip;
+  return curve;
+}
+
+TEdgeCurve SelfLoop(const QRectF& box, int nth) {
+  const double reach = 28 + 14 * nth;
+  const QPointF start(box.right(), box.center().y() - box.height() / 4);
+  const QPointF tip(box.right(), box.center().y() + box.height() / 4);
+  TEdgeCurve curve;
+  const QPointF c1 = start + QPointF(reach, -reach / 2), c2 = tip + QPointF(reach, reach / 2);
+  curve.Points = {start, c1, c2, tip + QPointF(kArrowLength, 0)};
+  curve.ArrowTip = tip;
+  return curve;
+}
+
+}  // namespace
+
+TGraphLayout LayeredLayout(const TNetworkGraph& graph,
+                           const std::function<QSizeF(const TGraphNode&)>& nodeSize,
+                           const std::function<QSizeF(const TGraphEdge&)>& labelSize) {
+  TGraphLayout layout;
+  const int n = static_cast<int>(graph.Nodes.size());
+  std::map<int, int> index;  // slot -> node index
+  for (int i = 0; i < n; ++i) index[graph.Nodes[static_cast<std::size_t>(i)].Slot] = i;
+
+  TLayers layers = AssignLayers(graph, index);
+  std::vector<std::vector<int>> neighbours(static_cast<std::size_t>(n));
+  for (const TGraphEdge& edge : graph.Edges) {
+    const int a = index.at(edge.From), b = index.at(edge.To);
+    if (a == b) continue;
+    neighbours[static_cast<std::size_t>(a)].push_back(b);
+    neighbours[static_cast<std::size_t>(b)].push_back(a);
+  }
+  OrderLayers(layers, neighbours);
+
+  // Rows: each layer, wrapped; then boxes placed row by row, each row centred.
+  std::vector<std::vector<int>> rows;
+  for (const auto& layer : layers.Layers)
+    for (std::size_t at = 0; at < layer.size(); at += kMaxRowNodes)
+      rows.emplace_back(
+          layer.begin() + static_cast<std::ptrdiff_t>(at),
+          layer.begin() + static_cast<std::ptrdiff_t>(std::min(layer.size(), at + kMaxRowNodes)));
+  std::vector<QSizeF> sizes;
+  for (const TGraphNode& node : graph.Nodes) sizes.push_back(nodeSize(node));
+  std::vector<double> rowWidths;
+  double widest = 0;
+  for (const auto& row : rows) {
+    double width = 0;
+    for (const int i : row) width += sizes[static_cast<std::size_t>(i)].width();
+    width += kNodeGap * static_cast<double>(row.size() - 1);
+    rowWidths.push_back(width);
+    widest = std::max(widest, width);
+  }
+  double y = 0;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    double height = 0;
+    for (const int i : rows[r])
+      height = std::max(height, sizes[static_cast<std::size_t>(i)].height());
+    double x = (widest - rowWidths[r]) / 2;
+    for (const int i : rows[r]) {
+      const QSizeF size = sizes[static_cast<std::size_t>(i)];
+      layout.Boxes[graph.Nodes[static_cast<std::size_t>(i)].Slot] =
+          QRectF(QPointF(x, y + (height - size.height()) / 2), size);
+      x += size.width() + kNodeGap;
+    }
+    y += height + kRowGap;
+  }
+
+  // Curves: links between the same two nodes (either way round) bow apart.
+  std::map<std::pair<int, int>, int> between;
+  for (const TGraphEdge& edge : graph.Edges) {
+    const QRectF& from = layout.Boxes.at(edge.From);
+    const QRectF& to = layout.Boxes.at(edge.To);
+    const auto pair = std::minmax(edge.From, edge.To);
+    const int nth = between[{pair.first, pair.second}]++;
+    TEdgeCurve curve;
+    if (edge.From == edge.To) {
+      curve = SelfLoop(from, nth);
+    } else {
+      // Slot links bow a little even alone, so that they read apart from
+      // the straight instance and subclass links.
+      const double base = Hierarchical(edge) ? 0 : 16;
+      const double bow = (base + 22 * ((nth + 1) / 2)) * (nth % 2 == 0 ? 1 : -1);
+      curve = Curve(from, to, edge.From < edge.To ? bow : -bow);
+    }
+    if (!edge.Label.empty()) {
+      curve.HasLabel = true;
+      const QPointF mid = Bezier(curve.Points, 0.5);
+      const QSizeF label = labelSize(edge);
+      curve.LabelCentre = mid + QPointF(0, -label.height() / 2);
+    }
+    layout.Curves.push_back(curve);
+  }
+
+  QRectF bounds;
+  for (const auto& [slot, box] : layout.Boxes) bounds |= box;
+  for (std::size_t e = 0; e < layout.Curves.size(); ++e) {
+    const TEdgeCurve& curve = layout.Curves[e];
+    for (const QPointF& p : curve.Points) bounds |= QRectF(p, QSizeF(0.1, 0.1));
+    if (curve.HasLabel) {
+      const QSizeF label = labelSize(graph.Edges[e]);
+      bounds |= QRectF(curve.LabelCentre - QPointF(label.width() / 2, label.height() / 2), label);
+    }
+  }
+  layout.Bounds = bounds;
+  return layout;
+}
+
+}  // namespace kovira

@@ -1,0 +1,21 @@
+#pragma once
+// Our own layout of the network, used when Graphviz is missing, fails or
+// takes too long: classes above their subclasses and members (layers by the
+// longest path along instance and subclass links), each layer ordered to cut
+// down crossings, long layers wrapped into several rows; slot links drawn as
+// labelled curves between their owner and their filler.
+
+#include <QSizeF>
+#include <functional>
+
+#include "core/views/network_graph.h"
+#include "gui/picture/graph_layout.h"
+
+namespace kovira {
+
+// nodeSize: the size of a node's box; labelSize: of an edge's label.
+TGraphLayout LayeredLayout(const TNetworkGraph& graph,
+                           const std::function<QSizeF(const TGraphNode&)>& nodeSize,
+                           const std::function<QSizeF(const TGraphEdge&)>& labelSize);
+
+}  // namespace kovira

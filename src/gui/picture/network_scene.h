@@ -1,0 +1,33 @@
+#pragma once
+// Draws a laid-out network into a graphics scene: nodes as rounded boxes with
+// their names, links as curves with arrowheads in the colours and line styles
+// of their kind, slot links labelled with their slot names, and the
+// highlighted nodes and links emphasised.
+
+#include <QFont>
+
+#include "core/views/network_graph.h"
+#include "gui/picture/graph_layout.h"
+
+class QGraphicsScene;
+class QGraphicsItem;
+
+namespace kovira {
+
+// What each drawn item stands for, kept in the item's data.
+enum TPictureItemData : int {
+  kItemRole = 0,        // QString: "node", "link", "arrow", "label"
+  kItemSlot = 1,        // int: the node's slot, or the link's owner
+  kItemEdge = 2,        // int: the link's index in the graph's edges
+  kItemEmphasised = 3,  // bool
+};
+
+// The size of a node's box and of a link's label in the given font.
+QSizeF NodeBoxSize(const TGraphNode& node, const QFont& font);
+QSizeF EdgeLabelSize(const TGraphEdge& edge, const QFont& font);
+
+// Clears the scene and draws the network in it.
+void DrawNetwork(QGraphicsScene& scene, const TNetworkGraph& graph, const TGraphLayout& layout,
+                 const TGraphHighlight& highlight, const QFont& font);
+
+}  // namespace kovira

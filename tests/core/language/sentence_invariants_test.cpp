@@ -1,0 +1,116 @@
+// Many random statements and questions on random networks: after every line
+// the node table keeps its invariants, and nothing crashes.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/interpreter.h"
+#include "core/model/knowledge_base.h"
+#include "support/recording_console.h"
+
+namespace kovira {
+namespace {
+
+// Words that make sentences of every form, near misses and odd cases.
+std::vector<std::string> Vocabulary(std::mt19937& random, int names) {
+  std::vector<std::string> words = {"",
+                                    "A",
+                                    "AN",
+                                    "IS",
+                                    "WHAT",
+                                    "'S",
+                                    std::string(32, '*'),
+                                    std::string(33, 'Q'),
+                                    std::string(32, 'L'),
+                                    "TOM'S",
+                                    "CAT"};
+  for (int i = 0; i < names; ++i) words.push_back("W" + std::to_string(random() % 1000));
+  return words;
+}
+
+std::string RandomLine(std::mt19937& random, const std::vector<std::string>& words) {
+  auto word = [&] { return words[random() % words.size()]; };
+  auto cls = [&] { return std::string(random() % 2 ? "A " : "AN ") + word(); };
+  auto owner = [&] { return (random() % 2 ? word() : cls()) + "'S"; };
+  switch (random() % 12) {
+    case 0:
+      return word() + " IS " + cls() + ".";
+    case 1:
+      return cls() + " IS " + cls() + ".";
+    case 2:
+      return owner() + " " + word() + " IS " + word() + ".";
+    case 3:
+      return "IS " + word() + " " + cls() + "?";
+    case 4:
+      return "IS " + cls() + " " + cls() + "?";
+    case 5:
+      return "IS " + owner() + " " + word() + " " + word() + "?";
+    case 6:
+      return "WHAT IS " + owner() + " " + word() + "?";
+    case 7:
+      return word() + " IS " + cls() + ".?";
+    default: {  // any words at all
+      std::string line;
+      for (int n = static_cast<int>(random() % 7); n > 0; --n) line += word() + " ";
+      const char* ends[] = {".", "?", ".?", "", " ."};
+      return line + ends[random() % 5];
+    }
+  }
+}
+
+void ExpectInvariants(const TKnowledgeBase& kb, const std::string& line) {
+  int names = 0;
+  for (int n = 1; n <= kSlotCount; ++n) {
+    const TNodeSlot& node = kb.Node(n);
+    if (kb.IsFree(n)) {
+      EXPECT_TRUE(node.Links.empty()) << line << ": free slot " << n << " has links";
+      continue;
+    }
+    ++names;
+    std::set<std::tuple<int, int, int>> seen;
+    for (const TLink& link : node.Links) {
+      EXPECT_LE(link.Kind, lkSlot) << line;
+      EXPECT_FALSE(kb.IsFree(link.Slot))
+          << line << ": slot " << n << " links to " << int(link.Slot);
+      if (link.Kind == lkSlot)
+        EXPECT_FALSE(kb.IsFree(link.Fill)) << line << ": slot " << n << " fills " << int(link.Fill);
+      else
+        EXPECT_EQ(link.Fill, 1) << line;
+      EXPECT_TRUE(seen.insert({link.Kind, link.Slot, link.Fill}).second)
+          << line << ": slot " << n << " holds a link twice";
+    }
+  }
+  EXPECT_EQ(kb.NodeCount(), names) << line;
+  EXPECT_LE(names, kMaxNames) << line;
+}
+
+TEST(SentenceInvariantsTest, RandomLinesKeepTheTableSound) {
+  std::mt19937 random(7);
+  for (int network = 0; network < 12; ++network) {
+    test::TRecordingConsole console;
+    TKnowledgeBase kb(console);
+    TInterpreter interpreter(kb);
+    interpreter.FormCreate();
+    kb.SetTraceOn(network % 3 == 0);
+    // Few names make dense networks with cycles; many fill the table.
+    const std::vector<std::string> words = Vocabulary(random, network % 2 ? 12 : 160);
+    for (int i = 0; i < 1500; ++i) {
+      const std::string line = RandomLine(random, words);
+      console.Calls.clear();
+      console.History.clear();
+      console.CommandText = line;
+      interpreter.btOkClick();
+      ASSERT_TRUE(console.Filter("application error: ").empty()) << line;
+      ExpectInvariants(kb, line);
+      if (HasFailure()) return;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kovira

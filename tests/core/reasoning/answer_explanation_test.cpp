@@ -1,0 +1,291 @@
+// The explanation of the last answer: what each kind of question and answer
+// is told as, read from lines typed into the interpreter, and the record's
+// independence from what happens to the network afterwards.
+
+#include "core/reasoning/answer_explanation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/interpreter.h"
+#include "core/model/knowledge_base.h"
+#include "support/network_samples.h"
+#include "support/recording_console.h"
+
+namespace kovira {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class Session {
+ public:
+  Session() { Interpreter.FormCreate(); }
+  void Type(const std::string& line) {
+    Console.CommandText = line;
+    Interpreter.btOkClick();
+  }
+  void TypeAll(const Lines& lines) {
+    for (const std::string& line : lines) Type(line);
+  }
+  Lines Explanation() const { return ExplainAnswer(Kb); }
+
+  test::TRecordingConsole Console;
+  TKnowledgeBase Kb{Console};
+  TInterpreter Interpreter{Kb};
+};
+
+struct TExplainCase {
+  const char* Title;
+  Lines Typed;  // statements, then the question last
+  Lines Expected;
+};
+
+const std::vector<TExplainCase>& ExplainCases() {
+  static const std::vector<TExplainCase> cases = {
+      {"a value found on the asked node itself",
+       {"TOM'S COLOUR IS BLACK.", "WHAT IS TOM'S COLOUR?"},
+       {"You asked what TOM's COLOUR is.", "I answered BLACK.", "TOM's own COLOUR is BLACK."}},
+      {"two values of the asked node, the older first",
+       {"TOM'S COLOUR IS BLACK.", "TOM'S COLOUR IS WHITE.", "WHAT IS TOM'S COLOUR?"},
+       {"You asked what TOM's COLOUR is.", "I answered BLACK and WHITE.",
+        "TOM's own COLOUR is BLACK and WHITE."}},
+      {"a value inherited over two levels",
+       {"TOM IS A CAT.", "A CAT IS AN ANIMAL.", "AN ANIMAL'S COLOUR IS GREY.",
+        "WHAT IS TOM'S COLOUR?"},
+       {"You asked what TOM's COLOUR is.", "I answered GREY.", "TOM is a CAT; a CAT is an ANIMAL.",
+        "TOM and a CAT have no COLOUR of their own.",
+        "An ANIMAL's COLOUR is GREY, so TOM's COLOUR is GREY."}},
+      {"a class asked about, its value inherited",
+       {"A CAT IS AN ANIMAL.", "AN ANIMAL'S COLOUR IS GREY.", "WHAT IS A CAT'S COLOUR?"},
+       {"You asked what a CAT's COLOUR is.", "I answered GREY.", "A CAT is an ANIMAL.",
+        "A CAT has no COLOUR of its own.",
+        "An ANIMAL's COLOUR is GREY, so a CAT's COLOUR is GREY."}},
+      {"values farther up hidden by a nearer one",
+       {"TOM IS A CAT.", "A CAT IS AN ANIMAL.", "A CAT'S COLOUR IS GREY.",
+        "AN ANIMAL'S COLOUR IS WHITE.", "AN ANIMAL'S COLOUR IS BROWN.", "TOM'S COLOUR IS BLACK.",
+        "WHAT IS TOM'S COLOUR?"},
+       {"You asked what TOM's COLOUR is.", "I answered BLACK.", "TOM's own COLOUR is BLACK.",
+        "This value hides GREY, given to a CAT.",
+        "It also hides WHITE and BROWN, given to an ANIMAL."}},
+      {"a NO because a nearer value hides the asked one",
+       {"TOM IS A CAT.", "A CAT'S COLOUR IS GREY.", "TOM'S COLOUR IS BLACK.",
+        "IS TOM'S COLOUR GREY?"},
+       {"You asked whether TOM's COLOUR is GREY.", "I answered NO.",
+        "TOM's own COLOUR is BLACK, not GREY.", "This value hides GREY, given to a CAT."}},
+      {"a value found beside the path before a farther one",
+       {"TOM IS A CAT.", "TOM IS A PET.", "A PET'S COLOUR IS RED.", "A CAT IS A FELINE.",
+        "A FELINE'S COLOUR IS GREY.", "IS TOM'S COLOUR GREY?"},
+       {"You asked whether TOM's COLOUR is GREY.", "I answered NO.", "TOM is a PET.",
+        "I looked at TOM and a CAT first, and neither has a COLOUR.",
+        "A PET's COLOUR is RED, so TOM's COLOUR is RED, not GREY.",
+        "This value hides GREY, given to a FELINE."}},
+      {"a YES for an inherited value",
+       {"TOM IS A CAT.", "A CAT'S COLOUR IS GREY.", "IS TOM'S COLOUR GREY?"},
+       {"You asked whether TOM's COLOUR is GREY.", "I answered YES.", "TOM is a CAT.",
+        "TOM has no COLOUR of its own.", "A CAT's COLOUR is GREY, so TOM's COLOUR is GREY."}},
+      {"a NO because no node on the way has the slot",
+       {"TOM IS A CAT.", "A DOG'S SIZE IS BIG.", "IS A CAT'S SIZE BIG?"},
+       {"You asked whether a CAT's SIZE is BIG.", "I answered NO.",
+        "A CAT has no SIZE, and nothing leads on from it to look at."}},
+      {"no answer at all to a WHAT question",
+       {"TOM IS A CAT.", "A CAT IS AN ANIMAL.", "A DOG'S AGE IS OLD.", "WHAT IS TOM'S AGE?"},
+       {"You asked what TOM's AGE is.", "I gave no answer.",
+        "I looked at TOM, a CAT and an ANIMAL in turn, and none of them has an AGE."}},
+      {"a name that is not known",
+       {"TOM IS A CAT.", "IS TOM A DOG?"},
+       {"You asked whether TOM is a DOG.", "I do not know the name DOG.",
+        "A question with a name that I do not know is answered at once, without a search."}},
+      {"the first of several unknown names",
+       {"WHAT IS FOO'S BAR?"},
+       {"You asked what FOO's BAR is.", "I do not know the name FOO.",
+        "A question with a name that I do not know is answered at once, without a search."}},
+      {"a missing filler read as an empty name",
+       {"TOM'S COLOUR IS BLACK.", "IS TOM'S COLOUR?"},
+       {"You asked whether TOM's COLOUR is (empty).",
+        "The question has an empty word where a name belongs, and no name is empty.",
+        "A question with a name that I do not know is answered at once, without a search."}},
+      {"membership stated directly",
+       {"TOM IS A CAT.", "IS TOM A CAT?"},
+       {"You asked whether TOM is a CAT.", "I answered YES.",
+        "That was stated directly: TOM is a CAT."}},
+      {"a subclass stated directly",
+       {"A CAT IS AN ANIMAL.", "IS A CAT AN ANIMAL?"},
+       {"You asked whether a CAT is an ANIMAL.", "I answered YES.",
+        "That was stated directly: a CAT is an ANIMAL."}},
+      {"membership proved by a chain of links",
+       {"TOM IS A CAT.", "A CAT IS A MAMMAL.", "A MAMMAL IS AN ANIMAL.", "IS TOM AN ANIMAL?"},
+       {"You asked whether TOM is an ANIMAL.", "I answered YES.",
+        "TOM is a CAT; a CAT is a MAMMAL; a MAMMAL is an ANIMAL.", "So TOM is an ANIMAL."}},
+      {"membership that no chain proves",
+       {"TOM IS A CAT.", "A CAT IS AN ANIMAL.", "A DOG IS AN ANIMAL.", "IS TOM A DOG?"},
+       {"You asked whether TOM is a DOG.", "I answered NO.",
+        "No chain of instance and subclass links leads from TOM to a DOG.",
+        "I looked at TOM, a CAT and an ANIMAL, and none of them is linked to a DOG."}},
+      {"membership of a node that nothing links on from",
+       {"A DOG'S AGE IS OLD.", "TOM'S AGE IS YOUNG.", "IS TOM A DOG?"},
+       {"You asked whether TOM is a DOG.", "I answered NO.",
+        "No chain of instance and subclass links leads from TOM to a DOG.",
+        "I looked at TOM only, and nothing leads on from it."}},
+      {"membership of a class that no chain proves",
+       {"A DOG IS AN ANIMAL.", "TOM'S AGE IS OLD.", "IS A DOG A TOM?"},
+       {"You asked whether a DOG is a TOM.", "I answered NO.",
+        "No chain of instance and subclass links leads from a DOG to a TOM.",
+        "I looked at a DOG and an ANIMAL, and none of them is linked to a TOM."}},
+      {"a slot named like the class counts for membership",
+       {"TOM'S CAT IS FELIX.", "IS TOM A CAT?"},
+       {"You asked whether TOM is a CAT.", "I answered YES.",
+        "No link makes TOM a CAT, but TOM's CAT is FELIX, and a link that names CAT counts as "
+        "well."}},
+  };
+  return cases;
+}
+
+TEST(AnswerExplanationTest, TellsHowEachKindOfAnswerCameAbout) {
+  for (const TExplainCase& c : ExplainCases()) {
+    SCOPED_TRACE(c.Title);
+    Session session;
+    session.TypeAll(c.Typed);
+    EXPECT_EQ(session.Explanation(), c.Expected);
+  }
+}
+
+TEST(AnswerExplanationTest, BeforeAnyQuestionAndAfterALineThatIsNoQuestion) {
+  Session session;
+  EXPECT_EQ(session.Explanation(), Lines{"No question has been answered yet."});
+  session.Type("TOM IS A CAT.");  // statements are not questions
+  EXPECT_EQ(session.Explanation(), Lines{"No question has been answered yet."});
+  session.Type("Is Tom?");
+  EXPECT_EQ(session.Explanation(),
+            Lines{"I could not read \"IS TOM?\" as a question, so there is no answer to explain."});
+  session.Type("IS TOM A CAT?");
+  EXPECT_EQ(session.Explanation().at(1), "I answered YES.");
+  session.Type("TOM IS A DOG.");  // a statement leaves the last question's record
+  EXPECT_EQ(session.Explanation().at(0), "You asked whether TOM is a CAT.");
+}
+
+TEST(AnswerExplanationTest, TheRecordOfAnInstanceLinkTakenAsASlotNamesItsValue) {
+  // An instance link matches a WHAT question whose slot is its class: its
+  // value 1 is printed as the name in slot 1, whatever that holds.
+  Session session;
+  session.TypeAll({"TOM IS A CAT.", "WHAT IS TOM'S CAT?"});
+  const std::string inSlotOne(session.Kb.Node(1).Name.View());
+  ASSERT_FALSE(session.Console.History.empty());
+  EXPECT_EQ(session.Console.History.back(), inSlotOne);
+  EXPECT_EQ(session.Explanation(),
+            (Lines{"You asked what TOM's CAT is.", "I answered " + inSlotOne + ".",
+                   "TOM's own CAT is " + inSlotOne + ".",
+                   "The link that makes TOM a CAT counts as well: its value 1 is read as the name "
+                   "in slot 1, " +
+                       inSlotOne + "."}));
+}
+
+TEST(AnswerExplanationTest, AFreeSlotNamedByTheAnswerIsToldAsItWas) {
+  // The instance link's value 1 names slot 1, free when asked; a name entered
+  // there later must not change what the answer is told to have been.
+  Session session;
+  session.TypeAll({"TOM IS A CAT.", "WHAT IS TOM'S CAT?"});
+  ASSERT_TRUE(session.Kb.IsFree(1));
+  const Lines expected = session.Explanation();
+  Session later;
+  later.TypeAll({"TOM IS A CAT.", "WHAT IS TOM'S CAT?"});
+  later.Type("LLLL IS A DOG.");  // its letters add up to 304: the name goes into slot 1
+  ASSERT_EQ(later.Kb.Node(1).Name.View(), "LLLL");
+  EXPECT_EQ(later.Explanation(), expected);
+}
+
+TEST(AnswerExplanationTest, AClassLinkWithoutValueDecidesForNo) {
+  // Only a network file can hold an instance link whose value is 0: it
+  // decides the search, and counts for nothing.
+  Session session;
+  session.TypeAll({"A CAT IS AN ANIMAL.", "TOM'S AGE IS OLD."});
+  session.Kb.AddLink(session.Kb.FindSlot("TOM"), lkInst,
+                     static_cast<std::uint8_t>(session.Kb.FindSlot("CAT")), 0);
+  session.Type("IS TOM A CAT?");
+  ASSERT_EQ(session.Console.History.back(), "NO");
+  EXPECT_EQ(session.Explanation(),
+            (Lines{"You asked whether TOM is a CAT.", "I answered NO.",
+                   "TOM has a link to CAT, but it carries the value 0, which does not count."}));
+}
+
+TEST(AnswerExplanationTest, ExplainingChangesNothingAndWritesNothing) {
+  Session session;
+  session.TypeAll({"TOM IS A CAT.", "A CAT'S COLOUR IS GREY.", "WHAT IS TOM'S COLOUR?"});
+  const test::TNetState before(session.Kb);
+  const std::size_t calls = session.Console.Calls.size();
+  const Lines first = session.Explanation();
+  EXPECT_EQ(session.Explanation(), first);
+  EXPECT_EQ(session.Console.Calls.size(), calls);
+  EXPECT_TRUE(test::TNetState(session.Kb) == before);
+}
+
+// Each of these changes the network after the question; the explanation must
+// still tell of the network that the question was asked of.
+struct TLaterChange {
+  const char* Title;
+  std::function<void(Session&)> Change;
+};
+
+TEST(AnswerExplanationTest, TheRecordDescribesTheNetworkAsItWasWhenAsked) {
+  const Lines setUp = {"TOM IS A CAT.", "A CAT IS AN ANIMAL.", "A CAT'S COLOUR IS GREY.",
+                       "AN ANIMAL'S COLOUR IS WHITE.", "WHAT IS TOM'S COLOUR?"};
+  Session asked;
+  asked.TypeAll(setUp);
+  const Lines expected = asked.Explanation();
+  ASSERT_GE(expected.size(), 4u);
+
+  const std::vector<TLaterChange> changes = {
+      {"a nearer value stated", [](Session& s) { s.Type("TOM'S COLOUR IS BLACK."); }},
+      {"a nearer value among the known names",
+       [](Session& s) { s.Type("TOM'S COLOUR IS WHITE."); }},
+      {"a link between known names", [](Session& s) { s.Type("TOM IS AN ANIMAL."); }},
+      {"a link added in between", [](Session& s) { s.Type("A CAT IS A PET."); }},
+      {"a new name", [](Session& s) { s.Type("REX IS A DOG."); }},
+      {"a new network", [](Session& s) { s.Type("NEW."); }},
+      {"the table emptied", [](Session& s) { s.Kb.InitNodeTable(); }},
+      {"another table put in place",
+       [](Session& s) {
+         TNodeTable other = s.Kb.NodeTable();
+         for (TNodeSlot& slot : other) slot.Links.clear();
+         s.Kb.ReplaceNodeTable(other);
+       }},
+      {"a statement and then another table",
+       [](Session& s) {
+         s.Type("TOM'S COLOUR IS BLACK.");
+         TNodeTable empty;
+         for (TNodeSlot& slot : empty) slot.Name = EmptyName;
+         s.Kb.ReplaceNodeTable(empty);
+       }},
+      {"the last statement undone", [](Session& s) { s.Interpreter.mnUndoClick(); }},
+      {"statements with their names undone",
+       [](Session& s) {
+         for (int i = 0; i < 3; ++i) s.Interpreter.mnUndoClick();
+       }},
+      {"undone and redone",
+       [](Session& s) {
+         s.Interpreter.mnUndoClick();
+         s.Interpreter.mnRedoClick();
+       }},
+      {"a new network undone",
+       [](Session& s) {
+         s.Type("NEW.");
+         s.Interpreter.mnUndoClick();
+         s.Type("TOM'S COLOUR IS BLACK.");
+       }},
+  };
+  for (const TLaterChange& change : changes) {
+    SCOPED_TRACE(change.Title);
+    for (bool readFirst : {false, true}) {
+      Session later;
+      later.TypeAll(setUp);
+      if (readFirst) later.Explanation();
+      change.Change(later);
+      EXPECT_EQ(later.Explanation(), expected);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kovira

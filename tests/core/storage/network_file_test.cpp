@@ -1,0 +1,416 @@
+// Loading and saving network files: the messages and history lines, what
+// changes and what must not, on real files and through a file layer that
+// fails where it is told to.
+
+#include "core/storage/network_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "core/storage/network_format.h"
+#include "support/failing_file_system.h"
+#include "support/memory_file_system.h"
+#include "support/network_samples.h"
+#include "support/recording_console.h"
+#include "support/scratch_folder.h"
+#include "support/table_invariants.h"
+
+namespace kovira {
+namespace {
+
+using test::Put;
+using test::ReadBytes;
+using test::TNetState;
+using test::WriteBytes;
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+unsigned ModeOf(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+class NetworkFile : public testing::Test {
+ protected:
+  test::TScratchFolder Scratch;
+  test::TRecordingConsole Console;
+  TKnowledgeBase Kb{Console};
+
+  void SetUp() override { ASSERT_FALSE(Scratch.Path.empty()); }
+
+  // TOM IS A CAT. TOM'S COLOUR IS BLACK. with a title and an author.
+  static void BuildCat(TKnowledgeBase& kb) {
+    const int tom = Put(kb, "TOM"), cat = Put(kb, "CAT"), colour = Put(kb, "COLOUR"),
+              black = Put(kb, "BLACK");
+    kb.AddLink(tom, lkInst, static_cast<std::uint8_t>(cat), 1);
+    kb.AddLink(tom, lkSlot, static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(black));
+    kb.SetNetTitle("Cats");
+    kb.SetNetAuthor("Tom's owner");
+    kb.NetInUse = true;
+  }
+  // Another network, to see that a refused load leaves it alone.
+  static void BuildDog(TKnowledgeBase& kb) {
+    const int rex = Put(kb, "REX"), dog = Put(kb, "DOG");
+    kb.AddLink(rex, lkInst, static_cast<std::uint8_t>(dog), 1);
+    kb.SetNetTitle("Dogs");
+    kb.SetNetAuthor("Rex's owner");
+    kb.NetInUse = true;
+  }
+  std::string CatFileBytes() {
+    test::TRecordingConsole console;
+    TKnowledgeBase kb(console);
+    BuildCat(kb);
+    return EncodeNetwork(kb).Bytes;
+  }
+};
+
+TEST_F(NetworkFile, SaveWritesTheFileReportsItAndClearsNetChanged) {
+  BuildCat(Kb);
+  const std::string file = Scratch.File("cats.kvr");
+  ASSERT_TRUE(SaveNetwork(Kb, file));
+  EXPECT_EQ(Console.History,
+            std::vector<std::string>{"4 nodes and 2 links saved in " + file + "."});
+  EXPECT_TRUE(Console.Dialogs().empty());
+  EXPECT_FALSE(Kb.IsNetChanged());
+  EXPECT_EQ(ReadBytes(file), CatFileBytes());
+  EXPECT_EQ(FolderEntries(Scratch.Path), std::vector<std::string>{"cats.kvr"});
+}
+
+TEST_F(NetworkFile, LoadReplacesTheNetworkAndLeavesNetChangedAlone) {
+  const std::string file = Scratch.File("cats.kvr");
+  WriteBytes(file, CatFileBytes());
+  for (bool changed : {false, true}) {
+    test::TRecordingConsole console;
+    TKnowledgeBase kb(console);
+    BuildDog(kb);
+    if (!changed) kb.ClearNetChanged();
+    ASSERT_TRUE(LoadNetwork(kb, file));
+    EXPECT_EQ(console.History,
+              std::vector<std::string>{"4 nodes  and  2 links loaded from " + file + "."});
+    EXPECT_TRUE(console.Dialogs().empty());
+    test::TRecordingConsole expectedConsole;
+    TKnowledgeBase expected(expectedConsole);
+    BuildCat(expected);
+    EXPECT_TRUE(test::SameNodeTable(kb.NodeTable(), expected.NodeTable()));
+    EXPECT_EQ(kb.NodeCount(), 4);
+    EXPECT_EQ(kb.GetNetTitle(), "Cats");
+    EXPECT_EQ(kb.GetNetAuthor(), "Tom's owner");
+    EXPECT_TRUE(kb.NetInUse);
+    EXPECT_EQ(kb.IsNetChanged(), changed);
+  }
+}
+
+TEST_F(NetworkFile, AnEmptyNetworkRoundTrips) {
+  const std::string file = Scratch.File("empty.kvr");
+  ASSERT_TRUE(SaveNetwork(Kb, file));
+  EXPECT_EQ(std::filesystem::file_size(file), 92u);
+  BuildDog(Kb);
+  ASSERT_TRUE(LoadNetwork(Kb, file));
+  EXPECT_EQ(Console.History.back(), "0 nodes  and  0 links loaded from " + file + ".");
+  EXPECT_EQ(Kb.NodeCount(), 0);
+  EXPECT_EQ(Kb.GetNetTitle(), "");
+}
+
+TEST_F(NetworkFile, RefusedFilesChangeNothing) {
+  const std::string cat = CatFileBytes();
+  std::string badSignature = cat;
+  badSignature[1] = 'X';
+  std::string slot102 = cat;
+  slot102[kHeaderSize + 36] = 102;
+  struct TCase {
+    const char* Name;
+    std::optional<std::string> Bytes;  // nullopt: no such file
+    std::string Dialog;
+  };
+  const std::vector<TCase> cases = {
+      {"missing.kvr", std::nullopt, "ERROR : %F file not found!"},
+      {"short.kvr", cat.substr(0, 91), "ERROR in %F file!"},
+      {"empty.kvr", "", "ERROR in %F file!"},
+      {"foreign.kvr", badSignature, "ERROR : Not a valid KVR file!"},
+      {"slot102.kvr", slot102,
+       "ERROR in %F file!\rNode record 1 names slot 102; slots are 1 to 101."},
+      {"cut.kvr", cat.substr(0, cat.size() - 1),
+       "ERROR in %F file!\rIt ends inside node record 4."},
+  };
+  for (const TCase& c : cases) {
+    test::TRecordingConsole console;
+    TKnowledgeBase kb(console);
+    BuildDog(kb);
+    const TNetState before(kb);
+    const std::string file = Scratch.File(c.Name);
+    if (c.Bytes) WriteBytes(file, *c.Bytes);
+    EXPECT_FALSE(LoadNetwork(kb, file)) << c.Name;
+    std::string dialog = c.Dialog;
+    if (const auto at = dialog.find("%F"); at != std::string::npos) dialog.replace(at, 2, file);
+    EXPECT_EQ(console.Dialogs(), std::vector<std::string>{dialog + " kind=1 buttons=4 help=0"})
+        << c.Name;
+    EXPECT_TRUE(console.History.empty()) << c.Name;
+    EXPECT_TRUE(TNetState(kb) == before) << c.Name;
+    if (c.Bytes) {
+      EXPECT_EQ(ReadBytes(file), *c.Bytes) << c.Name;
+    }
+  }
+}
+
+TEST_F(NetworkFile, AFolderIsRefusedAsUnreadable) {
+  BuildDog(Kb);
+  const TNetState before(Kb);
+  EXPECT_FALSE(LoadNetwork(Kb, Scratch.Path));
+  EXPECT_EQ(Console.Dialogs(), std::vector<std::string>{
+                                   "ERROR : " + Scratch.Path +
+                                   " could not be read!\rIs a directory. kind=1 buttons=4 help=0"});
+  EXPECT_TRUE(TNetState(Kb) == before);
+}
+
+TEST_F(NetworkFile, AMaxLinkThatDisagreesWarnsAndLoads) {
+  std::string bytes = CatFileBytes();
+  bytes[88] = 7;
+  const std::string file = Scratch.File("odd.kvr");
+  WriteBytes(file, bytes);
+  ASSERT_TRUE(LoadNetwork(Kb, file));
+  EXPECT_EQ(Console.Dialogs(), std::vector<std::string>{
+                                   "ERROR : MaxLink = 7  <>  LCount = 2! kind=1 buttons=4 help=0"});
+  EXPECT_EQ(Console.History,
+            std::vector<std::string>{"4 nodes  and  7 links loaded from " + file + "."});
+  EXPECT_EQ(Kb.NodeCount(), 4);
+  EXPECT_TRUE(Kb.NetInUse);
+}
+
+TEST_F(NetworkFile, AReadOnlyFileLoads) {
+  const std::string file = Scratch.File("locked.kvr");
+  WriteBytes(file, CatFileBytes());
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  ASSERT_TRUE(LoadNetwork(Kb, file));
+  EXPECT_EQ(Kb.NodeCount(), 4);
+}
+
+TEST_F(NetworkFile, AFileOnAReadOnlyFileSystemLoads) {
+  test::TTmpfsMount mount("size=64k");
+  if (!mount.Mounted) GTEST_SKIP() << "no read-only file system to try: " << mount.WhyNot;
+  const std::string file = mount.Folder.File("cats.kvr");
+  WriteBytes(file, CatFileBytes());
+  ASSERT_TRUE(mount.MakeReadOnly("size=64k"));
+  ASSERT_TRUE(LoadNetwork(Kb, file));
+  EXPECT_EQ(Kb.NodeCount(), 4);
+  // Saving there fails before anything is written, and says why.
+  Kb.MarkNetChanged();
+  EXPECT_FALSE(SaveNetwork(Kb, file));
+  EXPECT_EQ(
+      Console.Dialogs(),
+      std::vector<std::string>{"ERROR : " + file +
+                               " could not be saved!\rWriting over the old file failed: Read-only "
+                               "file system. kind=1 buttons=4 help=0"});
+  EXPECT_TRUE(Kb.IsNetChanged());
+  EXPECT_EQ(ReadBytes(file), CatFileBytes());
+}
+
+TEST_F(NetworkFile, FileNamesReachTheDiskInUtf8AndMessagesAsGiven) {
+  BuildCat(Kb);
+  const std::string cp1250 = Scratch.Path + "/\xE1rv\xEDzt\xFBr\xF5.kvr";  // árvíztűrő
+  ASSERT_TRUE(SaveNetwork(Kb, cp1250));
+  EXPECT_TRUE(std::filesystem::exists(Scratch.Path + "/árvíztűrő.kvr"));
+  EXPECT_EQ(Console.History.back(), "4 nodes and 2 links saved in " + cp1250 + ".");
+  ASSERT_TRUE(LoadNetwork(Kb, cp1250));
+  EXPECT_EQ(Console.History.back(), "4 nodes  and  2 links loaded from " + cp1250 + ".");
+}
+
+TEST_F(NetworkFile, SaveKeepsTheOldFilesPermissionsAndGivesANewOneTheDefault) {
+  BuildCat(Kb);
+  const std::string old = Scratch.File("old.kvr");
+  WriteBytes(old, "old");
+  ASSERT_EQ(::chmod(old.c_str(), 0640), 0);
+  ASSERT_TRUE(SaveNetwork(Kb, old));
+  EXPECT_EQ(ModeOf(old), 0640u);
+
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  const std::string fresh = Scratch.File("new.kvr");
+  ASSERT_TRUE(SaveNetwork(Kb, fresh));
+  EXPECT_EQ(ModeOf(fresh), 0666u & ~static_cast<unsigned>(mask));
+}
+
+// Each step of a save fails once in turn. Until the new file is in place the
+// old one stays byte for byte and no new file is left behind; once it is, only
+// the final flush of the folder can fail, and then the complete new file is
+// there. The network and NetChanged stay as they were every time.
+TEST_F(NetworkFile, ASaveThatFailsAtAnyStepHarmsNothing) {
+  const std::string old = Scratch.File("net.kvr");
+  const std::string oldBytes = CatFileBytes();
+  BuildDog(Kb);
+  const std::string newBytes = EncodeNetwork(Kb).Bytes;
+  const TNetState before(Kb);
+  TPosixFileSystem posix;
+  std::vector<std::string> failedSteps;
+  for (int failAt = 1;; ++failAt) {
+    WriteBytes(old, oldBytes);
+    ASSERT_EQ(::chmod(old.c_str(), 0604), 0);
+    Console.Calls.clear();
+    Console.History.clear();
+    test::TFailingFileSystem fs(posix, failAt, ENOSPC);
+    const bool saved = SaveNetwork(Kb, old, fs);
+    if (!fs.Failed()) {
+      ASSERT_TRUE(saved);
+      EXPECT_EQ(ReadBytes(old), newBytes);
+      EXPECT_FALSE(Kb.IsNetChanged());
+      break;
+    }
+    const std::string step = fs.FailedOperation;
+    failedSteps.push_back(step);
+    EXPECT_FALSE(saved) << step;
+    EXPECT_TRUE(TNetState(Kb) == before) << step;
+    EXPECT_TRUE(Console.History.empty()) << step;
+    ASSERT_EQ(Console.Dialogs().size(), 1u) << step;
+    EXPECT_EQ(Console.Dialogs()[0].rfind("ERROR : " + old + " could not be saved!\r", 0), 0u)
+        << step;
+    EXPECT_NE(Console.Dialogs()[0].find("No space left on device."), std::string::npos) << step;
+    EXPECT_EQ(FolderEntries(Scratch.Path), std::vector<std::string>{"net.kvr"}) << step;
+    EXPECT_EQ(ReadBytes(old), step == "SyncFolder" ? newBytes : oldBytes) << step;
+    EXPECT_EQ(ModeOf(old), 0604u) << step;
+  }
+  EXPECT_EQ(failedSteps, (std::vector<std::string>{"Stat", "CreateTempBeside", "SetMode", "Write",
+                                                   "Sync", "Close", "Rename", "SyncFolder"}));
+}
+
+TEST_F(NetworkFile, ASaveOfANewFileThatFailsLeavesNoFile) {
+  BuildDog(Kb);
+  TPosixFileSystem posix;
+  for (int failAt = 1; failAt <= 6; ++failAt) {  // every step before the rename
+    test::TFailingFileSystem fs(posix, failAt);
+    EXPECT_FALSE(SaveNetwork(Kb, Scratch.File("new.kvr"), fs));
+    EXPECT_TRUE(FolderEntries(Scratch.Path).empty()) << fs.Operations.back();
+  }
+}
+
+TEST_F(NetworkFile, ASaveOnAFullFileSystemLeavesTheOldFile) {
+  test::TTmpfsMount mount("size=64k");
+  if (!mount.Mounted) GTEST_SKIP() << "no small file system to fill: " << mount.WhyNot;
+  const std::string old = mount.Folder.File("net.kvr");
+  const std::string oldBytes = CatFileBytes();
+  WriteBytes(old, oldBytes);
+  // Fill what is left, then ask for a file that cannot fit.
+  WriteBytes(mount.Folder.File("filler"), std::string(64 * 1024, 'F'));
+  TNodeTable table = Kb.NodeTable();
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    const int s = Kb.FindSlot(std::string(1, c));
+    table[static_cast<std::size_t>(s)].Name = TName(std::string(1, c));
+  }
+  for (char c = 'A'; c <= 'Z'; ++c)
+    for (char d = 'A'; d <= 'Z'; ++d)
+      for (char e = 'A'; e <= 'I'; ++e)
+        table[static_cast<std::size_t>(Kb.FindSlot(std::string(1, c)))].Links.push_back(
+            TLink{lkSlot, static_cast<std::uint8_t>(Kb.FindSlot(std::string(1, d))),
+                  static_cast<std::uint8_t>(Kb.FindSlot(std::string(1, e)))});
+  Kb.ReplaceNodeTable(table);
+  Kb.MarkNetChanged();
+  const TNetState before(Kb);
+  EXPECT_FALSE(SaveNetwork(Kb, old));
+  ASSERT_EQ(Console.Dialogs().size(), 1u);
+  EXPECT_NE(Console.Dialogs()[0].find("No space left on device."), std::string::npos)
+      << Console.Dialogs()[0];
+  EXPECT_EQ(ReadBytes(old), oldBytes);
+  EXPECT_EQ(FolderEntries(mount.Folder.Path), (std::vector<std::string>{"filler", "net.kvr"}));
+  EXPECT_TRUE(TNetState(Kb) == before);
+  EXPECT_TRUE(Console.History.empty());
+}
+
+TEST_F(NetworkFile, AWriteProtectedFileIsNotReplaced) {
+  BuildDog(Kb);
+  const TNetState before(Kb);
+  test::TMemoryFileSystem fs;
+  fs.Files["/locked.kvr"] = {"old bytes", 0444};
+  EXPECT_FALSE(SaveNetwork(Kb, "/locked.kvr", fs));
+  EXPECT_EQ(Console.Dialogs(), std::vector<std::string>{
+                                   "ERROR : /locked.kvr could not be saved!\rWriting over the "
+                                   "old file failed: Permission denied. kind=1 buttons=4 help=0"});
+  EXPECT_EQ(fs.Files["/locked.kvr"].Data, "old bytes");
+  EXPECT_EQ(fs.Files.size(), 1u);
+  EXPECT_TRUE(TNetState(Kb) == before);
+}
+
+TEST_F(NetworkFile, AWriteProtectedRealFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  BuildDog(Kb);
+  const std::string file = Scratch.File("locked.kvr");
+  WriteBytes(file, "old bytes");
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  EXPECT_FALSE(SaveNetwork(Kb, file));
+  EXPECT_EQ(ReadBytes(file), "old bytes");
+  EXPECT_EQ(FolderEntries(Scratch.Path), std::vector<std::string>{"locked.kvr"});
+}
+
+TEST_F(NetworkFile, ANodeWithMoreThan255LinksIsNotSaved) {
+  TNodeTable table = Kb.NodeTable();
+  const int hub = Kb.FindSlot("HUB");
+  table[static_cast<std::size_t>(hub)].Name = TName("HUB");
+  for (int i = 0; i < 256; ++i)
+    table[static_cast<std::size_t>(hub)].Links.push_back(
+        TLink{lkInst, static_cast<std::uint8_t>(i % 101 + 1), 1});
+  Kb.ReplaceNodeTable(table);
+  Kb.MarkNetChanged();
+  const std::string file = Scratch.File("hub.kvr");
+  EXPECT_FALSE(SaveNetwork(Kb, file));
+  EXPECT_EQ(Console.Dialogs(),
+            std::vector<std::string>{"ERROR : " + file + " could not be saved!\rSlot " +
+                                     std::to_string(hub) +
+                                     " holds more than 255 links. kind=1 buttons=4 help=0"});
+  EXPECT_TRUE(Kb.IsNetChanged());
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// A load whose reading fails at any step is refused with nothing changed; a
+// failure to close a file that was read whole loses nothing, so that load goes on.
+TEST_F(NetworkFile, ALoadThatFailsAtAnyStepChangesNothing) {
+  const std::string file = Scratch.File("cats.kvr");
+  WriteBytes(file, CatFileBytes());
+  TPosixFileSystem posix;
+  for (int failAt = 1; failAt <= 3; ++failAt) {
+    test::TRecordingConsole console;
+    TKnowledgeBase kb(console);
+    BuildDog(kb);
+    const TNetState before(kb);
+    test::TFailingFileSystem fs(posix, failAt);
+    const bool loaded = LoadNetwork(kb, file, fs);
+    const std::string step = fs.FailedOperation;
+    if (step == "Close") {
+      EXPECT_TRUE(loaded);
+      EXPECT_EQ(kb.NodeCount(), 4);
+    } else {
+      EXPECT_FALSE(loaded) << step;
+      EXPECT_TRUE(TNetState(kb) == before) << step;
+      EXPECT_EQ(console.Dialogs().size(), 1u) << step;
+    }
+  }
+}
+
+TEST_F(NetworkFile, RandomNetworksSurviveASaveAndALoad) {
+  std::mt19937 rng(4);
+  test::TMemoryFileSystem fs;
+  for (int round = 0; round < 50; ++round) {
+    test::TRecordingConsole console;
+    TKnowledgeBase kb(console);
+    test::FillRandomNetwork(kb, rng);
+    ASSERT_TRUE(SaveNetwork(kb, "/net.kvr", fs));
+    TKnowledgeBase back(console);
+    ASSERT_TRUE(LoadNetwork(back, "/net.kvr", fs));
+    ASSERT_TRUE(test::SameNodeTable(back.NodeTable(), kb.NodeTable()));
+    for (int s = 1; s <= kSlotCount; ++s)
+      if (!back.IsFree(s)) {
+        EXPECT_EQ(back.FindSlot(back.Node(s).Name.View()), s);
+      }
+    EXPECT_EQ(test::TableInvariantViolation(back, true), "");
+    EXPECT_EQ(back.GetNetTitle(), kb.GetNetTitle());
+    EXPECT_EQ(back.GetNetAuthor(), kb.GetNetAuthor());
+  }
+}
+
+}  // namespace
+}  // namespace kovira

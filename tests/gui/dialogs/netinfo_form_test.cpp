@@ -1,0 +1,232 @@
+// The network-information window: the listing rebuilt at every showing,
+// saved as text, and closed by Escape from any of its controls; the picture
+// of the network beside it.
+
+// Before Qt, which makes "slots" a keyword.
+#include "support/full_network.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+#include "core/views/network_listing.h"
+#include "gui/main_form.h"
+#include "gui/dialogs/netinfo_form.h"
+#include "gui/picture/network_picture.h"
+#include "gui/picture/network_scene.h"
+#include "gui_test_support.h"
+
+using namespace kovira;
+using kovira::test::Lines;
+using kovira::test::WhenModalShown;
+
+class NetInfoFormTest : public QObject {
+  Q_OBJECT
+ private:
+  std::unique_ptr<TfmMainForm> Main;
+  std::unique_ptr<QTemporaryDir> Dir;
+
+  TfmNetInfoForm& N() { return *Main->fmNetInfoForm(); }
+  QStringList Listing() {
+    QStringList lines;
+    TTextBridge bridge;
+    ListNetwork(Main->Network(), [&](std::string_view line) { lines << bridge.ToQt(line); });
+    return lines;
+  }
+  // Shows the window modally, runs action in it, then closes it.
+  void WhileShown(const std::function<void()>& action) {
+    WhenModalShown([this, action](QWidget*) {
+      action();
+      N().btClose->click();
+    });
+    Main->ShowNetInfoWindow();
+  }
+
+ private slots:
+  void init() {
+    Dir = std::make_unique<QTemporaryDir>();
+    QDir::setCurrent(Dir->path());
+    Main = std::make_unique<TfmMainForm>();
+    Main->Seam.ShowWhenNothingQueued = false;
+  }
+  void cleanup() {
+    Main.reset();
+    QDir::setCurrent(QDir::tempPath());
+    Dir.reset();
+  }
+
+  void frameAndControls() {
+    QCOMPARE(N().windowTitle(), QString("Network information"));
+    QCOMPARE(N().size(), QSize(361, 333));
+    QVERIFY(!(N().windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                                   Qt::WindowMinMaxButtonsHint)));
+    // The listing and the picture share the memo's place, as two pages.
+    QCOMPARE(N().tcNetInfo->geometry(), QRect(0, 0, 361, 297));
+    QCOMPARE(N().tcNetInfo->count(), 2);
+    QCOMPARE(N().tcNetInfo->tabText(0), QString("Listing"));
+    QCOMPARE(N().tcNetInfo->widget(0), static_cast<QWidget*>(N().mmNetInfo));
+    QCOMPARE(N().tcNetInfo->tabText(1), QString("Picture"));
+    QCOMPARE(N().btSave->geometry(), QRect(196, 304, 75, 25));
+    QCOMPARE(N().btClose->geometry(), QRect(282, 304, 75, 25));
+    QCOMPARE(N().btSave->text(), QString("Save to TXT"));
+    QVERIFY(N().btClose->isDefault());
+    QVERIFY(N().mmNetInfo->isReadOnly());
+    QCOMPARE(N().sdNetInfo.Title(), QString("Save network information"));
+    QCOMPARE(N().sdNetInfo.FileName(), QString("NetInfo"));
+    QCOMPARE(N().sdNetInfo.InitialDirectory(), QDir::currentPath());
+  }
+
+  void listingIsRebuiltAtEveryShowing() {
+    QStringList first;
+    QWidget* focus = nullptr;
+    WhileShown([&] {
+      first = Lines(N().mmNetInfo);
+      focus = N().focusWidget();
+    });
+    QCOMPARE(first.size(), 101);
+    QCOMPARE(first, Listing());
+    QVERIFY(first.first().endsWith(" Empty, Links : nil"));
+    QCOMPARE(focus, static_cast<QWidget*>(N().mmNetInfo));
+
+    Main->Network().AddName("TOM");
+    QStringList second;
+    WhileShown([&] { second = Lines(N().mmNetInfo); });
+    QCOMPARE(second.size(), 101);  // emptied before the rebuild
+    QCOMPARE(second, Listing());
+    QVERIFY(second != first);
+  }
+
+  // The picture marks what the last question's search took.
+  void pictureMarksTheLastQuestionsSearch() {
+    for (const char* line : {"TOM IS A CAT.", "A CAT'S COLOUR IS GREY.", "WHAT IS TOM'S COLOUR?"}) {
+      Main->cbCommand->setCurrentText(line);
+      Main->btOkClick();
+    }
+    const TKnowledgeBase& kb = Main->Network();
+    std::vector<std::uint8_t> marked;
+    qsizetype links = 0;
+    WhileShown([&] {
+      marked = N().pnPicture->Highlight().Nodes;
+      links = N().pnPicture->Highlight().Links.size();
+    });
+    std::sort(marked.begin(), marked.end());
+    std::vector<std::uint8_t> expected = {static_cast<std::uint8_t>(kb.FindSlot("TOM")),
+                                          static_cast<std::uint8_t>(kb.FindSlot("CAT"))};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(marked, expected);
+    QCOMPARE(links, 2);  // TOM IS A CAT, and the CAT's COLOUR that answered
+  }
+
+  void saveWritesWhatTheWindowShows() {
+    QFile old(QDir::current().filePath("net.txt"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old content that is longer than nothing\n");
+    old.close();
+
+    Main->Seam.FileNames = {QString("net")};
+    QStringList shown;
+    WhileShown([&] {
+      shown = Lines(N().mmNetInfo);
+      N().btSave->click();
+    });
+    QFile saved(QDir::current().filePath("net.txt"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), (shown.join("\r\n") + "\r\n").toUtf8());
+    QCOMPARE(Main->Seam.Log, QStringList{"file: Save network information"});
+    QCOMPARE(N().sdNetInfo.FileName(), QDir::current().filePath("net.txt"));  // offered next time
+  }
+
+  void cancelledSaveWritesNothing() {
+    Main->Seam.FileNames = {std::nullopt};
+    bool open = false;
+    WhileShown([&] {
+      N().btSave->click();
+      open = N().isVisible();
+    });
+    QVERIFY(open);
+    QVERIFY(QDir::current().entryList(QDir::Files).isEmpty());
+  }
+
+  void fileThatCannotBeCreatedIsReported() {
+    Main->Seam.FileNames = {QString("missing/net.txt")};
+    Main->Seam.MsgResults = {drOK};
+    bool open = false;
+    WhileShown([&] {
+      N().btSave->click();
+      open = N().isVisible();
+    });
+    QVERIFY(open);
+    QCOMPARE(Main->Seam.Log.last(),
+             "Kovira: Cannot create file " + QDir::current().filePath("missing/net.txt") + ".");
+  }
+
+  void escapeClosesFromEveryControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("memo") << "mmNetInfo";
+    QTest::newRow("save") << "btSave";
+    QTest::newRow("close") << "btClose";
+  }
+  void escapeClosesFromEveryControl() {
+    QFETCH(QString, control);
+    bool closedByEscape = false;
+    WhenModalShown([&](QWidget*) {
+      QWidget* widget = N().findChild<QWidget*>(control);
+      widget->setFocus();
+      QTest::keyClick(widget, Qt::Key_Escape);
+      closedByEscape = !N().isVisible();
+      if (!closedByEscape) N().btClose->click();
+    });
+    Main->ShowNetInfoWindow();
+    QVERIFY(closedByEscape);
+    QVERIFY(Main->Seam.Log.isEmpty());  // no save dialog
+  }
+  // The picture is rebuilt at every showing like the listing, keeps the
+  // highlight it was given, and has the window grow while it is shown.
+  void pictureIsRebuiltAtEveryShowingAndGrowsTheWindow() {
+    auto nodes = [this] {
+      QList<QGraphicsItem*> found;
+      for (QGraphicsItem* item : N().pnPicture->Scene()->items())
+        if (item->data(kItemRole).toString() == "node") found << item;
+      return found;
+    };
+    qsizetype firstNodes = -1;
+    QSize listingSize, pictureSize;
+    WhileShown([&] {
+      firstNodes = nodes().size();
+      listingSize = N().size();
+      N().tcNetInfo->setCurrentWidget(N().pnPicture);
+      pictureSize = N().size();
+    });
+    QCOMPARE(firstNodes, 0);
+    QCOMPARE(listingSize, QSize(361, 333));
+    QCOMPARE(pictureSize, N().PictureWindowSize());
+    QVERIFY(pictureSize.width() > 361 && pictureSize.height() > 333);
+
+    test::FillFullNetwork(Main->Network());
+    const int pet = Main->Network().FindSlot("PET1");
+    // The last question's search is marked, starting with the asked name.
+    Main->cbCommand->setCurrentText("WHAT IS PET1'S COLOUR?");
+    Main->btOkClick();
+    qsizetype secondNodes = -1;
+    bool emphasised = false;
+    WhileShown([&] {
+      secondNodes = nodes().size();
+      for (QGraphicsItem* item : nodes())
+        if (item->data(kItemSlot).toInt() == pet) emphasised = item->data(kItemEmphasised).toBool();
+      listingSize = N().size();
+    });
+    QCOMPARE(secondNodes, 100);
+    QVERIFY(emphasised);
+    QCOMPARE(listingSize, QSize(361, 333));    // each showing starts with the listing
+    QVERIFY(!N().pnPicture->LayoutPending());  // closing ended a dot still running
+  }
+};
+
+QTEST_MAIN(NetInfoFormTest)
+#include "netinfo_form_test.moc"
