@@ -40,7 +40,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   explicit TfmMainForm(QWidget* parent = nullptr);
   ~TfmMainForm() override;
 
-  // The controls, in the order the window declares them.
+  // The controls and menu items, each with its member's name as its object
+  // name, so that tests and style sheets find it.
   QMenuBar* MainMenu1;
   QMenu* mnFile;
   QAction* Close1;
