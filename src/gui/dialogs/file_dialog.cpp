@@ -18,10 +18,6 @@ QStringList FiltersOf(const TFileDialogInfo& info) {
   return filters;
 }
 
-}  // namespace
-
-namespace {
-
 // The patterns of a label such as "Text files (*.txt)"; "*" when it has none.
 QString PatternsOf(const QString& label) {
   const qsizetype open = label.lastIndexOf('(');
