@@ -5,7 +5,9 @@
 // succeeds, and so sees every step fail once.
 
 #include <cerrno>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/storage/file_system.h"
@@ -15,10 +17,16 @@ namespace kovira::test {
 class TFailingFileSystem : public TFileSystem {
  public:
   TFailingFileSystem(TFileSystem& inner, int failAt, int error = EIO)
-      : Inner(inner), FailAt(failAt), Error(error) {}
+      : Inner(inner), FailAt{failAt}, Error(error) {}
+  // Fails each of the chosen operations.
+  TFailingFileSystem(TFileSystem& inner, std::set<int> failAt, int error)
+      : Inner(inner), FailAt(std::move(failAt)), Error(error) {}
+  // Fails every call of one operation instead (e.g. a folder flush that is not supported).
+  TFailingFileSystem(TFileSystem& inner, std::string operation, int error)
+      : Inner(inner), Error(error), FailEvery(std::move(operation)) {}
 
   std::vector<std::string> Operations;  // the name of every operation tried, in order
-  std::string FailedOperation;          // the one that failed, once it has
+  std::string FailedOperation;          // the first one that failed, once one has
   bool Failed() const { return !FailedOperation.empty(); }
 
   int OpenForReading(const std::string& path, int& handle) override {
@@ -32,20 +40,39 @@ class TFailingFileSystem : public TFileSystem {
     const int result = Inner.Close(handle);
     return Step("Close", [&] { return result; });
   }
+  int ResolveLinks(const std::string& path, std::string& target) override {
+    return Step("ResolveLinks", [&] { return Inner.ResolveLinks(path, target); });
+  }
   int Stat(const std::string& path, TFileInfo& info) override {
     return Step("Stat", [&] { return Inner.Stat(path, info); });
   }
-  int CreateTempBeside(const std::string& path, std::string& tempPath, int& handle) override {
-    return Step("CreateTempBeside", [&] { return Inner.CreateTempBeside(path, tempPath, handle); });
+  // Best effort, with nothing to fail.
+  void RemoveStaleTemps(const std::string& path) override { Inner.RemoveStaleTemps(path); }
+  int CreateUniqueFile(const std::string& folder, const std::string& prefix, std::string& path,
+                       int& handle) override {
+    return Step("CreateUniqueFile",
+                [&] { return Inner.CreateUniqueFile(folder, prefix, path, handle); });
+  }
+  int OpenForUpdate(const std::string& path, int& handle) override {
+    return Step("OpenForUpdate", [&] { return Inner.OpenForUpdate(path, handle); });
+  }
+  int HandleInfo(int handle, TFileInfo& info) override {
+    return Step("HandleInfo", [&] { return Inner.HandleInfo(handle, info); });
+  }
+  int SetOwner(int handle, unsigned owner, unsigned group) override {
+    return Step("SetOwner", [&] { return Inner.SetOwner(handle, owner, group); });
   }
   int SetMode(int handle, unsigned mode) override {
     return Step("SetMode", [&] { return Inner.SetMode(handle, mode); });
   }
+  int Reserve(int handle, std::size_t size) override {
+    return Step("Reserve", [&] { return Inner.Reserve(handle, size); });
+  }
   // A failed write may have written part of the data, as a full disk does.
-  int Write(int handle, std::string_view data) override {
+  int WriteWhole(int handle, std::string_view data) override {
     return Step(
-        "Write", [&] { return Inner.Write(handle, data); },
-        [&] { Inner.Write(handle, data.substr(0, data.size() / 2)); });
+        "WriteWhole", [&] { return Inner.WriteWhole(handle, data); },
+        [&] { Inner.WriteWhole(handle, data.substr(0, data.size() / 2)); });
   }
   int Sync(int handle) override {
     return Step("Sync", [&] { return Inner.Sync(handle); });
@@ -62,17 +89,18 @@ class TFailingFileSystem : public TFileSystem {
 
  private:
   TFileSystem& Inner;
-  int FailAt;
+  std::set<int> FailAt;
   int Error;
+  std::string FailEvery;
   int Count = 0;
 
   template <typename Run, typename Partly = void (*)()>
   int Step(
       const char* name, Run run, Partly partly = [] {}) {
     Operations.emplace_back(name);
-    if (++Count != FailAt) return run();
+    if (FailAt.count(++Count) == 0 && name != FailEvery) return run();
     partly();
-    FailedOperation = name;
+    if (FailedOperation.empty()) FailedOperation = name;
     return Error;
   }
 };

@@ -28,24 +28,42 @@ class TMemoryFileSystem : public TFileSystem {
     return 0;
   }
   int Close(int handle) override { return Handles.erase(handle) == 1 ? 0 : EBADF; }
-  int Stat(const std::string& path, TFileInfo& info) override {
-    const auto file = Files.find(path);
-    info = file == Files.end()
-               ? TFileInfo{}
-               : TFileInfo{true, file->second.Mode, (file->second.Mode & 0200) != 0 ? 0 : EACCES};
+  int ResolveLinks(const std::string& path, std::string& target) override {
+    target = path;  // no links here
     return 0;
   }
-  int CreateTempBeside(const std::string& path, std::string& tempPath, int& handle) override {
-    tempPath = path + ".tmp";
-    if (Files.count(tempPath) != 0) return EEXIST;
-    Files[tempPath] = TFile{};
-    return Open(tempPath, handle);
+  int Stat(const std::string& path, TFileInfo& info) override {
+    const auto file = Files.find(path);
+    info = file == Files.end() ? TFileInfo{} : Info(file->second);
+    if (info.Exists) info.WriteError = (file->second.Mode & 0200) != 0 ? 0 : EACCES;
+    return 0;
+  }
+  void RemoveStaleTemps(const std::string&) override {}
+  int CreateUniqueFile(const std::string& folder, const std::string& prefix, std::string& path,
+                       int& handle) override {
+    path = folder + "/" + prefix + std::to_string(NextHandle);
+    if (Files.count(path) != 0) return EEXIST;
+    Files[path] = TFile{};
+    return Open(path, handle);
+  }
+  int OpenForUpdate(const std::string& path, int& handle) override {
+    if (Files.count(path) == 0) return ENOENT;
+    return Open(path, handle);
+  }
+  int HandleInfo(int handle, TFileInfo& info) override {
+    return Apply(handle, [&](TFile& f) { info = Info(f); });
+  }
+  int SetOwner(int handle, unsigned, unsigned) override {
+    return Apply(handle, [](TFile&) {});
   }
   int SetMode(int handle, unsigned mode) override {
     return Apply(handle, [&](TFile& f) { f.Mode = mode; });
   }
-  int Write(int handle, std::string_view data) override {
-    return Apply(handle, [&](TFile& f) { f.Data.append(data); });
+  int Reserve(int handle, std::size_t) override {
+    return Apply(handle, [](TFile&) {});
+  }
+  int WriteWhole(int handle, std::string_view data) override {
+    return Apply(handle, [&](TFile& f) { f.Data = data; });
   }
   int Sync(int handle) override {
     return Apply(handle, [](TFile&) {});
@@ -56,6 +74,8 @@ class TMemoryFileSystem : public TFileSystem {
     TFile moved = file->second;
     Files.erase(file);
     Files[to] = moved;
+    for (auto& open : Handles)
+      if (open.second == from) open.second = to;
     return 0;
   }
   int SyncFolder(const std::string&) override { return 0; }
@@ -64,6 +84,15 @@ class TMemoryFileSystem : public TFileSystem {
  private:
   std::map<int, std::string> Handles;
   int NextHandle = 3;
+
+  static TFileInfo Info(const TFile& f) {
+    TFileInfo info;
+    info.Exists = true;
+    info.Regular = true;
+    info.Mode = f.Mode;
+    info.Links = 1;
+    return info;
+  }
 
   int Open(const std::string& path, int& handle) {
     handle = NextHandle++;

@@ -1,8 +1,9 @@
 #pragma once
-// The few file operations that loading and saving a network need, behind an
+// The few file operations that reading and writing files need, behind an
 // interface: the program uses the POSIX one, tests put in one that keeps
 // files in memory or fails a chosen operation. Paths are in the operating
-// system's encoding (UTF-8). Every operation answers 0 or an errno value.
+// system's encoding (UTF-8). Every operation answers 0 or an errno value
+// (or kNotARegularFile).
 
 #include <cstddef>
 #include <string>
@@ -10,9 +11,20 @@
 
 namespace kovira {
 
+// The answer for a path that names a FIFO, a device, a socket or a folder:
+// opening such a file could block for ever or read something that is no file.
+inline constexpr int kNotARegularFile = -1;
+
+// A sentence part for an error value: strerror's text, or what kNotARegularFile means.
+std::string DescribeFileError(int error);
+
 struct TFileInfo {
   bool Exists = false;
-  unsigned Mode = 0;   // permission bits, when it exists
+  bool Regular = false;  // a plain file (not a FIFO, device, socket or folder)
+  unsigned Mode = 0;     // permission bits, when it exists
+  unsigned Links = 0;    // hard links
+  unsigned Owner = 0;
+  unsigned Group = 0;
   int WriteError = 0;  // when it exists: why this process may not write it, or 0
 };
 
@@ -20,17 +32,35 @@ class TFileSystem {
  public:
   virtual ~TFileSystem() = default;
 
+  // Opens a regular file; anything else is refused with kNotARegularFile
+  // without waiting for a writer or a device.
   virtual int OpenForReading(const std::string& path, int& handle) = 0;
   // Reads from the handle until the end of the file or until data holds maxBytes.
   virtual int ReadAll(int handle, std::size_t maxBytes, std::string& data) = 0;
   virtual int Close(int handle) = 0;
 
+  // The path that a chain of symbolic links leads to (path itself when it is
+  // none); a link to nothing leads to the name it holds.
+  virtual int ResolveLinks(const std::string& path, std::string& target) = 0;
+  // What path names itself (a symbolic link is not followed).
   virtual int Stat(const std::string& path, TFileInfo& info) = 0;
-  // Makes a new file beside path (same folder, a name of its own) for
-  // writing, with the default permissions for a new file.
-  virtual int CreateTempBeside(const std::string& path, std::string& tempPath, int& handle) = 0;
+  // Removes what killed saves of path left beside it (best effort).
+  virtual void RemoveStaleTemps(const std::string& path) = 0;
+  // Makes a new file in folder, named prefix and a few characters of its own,
+  // for writing, with the default owner and permissions for a new file. The
+  // file is locked for as long as the handle is open, so that
+  // RemoveStaleTemps can tell a file of a live save from one a killed save left.
+  virtual int CreateUniqueFile(const std::string& folder, const std::string& prefix,
+                               std::string& path, int& handle) = 0;
+  // Opens an existing regular file for writing over it in place (nothing is cut yet).
+  virtual int OpenForUpdate(const std::string& path, int& handle) = 0;
+  virtual int HandleInfo(int handle, TFileInfo& info) = 0;
+  virtual int SetOwner(int handle, unsigned owner, unsigned group) = 0;
   virtual int SetMode(int handle, unsigned mode) = 0;
-  virtual int Write(int handle, std::string_view data) = 0;  // all of it
+  // Makes sure size bytes have room, where the file system can say so ahead.
+  virtual int Reserve(int handle, std::size_t size) = 0;
+  // Writes all of data from the start of the file and cuts the file after it.
+  virtual int WriteWhole(int handle, std::string_view data) = 0;
   virtual int Sync(int handle) = 0;
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int SyncFolder(const std::string& folder) = 0;
@@ -43,10 +73,17 @@ class TPosixFileSystem : public TFileSystem {
   int OpenForReading(const std::string& path, int& handle) override;
   int ReadAll(int handle, std::size_t maxBytes, std::string& data) override;
   int Close(int handle) override;
+  int ResolveLinks(const std::string& path, std::string& target) override;
   int Stat(const std::string& path, TFileInfo& info) override;
-  int CreateTempBeside(const std::string& path, std::string& tempPath, int& handle) override;
+  void RemoveStaleTemps(const std::string& path) override;
+  int CreateUniqueFile(const std::string& folder, const std::string& prefix, std::string& path,
+                       int& handle) override;
+  int OpenForUpdate(const std::string& path, int& handle) override;
+  int HandleInfo(int handle, TFileInfo& info) override;
+  int SetOwner(int handle, unsigned owner, unsigned group) override;
   int SetMode(int handle, unsigned mode) override;
-  int Write(int handle, std::string_view data) override;
+  int Reserve(int handle, std::size_t size) override;
+  int WriteWhole(int handle, std::string_view data) override;
   int Sync(int handle) override;
   int Rename(const std::string& from, const std::string& to) override;
   int SyncFolder(const std::string& folder) override;
@@ -55,5 +92,10 @@ class TPosixFileSystem : public TFileSystem {
 
 // The folder part of a path ("." when it has none).
 std::string FolderOf(const std::string& path);
+// The name part of a path.
+std::string BaseNameOf(const std::string& path);
+// The start of every temporary file made for saving path: ".kovira-" and a
+// hash of its name, so that the next save of path finds what a killed one left.
+std::string TempPrefixFor(const std::string& path);
 
 }  // namespace kovira

@@ -21,8 +21,10 @@ bool SaveNetwork(TKnowledgeBase& kb, const std::string& fileName) {
 bool LoadNetwork(TKnowledgeBase& kb, const std::string& fileName, TFileSystem& fs) {
   // Read only: a read-only file loads, and a load can never harm the file.
   int handle = -1;
-  if (fs.OpenForReading(Cp1250ToUtf8(fileName), handle) != 0) {
-    kb.ShowError("ERROR : " + fileName + " file not found!");
+  if (const int error = fs.OpenForReading(Cp1250ToUtf8(fileName), handle)) {
+    // Reading a FIFO or a device could wait for ever or never end.
+    kb.ShowError(error == kNotARegularFile ? "ERROR : " + fileName + " is not a regular file!"
+                                           : "ERROR : " + fileName + " file not found!");
     return false;
   }
   std::string bytes;
@@ -63,7 +65,7 @@ bool LoadNetwork(TKnowledgeBase& kb, const std::string& fileName, TFileSystem& f
 bool SaveNetwork(TKnowledgeBase& kb, const std::string& fileName, TFileSystem& fs) {
   const TEncodedNetwork file = EncodeNetwork(kb);
   std::string failure =
-      file.Ok ? ReplaceFileSafely(fs, Cp1250ToUtf8(fileName), file.Bytes) : file.Error;
+      file.Ok ? WriteFileSafely(fs, Cp1250ToUtf8(fileName), file.Bytes).Failure : file.Error;
   if (!failure.empty()) {
     kb.ShowError("ERROR : " + fileName + " could not be saved!\r" + failure);
     return false;

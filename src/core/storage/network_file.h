@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/storage/file_system.h"
 #include "core/model/knowledge_base.h"
+#include "core/storage/file_system.h"
 
 namespace kovira {
 

@@ -1,48 +1,174 @@
 #include "core/storage/safe_file_write.h"
 
-#include <cstring>
+#include <cerrno>
+#include <cstdlib>
 
 namespace kovira {
 
 namespace {
 
+// An old file written over in place is kept in memory until the new content
+// is on disk; a bigger one is not written over.
+constexpr std::size_t kLargestKeptCopy = 256u << 20;
+
+constexpr unsigned kSetIdBits = 06000;
+
 std::string Failed(std::string_view step, int error) {
-  return std::string(step) + " failed: " + std::strerror(error) + ".";
+  return std::string(step) + " failed: " + DescribeFileError(error) + ".";
+}
+
+// A folder whose file system cannot flush folders (some network and FUSE
+// file systems) has nothing more to flush.
+bool FlushNotSupported(int error) {
+  return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
+enum class TRenameResult { Done, Failed, CannotStandIn };
+
+struct TRenameOutcome {
+  TRenameResult Result;
+  TFileWriteOutcome Outcome;
+};
+
+// Writes a new file beside target and renames it over target. With an old
+// file, the new one must first take its owner, group and permissions;
+// when it cannot, nothing has changed and the answer is CannotStandIn.
+TRenameOutcome ReplaceByRename(TFileSystem& fs, const std::string& target, const TFileInfo* old,
+                               std::string_view data) {
+  std::string tempPath;
+  int handle = -1;
+  if (int error = fs.CreateUniqueFile(FolderOf(target), TempPrefixFor(target), tempPath, handle)) {
+    // A folder that may not be written in still lets its files be written.
+    if (old != nullptr && (error == EACCES || error == EPERM))
+      return {TRenameResult::CannotStandIn, {}};
+    return {TRenameResult::Failed, {Failed("Creating the new file", error), old == nullptr}};
+  }
+  // Any failure from here on removes the new file; the old one is untouched.
+  bool open = true;
+  auto drop = [&] {
+    if (open) fs.Close(handle);
+    fs.Remove(tempPath);
+  };
+  auto abandon = [&](std::string_view step, int error) {
+    drop();
+    return TRenameOutcome{TRenameResult::Failed, {Failed(step, error)}};
+  };
+  if (old != nullptr) {
+    const unsigned mode = old->Mode & ~kSetIdBits;
+    TFileInfo made;
+    if (fs.SetOwner(handle, old->Owner, old->Group) != 0 || fs.SetMode(handle, mode) != 0 ||
+        fs.HandleInfo(handle, made) != 0 || made.Owner != old->Owner || made.Group != old->Group ||
+        made.Mode != mode) {
+      drop();
+      return {TRenameResult::CannotStandIn, {}};
+    }
+  }
+  if (int error = fs.Reserve(handle, data.size()))
+    return abandon("Making room for the file", error);
+  if (int error = fs.WriteWhole(handle, data)) return abandon("Writing the new file", error);
+  // A failed flush may have dropped data for good: the save fails, it is not retried.
+  if (int error = fs.Sync(handle)) return abandon("Flushing the new file to disk", error);
+  // Renamed while still open and locked, so that no other save takes it for a stale one.
+  if (int error = fs.Rename(tempPath, target))
+    return abandon("Putting the new file in place of the old one", error);
+  open = false;
+  // The data is on disk already: what a failed close says is no longer news.
+  fs.Close(handle);
+  const int error = fs.SyncFolder(FolderOf(target));
+  if (error != 0 && !FlushNotSupported(error))
+    return {TRenameResult::Failed,
+            {"The new file is in place, but " + Failed("flushing its folder to disk", error)}};
+  return {TRenameResult::Done, {}};
+}
+
+// Writes the old content back into target; on failure, into a backup file.
+std::string PutBack(TFileSystem& fs, const std::string& target, const std::string& oldData) {
+  int handle = -1;
+  int error = fs.OpenForUpdate(target, handle);
+  if (error == 0) {
+    error = fs.WriteWhole(handle, oldData);
+    if (error == 0) error = fs.Sync(handle);
+    const int closeError = fs.Close(handle);
+    if (error == 0) error = closeError;
+  }
+  if (error == 0) return " The old content is back in place.";
+
+  // Beside the file where the folder allows, else in the temporary folder.
+  const char* tmp = std::getenv("TMPDIR");
+  for (const std::string& folder : {FolderOf(target), std::string(tmp != nullptr ? tmp : "/tmp")}) {
+    std::string backup;
+    if (fs.CreateUniqueFile(folder, BaseNameOf(target).substr(0, 100) + ".kovira-backup-", backup,
+                            handle) != 0)
+      continue;
+    int backupError = fs.WriteWhole(handle, oldData);
+    if (backupError == 0) backupError = fs.Sync(handle);
+    const int closeError = fs.Close(handle);
+    if (backupError == 0 && closeError == 0)
+      return " The old content could not be put back (" + DescribeFileError(error) +
+             "); it is kept in " + backup + ".";
+    fs.Remove(backup);
+  }
+  return " The old content could not be put back (" + DescribeFileError(error) +
+         ") nor kept in a backup file.";
+}
+
+// Writes data over target itself, keeping the old content until it is done.
+TFileWriteOutcome ReplaceInPlace(TFileSystem& fs, const std::string& target, const TFileInfo& old,
+                                 std::string_view data) {
+  std::string oldData;
+  int handle = -1;
+  if (int error = fs.OpenForReading(target, handle)) return {Failed("Reading the old file", error)};
+  const int readError = fs.ReadAll(handle, kLargestKeptCopy + 1, oldData);
+  fs.Close(handle);
+  if (readError != 0) return {Failed("Reading the old file", readError)};
+  if (oldData.size() > kLargestKeptCopy)
+    return {"The old file is too big to keep a copy of while it is written over."};
+
+  if (int error = fs.OpenForUpdate(target, handle)) return {Failed("Opening the old file", error)};
+  // Until a write has been tried the old file is untouched.
+  if (int error = fs.Reserve(handle, data.size())) {
+    fs.Close(handle);
+    return {Failed("Making room for the file", error)};
+  }
+  std::string step = "Writing the file";
+  int error = fs.WriteWhole(handle, data);
+  // As the system does for a user who does not own the file. Failing that, the
+  // system has done it already.
+  if (error == 0 && (old.Mode & kSetIdBits) != 0) fs.SetMode(handle, old.Mode & ~kSetIdBits);
+  if (error == 0) {
+    step = "Flushing the file to disk";
+    error = fs.Sync(handle);
+  }
+  const int closeError = fs.Close(handle);
+  if (error == 0 && closeError != 0) {
+    step = "Closing the file";
+    error = closeError;
+  }
+  if (error == 0) return {};
+  return {Failed(step, error) + PutBack(fs, target, oldData)};
 }
 
 }  // namespace
 
-std::string ReplaceFileSafely(TFileSystem& fs, const std::string& path, std::string_view data) {
+TFileWriteOutcome WriteFileSafely(TFileSystem& fs, const std::string& path, std::string_view data) {
+  std::string target;
+  if (int error = fs.ResolveLinks(path, target)) return {Failed("Following the link", error)};
   TFileInfo old;
-  if (int error = fs.Stat(path, old)) return Failed("Reading the old file's permissions", error);
+  if (int error = fs.Stat(target, old))
+    return {Failed("Reading the old file's permissions", error)};
+  if (old.Exists && !old.Regular)
+    return {"It is not a regular file (a FIFO, a device, a socket or a folder)."};
   // Renaming would replace a write-protected file as easily as any other.
-  if (old.Exists && old.WriteError != 0) return Failed("Writing over the old file", old.WriteError);
+  if (old.Exists && old.WriteError != 0)
+    return {Failed("Writing over the old file", old.WriteError)};
 
-  std::string tempPath;
-  int handle = -1;
-  if (int error = fs.CreateTempBeside(path, tempPath, handle))
-    return Failed("Creating the new file", error);
-
-  // Any failure from here on removes the new file; the old one is untouched.
-  auto abandon = [&](std::string_view step, int error, bool open) {
-    if (open) fs.Close(handle);
-    fs.Remove(tempPath);
-    return Failed(step, error);
-  };
-  // A new file gets the default permissions; a replaced one keeps its own.
-  if (old.Exists)
-    if (int error = fs.SetMode(handle, old.Mode))
-      return abandon("Setting the new file's permissions", error, true);
-  if (int error = fs.Write(handle, data)) return abandon("Writing the new file", error, true);
-  // A failed flush may have dropped data for good: the save fails, it is not retried.
-  if (int error = fs.Sync(handle)) return abandon("Flushing the new file to disk", error, true);
-  if (int error = fs.Close(handle)) return abandon("Closing the new file", error, false);
-  if (int error = fs.Rename(tempPath, path))
-    return abandon("Putting the new file in place of the old one", error, false);
-
-  if (int error = fs.SyncFolder(FolderOf(path)))
-    return "The new file is in place, but " + Failed("flushing its folder to disk", error);
-  return "";
+  fs.RemoveStaleTemps(target);
+  if (!old.Exists) return ReplaceByRename(fs, target, nullptr, data).Outcome;
+  if (old.Links == 1) {
+    TRenameOutcome renamed = ReplaceByRename(fs, target, &old, data);
+    if (renamed.Result != TRenameResult::CannotStandIn) return renamed.Outcome;
+  }
+  return ReplaceInPlace(fs, target, old, data);
 }
 
 }  // namespace kovira

@@ -1,32 +1,20 @@
 #include "core/storage/text_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-#include "core/storage/charset.h"
 #include "core/errors.h"
+#include "core/storage/charset.h"
+#include "core/storage/file_system.h"
+#include "core/storage/safe_file_write.h"
 
 namespace kovira {
 
 void WriteTextFile(const std::string& fileName, const std::vector<std::string>& lines) {
   TCharsetConverter charset;
-  std::FILE* file = std::fopen(charset.ToUtf8(fileName).c_str(), "wb");
-  if (file == nullptr) throw EKoviraError("Cannot create file " + fileName + ".");
-  bool ok = true;
-  for (const std::string& line : lines) {
-    const std::string text = charset.ToUtf8(line) + "\r\n";
-    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
-      ok = false;
-      break;
-    }
-  }
-  if (std::fflush(file) != 0) ok = false;
-  const int savedErrno = errno;
-  if (std::fclose(file) != 0) ok = false;
-  if (!ok)
-    throw EKoviraError("Cannot write file " + fileName + ": " +
-                       std::strerror(savedErrno ? savedErrno : errno) + ".");
+  std::string text;
+  for (const std::string& line : lines) text += charset.ToUtf8(line) + "\r\n";
+  TPosixFileSystem fs;
+  const TFileWriteOutcome written = WriteFileSafely(fs, charset.ToUtf8(fileName), text);
+  if (written.NotCreated) throw EKoviraError("Cannot create file " + fileName + ".");
+  if (!written.Ok()) throw EKoviraError("Cannot write file " + fileName + ": " + written.Failure);
 }
 
 }  // namespace kovira

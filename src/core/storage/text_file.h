@@ -8,8 +8,8 @@
 namespace kovira {
 
 // fileName and lines are in the program's character set. An existing file is
-// replaced. Throws EKoviraError "Cannot create file <name>." when the file
-// cannot be made, and one that names the reason when writing it fails.
+// replaced as safe_file_write.h says. Throws EKoviraError "Cannot create file <name>." when the
+// file cannot be made, and one that names the reason when writing it fails.
 void WriteTextFile(const std::string& fileName, const std::vector<std::string>& lines);
 
 }  // namespace kovira

@@ -161,14 +161,24 @@ TEST_F(NetworkFile, RefusedFilesChangeNothing) {
   }
 }
 
-TEST_F(NetworkFile, AFolderIsRefusedAsUnreadable) {
-  BuildDog(Kb);
-  const TNetState before(Kb);
-  EXPECT_FALSE(LoadNetwork(Kb, Scratch.Path));
-  EXPECT_EQ(Console.Dialogs(), std::vector<std::string>{
-                                   "ERROR : " + Scratch.Path +
-                                   " could not be read!\rIs a directory. kind=1 buttons=4 help=0"});
-  EXPECT_TRUE(TNetState(Kb) == before);
+// What is not a regular file is refused at once: a FIFO without a writer
+// would otherwise keep the load waiting for ever.
+TEST_F(NetworkFile, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
+  const std::string fifo = Scratch.File("fifo.kvr");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string linkToDevice = Scratch.File("device.kvr");
+  ASSERT_EQ(::symlink("/dev/zero", linkToDevice.c_str()), 0);
+  for (const std::string& path : {Scratch.Path, fifo, linkToDevice}) {
+    test::TRecordingConsole console;
+    TKnowledgeBase kb(console);
+    BuildDog(kb);
+    const TNetState before(kb);
+    EXPECT_FALSE(LoadNetwork(kb, path)) << path;
+    EXPECT_EQ(console.Dialogs(),
+              std::vector<std::string>{"ERROR : " + path +
+                                       " is not a regular file! kind=1 buttons=4 help=0"});
+    EXPECT_TRUE(TNetState(kb) == before) << path;
+  }
 }
 
 TEST_F(NetworkFile, AMaxLinkThatDisagreesWarnsAndLoads) {
@@ -241,7 +251,9 @@ TEST_F(NetworkFile, SaveKeepsTheOldFilesPermissionsAndGivesANewOneTheDefault) {
 // Each step of a save fails once in turn. Until the new file is in place the
 // old one stays byte for byte and no new file is left behind; once it is, only
 // the final flush of the folder can fail, and then the complete new file is
-// there. The network and NetChanged stay as they were every time.
+// there. A new file that cannot take the old one's owner or permissions gives
+// way to writing in place, which then succeeds. The network and NetChanged
+// stay as they were whenever the save fails.
 TEST_F(NetworkFile, ASaveThatFailsAtAnyStepHarmsNothing) {
   const std::string old = Scratch.File("net.kvr");
   const std::string oldBytes = CatFileBytes();
@@ -265,6 +277,15 @@ TEST_F(NetworkFile, ASaveThatFailsAtAnyStepHarmsNothing) {
     }
     const std::string step = fs.FailedOperation;
     failedSteps.push_back(step);
+    EXPECT_EQ(FolderEntries(Scratch.Path), std::vector<std::string>{"net.kvr"}) << step;
+    EXPECT_EQ(ModeOf(old), 0604u) << step;
+    const bool givesWay = step == "SetOwner" || step == "SetMode" || step == "HandleInfo";
+    if (givesWay || step == "Close") {
+      EXPECT_TRUE(saved) << step;
+      EXPECT_EQ(ReadBytes(old), newBytes) << step;
+      Kb.MarkNetChanged();
+      continue;
+    }
     EXPECT_FALSE(saved) << step;
     EXPECT_TRUE(TNetState(Kb) == before) << step;
     EXPECT_TRUE(Console.History.empty()) << step;
@@ -272,12 +293,12 @@ TEST_F(NetworkFile, ASaveThatFailsAtAnyStepHarmsNothing) {
     EXPECT_EQ(Console.Dialogs()[0].rfind("ERROR : " + old + " could not be saved!\r", 0), 0u)
         << step;
     EXPECT_NE(Console.Dialogs()[0].find("No space left on device."), std::string::npos) << step;
-    EXPECT_EQ(FolderEntries(Scratch.Path), std::vector<std::string>{"net.kvr"}) << step;
     EXPECT_EQ(ReadBytes(old), step == "SyncFolder" ? newBytes : oldBytes) << step;
-    EXPECT_EQ(ModeOf(old), 0604u) << step;
   }
-  EXPECT_EQ(failedSteps, (std::vector<std::string>{"Stat", "CreateTempBeside", "SetMode", "Write",
-                                                   "Sync", "Close", "Rename", "SyncFolder"}));
+  EXPECT_EQ(failedSteps,
+            (std::vector<std::string>{"ResolveLinks", "Stat", "CreateUniqueFile", "SetOwner",
+                                      "SetMode", "HandleInfo", "Reserve", "WriteWhole", "Sync",
+                                      "Rename", "Close", "SyncFolder"}));
 }
 
 TEST_F(NetworkFile, ASaveOfANewFileThatFailsLeavesNoFile) {
