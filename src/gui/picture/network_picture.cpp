@@ -164,7 +164,7 @@ void TNetworkPicture::DotFailed(const QString& why) {
   emit LayoutSettled();
 }
 
-bool TNetworkPicture::SavePicture(const QString& path, bool png) {
+TFileWriteOutcome TNetworkPicture::SavePicture(const QString& path, bool png) {
   return png ? WritePngPicture(*PictureScene, path)
              : WriteSvgPicture(*PictureScene, path, Title.isEmpty() ? "Network" : Title);
 }
@@ -176,9 +176,12 @@ void TNetworkPicture::btSavePictureClick() {
   const QString suffix = QFileInfo(path).suffix().toLower();
   const bool png = suffix == "png" || (suffix != "svg" && sdSavePicture.FilterIndex() == kPngType);
   sdSavePicture.SelectFilter(png ? kPngType : kSvgType);
-  if (!SavePicture(path, png)) {
+  const TFileWriteOutcome saved = SavePicture(path, png);
+  if (!saved.Ok()) {
     TTextBridge bridge;
-    Con.ShowApplicationError(bridge.FromQt("Cannot create file " + path + "."));
+    Con.ShowApplicationError(saved.NotCreated ? bridge.FromQt("Cannot create file " + path + ".")
+                                              : bridge.FromQt("Cannot write file " + path + ": ") +
+                                                    saved.Failure);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/storage/safe_file_write.h"
 #include "core/views/network_graph.h"
 #include "gui/dialogs/file_dialog.h"
 #include "gui/picture/graph_layout.h"
@@ -48,8 +49,8 @@ class TNetworkPicture : public QWidget {
   // Why dot's layout was not used ("" when it was, or none was tried yet).
   const QString& DotProblem() const { return Problem; }
 
-  // Writes the picture: SVG unless png is true. False when it cannot be written.
-  bool SavePicture(const QString& path, bool png);
+  // Writes the picture: SVG unless png is true.
+  TFileWriteOutcome SavePicture(const QString& path, bool png);
   // "Save picture": asks for a file (SVG or PNG by its type) and writes it.
   void btSavePictureClick();
 

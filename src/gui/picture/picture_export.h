@@ -4,14 +4,16 @@
 
 #include <QString>
 
+#include "core/storage/safe_file_write.h"
+
 class QGraphicsScene;
 
 namespace kovira {
 
 inline constexpr double kPngScale = 2.0;
 
-// False when the file could not be written.
-bool WriteSvgPicture(QGraphicsScene& scene, const QString& path, const QString& title);
-bool WritePngPicture(QGraphicsScene& scene, const QString& path);
+// The picture is drawn in memory, then written as every file is (safe_file_write.h).
+TFileWriteOutcome WriteSvgPicture(QGraphicsScene& scene, const QString& path, const QString& title);
+TFileWriteOutcome WritePngPicture(QGraphicsScene& scene, const QString& path);
 
 }  // namespace kovira

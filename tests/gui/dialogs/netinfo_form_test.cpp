@@ -5,12 +5,15 @@
 // Before Qt, which makes "slots" a keyword.
 #include "support/full_network.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+
 #include <algorithm>
 #include <memory>
 
@@ -21,6 +24,7 @@
 #include "gui/picture/network_scene.h"
 #include "gui_test_support.h"
 #include "main_window_fixture.h"
+#include "support/scratch_folder.h"
 
 using namespace kovira;
 using kovira::test::Lines;
@@ -154,6 +158,26 @@ class NetInfoFormTest : public QObject {
     QVERIFY(open);
     QCOMPARE(Main->Seam.Log.last(),
              "Kovira: Cannot create file " + QDir::current().filePath("missing/net.txt") + ".");
+  }
+
+  // A FIFO chosen as the listing's file is refused at once, not written
+  // into (which would wait for a reader for ever); a file with two names keeps both.
+  void savingRefusesWhatIsNoFileAndKeepsHardLinks() {
+    QVERIFY(::mkfifo("fifo.txt", 0644) == 0);
+    test::WriteBytes("old.txt", "old");
+    QVERIFY(::link("old.txt", "other.txt") == 0);
+    Main->Seam.FileNames = {QString("fifo.txt"), QString("old.txt")};
+    Main->Seam.MsgResults = {drOK};
+    WhileShown([&] {
+      N().btSave->click();
+      N().btSave->click();
+    });
+    QVERIFY2(Main->Seam.Log.size() >= 2, qPrintable(Main->Seam.Log.join("|")));
+    QVERIFY2(Main->Seam.Log.join("|").contains("fifo.txt: It is not a regular file"),
+             qPrintable(Main->Seam.Log.join("|")));
+    QVERIFY(QFileInfo("fifo.txt").exists() && !QFileInfo("fifo.txt").isFile());
+    QCOMPARE(QFileInfo("other.txt").size(), QFileInfo("old.txt").size());
+    QVERIFY(test::ReadBytes("other.txt") != "old");
   }
 
   void escapeClosesFromEveryControl_data() {

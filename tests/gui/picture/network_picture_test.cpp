@@ -7,6 +7,7 @@
 #include "support/network_samples.h"
 #include "support/recording_console.h"
 
+#include <sys/stat.h>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGraphicsItem>
@@ -16,6 +17,7 @@
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 #include <QtTest>
+
 #include <cmath>
 #include <memory>
 
@@ -363,6 +365,26 @@ class NetworkPictureTest : public QObject {
         "Cannot create file " + QDir::current().filePath("missing/net.png") + ".";
     QVERIFY2(QString::fromStdString(Console->Calls[0]).contains(expected),
              Console->Calls[0].c_str());
+  }
+
+  // A picture saved onto a link goes to the link's file and the link stays;
+  // one saved onto a FIFO is refused at once, with the reason.
+  void savingKeepsLinksAndRefusesWhatIsNoFile() {
+    QVERIFY(RebuildAndSettle());
+    QVERIFY(QFile::link("target.png", "link.png"));
+    QVERIFY(::mkfifo("fifo.png", 0644) == 0);
+    Seam.FileNames = {QString("link.png"), QString("fifo.png")};
+    Picture->btSavePicture->click();
+    QVERIFY(Console->Calls.empty());
+    QVERIFY(QFileInfo("link.png").isSymLink());
+    QImage image;
+    QVERIFY(image.load("target.png", "PNG"));
+
+    Picture->btSavePicture->click();
+    QCOMPARE(Console->Calls.size(), std::size_t{1});
+    QVERIFY2(QString::fromStdString(Console->Calls[0]).contains("is not a regular file"),
+             Console->Calls[0].c_str());
+    QVERIFY(QFileInfo("fifo.png").exists() && !QFileInfo("fifo.png").isFile());
   }
 };
 
