@@ -40,7 +40,8 @@ fi
 # Files that cannot be loaded.
 head -c 100 net.kvr > damaged.kvr
 printf 'not a network file at all, but long enough to hold a header........................................' > other.kvr
-for file in damaged.kvr other.kvr missing.kvr; do
+mkfifo fifo.kvr  # refused at once: reading it would wait for a writer for ever
+for file in damaged.kvr other.kvr missing.kvr fifo.kvr; do
   "$kovira" --export-dot "$file" > out.txt 2> err.txt
   status=$?
   [ "$status" -ne 0 ] || fail "$file: exit status 0"
