@@ -20,18 +20,11 @@
 namespace kovira {
 namespace {
 
+using test::FolderEntries;
 using test::Put;
 using test::ReadBytes;
 using test::TNetState;
 using test::WriteBytes;
-
-std::vector<std::string> FolderEntries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 unsigned ModeOf(const std::string& path) {
   struct stat st {};

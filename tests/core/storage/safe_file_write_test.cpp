@@ -26,6 +26,7 @@
 namespace kovira {
 namespace {
 
+using test::FolderEntries;
 using test::ReadBytes;
 using test::WriteBytes;
 
@@ -33,14 +34,6 @@ struct stat LStat(const std::string& path) {
   struct stat st {};
   ::lstat(path.c_str(), &st);
   return st;
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 class SafeFileWrite : public testing::Test {
