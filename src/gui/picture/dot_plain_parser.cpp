@@ -147,7 +147,8 @@ class TPlainReader {
     const int slot = SlotOf(w[1]);
     const auto centre = Point(w[2], w[3]);
     const auto width = Length(w[4]), height = Length(w[5]);
-    if (slot == 0 || !centre || !width || !height) return false;
+    // Every node has a name to show: a box without width or height is not dot's.
+    if (slot == 0 || !centre || !width || !height || *width == 0 || *height == 0) return false;
     bool known = false;
     for (const TGraphNode& node : Graph.Nodes) known = known || node.Slot == slot;
     if (!known || Layout.Boxes.count(slot) != 0) return false;
