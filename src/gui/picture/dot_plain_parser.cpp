@@ -49,7 +49,9 @@ std::optional<QList<QByteArray>> Words(const QByteArray& line) {
       }
       if (!closed) return std::nullopt;
     } else {
-      while (i < n && line[i] != ' ') word += line[i++];
+      const qsizetype start = i;
+      while (i < n && line[i] != ' ') ++i;
+      word = line.mid(start, i - start);
     }
     words << word;
   }
@@ -75,8 +77,9 @@ class TPlainReader {
  public:
   explicit TPlainReader(const TNetworkGraph& graph) : Graph(graph), Matched(graph.Edges.size()) {
     Layout.Curves.resize(graph.Edges.size());
+    TCharsetConverter charset;  // one for all: opening one costs more than a label
     for (const TGraphEdge& edge : graph.Edges)
-      Labels.push_back(QByteArray::fromStdString(Cp1250ToUtf8(edge.Label)));
+      Labels.push_back(QByteArray::fromStdString(charset.ToUtf8(edge.Label)));
   }
 
   bool Line(const QList<QByteArray>& w) {
