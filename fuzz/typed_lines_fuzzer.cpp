@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/interpreter.h"
 #include "core/reasoning/answer_explanation.h"
+#include "core/interpreter.h"
 #include "core/views/network_listing.h"
 #include "fuzz_check.h"
 #include "support/recording_console.h"

@@ -13,8 +13,6 @@
 #include "core/console.h"
 #include "core/model/knowledge_base.h"
 #include "core/views/network_dot.h"
-#include "gui/common/text_bridge.h"
-#include "gui/common/ui_font.h"
 #include "gui/dialogs/dialog_seam.h"
 #include "gui/picture/dot_layout_runner.h"
 #include "gui/picture/dot_plain_parser.h"
@@ -22,6 +20,8 @@
 #include "gui/picture/network_scene.h"
 #include "gui/picture/network_view.h"
 #include "gui/picture/picture_export.h"
+#include "gui/common/text_bridge.h"
+#include "gui/common/ui_font.h"
 
 namespace kovira {
 
