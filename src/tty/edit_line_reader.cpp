@@ -9,9 +9,11 @@ namespace kovira {
 
 namespace {
 
-// No terminal sends this sequence: it only ever comes from ReadLine's push.
-constexpr const char* kOfferKey = "\033[~kovira-offer~";
-constexpr const wchar_t* kOfferKeyWide = L"\033[~kovira-offer~";
+// The key that inserts the offered text: U+0080, a control character that no
+// key of a terminal sends. A key of its own, not a sequence, so that no key's
+// meaning changes (a sequence would make its first key, such as ESC, wait
+// for more).
+constexpr const wchar_t* kOfferKey = L"\u0080";
 
 // A line typed at the terminal grows no longer than this many characters.
 constexpr long kMaxLineChars = static_cast<long>(kMaxLineBytes);
@@ -41,7 +43,7 @@ TEditLineReader::TEditLineReader(std::FILE* in, std::FILE* err) : InFd(fileno(in
   // and never frees the copies).
   Lib.el_wset(El, EL_ADDFN, L"kovira-offer", L"Insert the text offered for editing",
               &TEditLineReader::InsertOffered);
-  Lib.el_wset(El, EL_BIND, kOfferKeyWide, L"kovira-offer", nullptr);
+  Lib.el_wset(El, EL_BIND, kOfferKey, L"kovira-offer", nullptr);
   Lib.el_set(El, EL_GETCFN, &TEditLineReader::ReadChar);
 }
 
@@ -128,7 +130,7 @@ bool TEditLineReader::ReadLine(std::string_view prompt, std::string_view initial
   Error = 0;
   // The pushed key runs InsertOffered once the line is ready: the text
   // itself is never read as keys.
-  if (!Offered.empty()) Lib.el_push(El, kOfferKey);
+  if (!Offered.empty()) Lib.el_wpush(El, kOfferKey);
   int count = 0;
   const char* text = Lib.el_gets(El, &count);
   Offered.clear();

@@ -23,7 +23,7 @@ class TLibEdit {
   int (*el_set)(EditLine*, int, ...) = nullptr;
   int (*el_get)(EditLine*, int, ...) = nullptr;
   int (*el_source)(EditLine*, const char*) = nullptr;
-  void (*el_push)(EditLine*, const char*) = nullptr;
+  void (*el_wpush)(EditLine*, const wchar_t*) = nullptr;
   const char* (*el_gets)(EditLine*, int*) = nullptr;
   int (*el_wset)(EditLine*, int, ...) = nullptr;
   int (*el_wgetc)(EditLine*, wchar_t*) = nullptr;

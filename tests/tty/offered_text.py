@@ -80,7 +80,8 @@ class Terminal:
         self.matched = self.shown.index(text, self.matched) + len(text)
 
     def type(self, keys):
-        os.write(self.master, keys)
+        while keys:
+            keys = keys[os.write(self.master, keys):]
 
     def finish(self):
         """Waits for the program to end; returns its status and history."""
