@@ -14,7 +14,7 @@ bool Find(void* handle, const char* name, F& function) {
 
 }  // namespace
 
-TLibEdit::TLibEdit() : Handle(dlopen("libedit.so.2", RTLD_NOW | RTLD_LOCAL)) {
+TLibEdit::TLibEdit() : Handle(dlopen("libedit.so.2", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
   if (Handle == nullptr) {
     const char* reason = dlerror();
     Error_ = reason != nullptr ? reason : "libedit.so.2 not found";

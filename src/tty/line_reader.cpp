@@ -80,7 +80,10 @@ bool TPlainLineReader::ReadLine(std::string_view, std::string_view, std::string&
     if (lineEnd != nullptr) {
       std::size_t n = static_cast<std::size_t>(static_cast<const char*>(lineEnd) - start);
       Begin += n + 1;
-      if (n > 0 && start[n - 1] == '\r') --n;
+      if (n > kMaxLineBytes)
+        n = CutBetweenCharacters(start, kMaxLineBytes);
+      else if (n > 0 && start[n - 1] == '\r')
+        --n;
       line.assign(start, n);
       return true;
     }

@@ -91,6 +91,24 @@ TEST_F(PipeTest, ALineKeepsItsFirst64KiBBetweenCharactersAndTheRestIsDropped) {
   EXPECT_EQ(reader.ReadError(), 0);
 }
 
+TEST_F(PipeTest, ALineWhoseEndComesInTheReadThatPassesTheLimitIsCutToo) {
+  TPlainLineReader reader(Fds[0]);
+  std::promise<void> wantsMore;
+  int waits = 0;
+  reader.BeforeWait = [&] {
+    if (++waits == 2) wantsMore.set_value();
+  };
+  std::thread writer([&] {
+    Write(std::string(kMaxLineBytes, 'd'));
+    wantsMore.get_future().wait();  // the reader holds the line's start
+    Write("dd\nnext\n");
+    CloseInput();
+  });
+  const std::vector<std::string> lines = ReadAll(reader);
+  writer.join();
+  EXPECT_EQ(lines, (std::vector<std::string>{std::string(kMaxLineBytes, 'd'), "next"}));
+}
+
 TEST_F(PipeTest, InputNotReadyYetIsWaitedForUntilTheWriterClosesItsEnd) {
   ASSERT_EQ(fcntl(Fds[0], F_SETFL, fcntl(Fds[0], F_GETFL) | O_NONBLOCK), 0);
   TPlainLineReader reader(Fds[0]);
