@@ -5,11 +5,11 @@
 # read; a stream that was closed but never written to is no failure.
 set -u
 kovira=$(realpath "$1")
-source "$(dirname "$0")/../transcripts/kvr_file.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
-kvr_cat_network > cat.kvr
+printf '%s\n' 'TOM IS A CAT.' 'SAVE.' 'Cats' 'Anna' 'cat' | "$kovira" --tty > /dev/null 2>&1
+[ -f cat.kvr ] || { echo "FAIL: the network was not saved"; exit 1; }
 printf 'IS TOM A CAT?\n' > question.txt  # writes to standard output only
 printf 'OPEN.\nmissing\n' > dialog.txt   # writes to standard error too
 

@@ -101,34 +101,43 @@ def check(condition, message):
         raise AssertionError(message)
 
 
+def session(folder, title, steps):
+    """Opens a network with this title at the terminal, then for each step
+    waits for the texts awaited, in order, and types the keys; returns what
+    the terminal showed and the history, once the program has ended with
+    status 0."""
+    write_network(os.path.join(folder, "net.kvr"), title)
+    terminal = Terminal(["net.kvr"], folder)
+    for awaited, keys in steps:
+        for text in awaited:
+            terminal.expect(text)
+        terminal.type(keys)
+    status, history = terminal.finish()
+    check(status == 0, f"exit status {status}")
+    return terminal.shown, history
+
+
 def save_keeps_the_title_and_asks_for_the_file(folder):
     # Read as keys, the CRs would answer the title and author boxes and give
     # the file dialog "notes.txt", which SAVE. would overwrite.
     title = "Zoo\x1b]0;PWNED\x07\r\rnotes.txt\r"
-    write_network(os.path.join(folder, "zoo.kvr"), title)
     with open(os.path.join(folder, "notes.txt"), "w") as f:
         f.write("my notes\n")
-    terminal = Terminal(["zoo.kvr"], folder)
-    terminal.expect(b"> ")
-    terminal.type(b"SAVE.\r")
-    terminal.expect(b"Title: ")
-    terminal.expect(b"Zoo^[]0;PWNED^G^M^Mnotes.txt^M")  # shown, as libedit shows controls
-    terminal.type(b"\r")  # the title as offered
-    terminal.expect(b"Author: ")
-    terminal.type(b"Anna\r")
-    terminal.expect(b"Save network: ")
-    terminal.type(b"saved\r")
-    terminal.expect(b"> ")
-    terminal.type(b"QUIT.\r")
-    status, history = terminal.finish()
-    check(status == 0, f"exit status {status}")
+    shown, history = session(folder, title, [
+        ([b"> "], b"SAVE.\r"),
+        # Shown as libedit shows control characters; Enter takes it as offered.
+        ([b"Title: ", b"Zoo^[]0;PWNED^G^M^Mnotes.txt^M"], b"\r"),
+        ([b"Author: "], b"Anna\r"),
+        ([b"Save network: "], b"saved\r"),
+        ([b"> "], b"QUIT.\r"),
+    ])
     with open(os.path.join(folder, "notes.txt")) as f:
         check(f.read() == "my notes\n", "notes.txt was overwritten")
-    check(os.path.exists(os.path.join(folder, "saved.kvr")), "saved.kvr was not saved")
-    check(title_of(os.path.join(folder, "saved.kvr")) == title,
-          f"the title was not kept exactly: {title_of(os.path.join(folder, 'saved.kvr'))!r}")
-    check(b"\x1b]0;PWNED" not in terminal.shown, "the title's escape reached the terminal")
-    check(b"Kovira - Zoo?]0;PWNED???notes.txt?\r\n" in terminal.shown,
+    saved = os.path.join(folder, "saved.kvr")
+    check(os.path.exists(saved), "saved.kvr was not saved")
+    check(title_of(saved) == title, f"the title was not kept exactly: {title_of(saved)!r}")
+    check(b"\x1b]0;PWNED" not in shown, "the title's escape reached the terminal")
+    check(b"Kovira - Zoo?]0;PWNED???notes.txt?\r\n" in shown,
           "the caption is not the title shown as text")
     check(b"saved.kvr" in history, "no word of the save in the history")
 
@@ -136,22 +145,15 @@ def save_keeps_the_title_and_asks_for_the_file(folder):
 def set_title_runs_no_command(folder):
     # Read as keys, the CR would end the title box and the rest of the title
     # would be read as the next command line.
-    title = "X\rBOB IS A DOG.\n"
-    write_network(os.path.join(folder, "x.kvr"), title)
-    terminal = Terminal(["x.kvr"], folder)
-    terminal.expect(b"> ")
-    terminal.type(b":title\r")
-    terminal.expect(b"Title: ")
-    terminal.type(b"\x01Y\r")  # Ctrl+A and a letter: the title is edited as one line
-    terminal.expect(b"> ")
-    terminal.type(b":close\r")
-    terminal.expect(b"[Yes/No/Cancel] ")
-    terminal.type(b"n\r")
-    status, history = terminal.finish()
-    check(status == 0, f"exit status {status}")
+    shown, history = session(folder, "X\rBOB IS A DOG.\n", [
+        ([b"> "], b":title\r"),
+        ([b"Title: "], b"\x01Y\r"),  # Ctrl+A and a letter: the title is edited as one line
+        ([b"> "], b":close\r"),
+        ([b"[Yes/No/Cancel] "], b"n\r"),
+    ])
     check(b"BOB" not in history and b"Understood." not in history,
           f"the title ran as a command:\n{history.decode(errors='replace')}")
-    check(b"Kovira - YX?BOB IS A DOG.?\r\n" in terminal.shown,
+    check(b"Kovira - YX?BOB IS A DOG.?\r\n" in shown,
           "the edited title is not shown as one line of text")
 
 
