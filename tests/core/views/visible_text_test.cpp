@@ -33,5 +33,24 @@ TEST(VisibleTextTest, ShowsEveryControlCharacterAsAQuestionMarkAndNothingElse) {
   for (const TCase& c : cases) EXPECT_EQ(VisibleText(c.Text), c.Shown) << c.Shown;
 }
 
+TEST(VisibleTextTest, FindsAControlCharacterAtEveryPlaceOfTextsOfEveryLength) {
+  // Text is searched eight bytes at a time and its last bytes as the last
+  // eight: every place of every length up to three words is tried.
+  const std::string controls[] = {"\x1b", "\r",   "\n",      std::string(1, '\0'),
+                                  "\x1f", "\x7f", "\xc2\x85"};
+  for (std::size_t length = 1; length <= 24; ++length) {
+    const std::string letters(length, '\xe1');  // bytes at or above 0x80 that are no control
+    EXPECT_EQ(VisibleText(letters), letters);
+    for (std::size_t at = 0; at < length; ++at)
+      for (const std::string& control : controls) {
+        std::string text(length, 'a');
+        text.replace(at, 1, control);
+        std::string shown(length, 'a');
+        shown[at] = '?';
+        EXPECT_EQ(VisibleText(text), shown) << "length " << length << ", at " << at;
+      }
+  }
+}
+
 }  // namespace
 }  // namespace kovira
