@@ -14,7 +14,10 @@ IS GREY.) and ask it questions (WHAT IS TOM'S COLOUR?), which it answers by
 inheritance. It runs as a desktop program and in a terminal, where scripts
 can drive it.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_STRIP_FILES ON)
+# Every installed program is stripped as Debian strips it (CPack's own
+# stripping keeps the .comment and .note sections).
+set(CPACK_KOVIRA_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip-package.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

@@ -76,8 +76,8 @@ int RunTty(const std::optional<std::string>& fileName) {
     reader = std::make_unique<TPlainLineReader>(STDIN_FILENO);
   }
   std::error_code error;
-  std::string workDir = std::filesystem::current_path(error).string();
-  if (error) workDir = "/";
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  const std::string workDir = error ? std::string("/") : current.string();
 
   TTtyConsole console(*reader, stdout, stderr, workDir);
   if (auto* plain = dynamic_cast<TPlainLineReader*>(reader.get()))
