@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Script throughput of the terminal front end: a script of statements and
 # questions (100,000 lines unless told otherwise) piped through
-# `kovira --tty` to /dev/null, against `cat` of the same script as the floor.
+# `kovira --tty` to /dev/null, against `cat` of the same script as the floor;
+# then the same script with both streams to one file (`>out 2>&1`) against
+# standard error to /dev/null, which must cost little more: the dialogs'
+# lines share standard output's buffer instead of a flush each.
 # Each is run several times; the best time counts.
 #   usage: bench/throughput.sh path/to/kovira [lines] [runs]
 set -euo pipefail
@@ -51,6 +54,8 @@ best_ms() {
 }
 run_cat() { cat "$script" > /dev/null; }
 run_kovira() { "$kovira" --tty < "$script" > /dev/null 2>&1; }
+run_one_file() { "$kovira" --tty < "$script" > "$work/out.txt" 2>&1; }
+run_no_stderr() { "$kovira" --tty < "$script" > "$work/out.txt" 2> /dev/null; }
 
 bytes=$(wc -c < "$script")
 cat_ms=$(best_ms run_cat)
@@ -61,4 +66,12 @@ echo "kovira: ${kovira_ms} ms"
 awk -v k="$kovira_ms" -v c="$cat_ms" 'BEGIN {
   if (c < 1) c = 1;
   printf "ratio:  %.1f x the floor\n", k / c
+}'
+one_file_ms=$(best_ms run_one_file)
+no_stderr_ms=$(best_ms run_no_stderr)
+echo "kovira >out 2>&1:        ${one_file_ms} ms"
+echo "kovira >out 2>/dev/null: ${no_stderr_ms} ms"
+awk -v a="$one_file_ms" -v b="$no_stderr_ms" 'BEGIN {
+  if (b < 1) b = 1;
+  printf "ratio:  %.2f x with both streams to one file\n", a / b
 }'

@@ -23,8 +23,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt finds its window-system plugins at run time, so no library names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Libraries loaded at run time, which no program names: Qt's window-system
+# plugins, and libedit, which the terminal front end loads for a person at a
+# terminal.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libedit2")
 # The picture of a network is laid out by Graphviz's dot when it is there.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "graphviz")
 

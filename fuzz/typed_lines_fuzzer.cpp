@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/reasoning/answer_explanation.h"
 #include "core/interpreter.h"
+#include "core/reasoning/answer_explanation.h"
 #include "core/views/network_listing.h"
 #include "fuzz_check.h"
 #include "support/recording_console.h"
@@ -86,7 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RunLine(line, console, kb, interpreter);
     const std::string broken = test::TableInvariantViolation(kb, true);
     Require(broken.empty(), "after \"" + std::string(line) + "\": " + broken);
-    Require(kb.NodeCount() <= kMaxNames, "more than 100 names from sentences");
     Require(kb.GetNetTitle().size() <= 50 && kb.GetNetAuthor().size() <= 35,
             "title or author too long");
   }

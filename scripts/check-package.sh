@@ -46,7 +46,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = kovira ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project is at $version"
 depends=$(field Depends)
-# dpkg-shlibdeps finds the libraries the program links: Qt and libedit.
+# dpkg-shlibdeps finds the libraries the programs link (Qt, the C++ library);
+# libedit, loaded at run time, is named by the package itself.
 for library in libqt6widgets6 libedit2 libstdc++6; do
   grep -q "\b$library\b" <<< "$depends" || fail "Depends lacks $library: '$depends'"
 done
@@ -56,6 +57,7 @@ grep -q '\bgraphviz\b' <<< "$(field Recommends)" || fail "Recommends lacks graph
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
 for path in \
   ./usr/bin/kovira \
+  ./usr/libexec/kovira/kovira-desktop \
   ./usr/share/applications/org.kovira.Kovira.desktop \
   ./usr/share/metainfo/org.kovira.Kovira.metainfo.xml \
   ./usr/share/mime/packages/org.kovira.Kovira.xml \

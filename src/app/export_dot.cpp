@@ -1,10 +1,10 @@
 #include "app/export_dot.h"
 
-#include "core/storage/charset.h"
 #include "core/model/knowledge_base.h"
-#include "core/views/network_dot.h"
+#include "core/storage/charset.h"
 #include "core/storage/network_file.h"
 #include "core/storage/outside_file.h"
+#include "core/views/network_dot.h"
 #include "tty/line_reader.h"
 #include "tty/tty_console.h"
 

@@ -1,19 +1,18 @@
-// The program entry: chooses the front end.
+// The program entry: the terminal front end, --export-dot, --help and
+// --version here; the desktop program is started as an executable of its own
+// when a display is available, so that nothing here loads Qt.
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/command_line.h"
+#include "app/desktop_launch.h"
 #include "app/display_probe.h"
 #include "app/export_dot.h"
 #include "app/usage.h"
-#include "gui/desktop_app.h"
 #include "tty/tty_app.h"
-
-using kovira::PrintUsage;
 
 namespace {
 
@@ -37,58 +36,53 @@ bool DisplayReachable() {
   return kovira::XDisplayReachable(std::getenv("DISPLAY"));
 }
 
+// Starts the desktop program; returns only when it could not be started.
+void TryDesktop(char** argv) {
+  const std::string path = kovira::DesktopProgramPath();
+  if (path.empty()) {
+    std::fprintf(stderr,
+                 "kovira: the desktop program is not installed; using the terminal front end\n");
+    return;
+  }
+  const std::string reason = kovira::RunDesktopProgram(path, argv);
+  std::fprintf(stderr, "kovira: cannot start %s: %s; using the terminal front end\n", path.c_str(),
+               reason.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool tty = false;
-  bool optionsEnded = false;
-  std::optional<std::string> fileName;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (optionsEnded || arg.empty() || arg[0] != '-') {
-      if (fileName) {
-        std::fprintf(stderr, "kovira: only one network file can be opened: %s (try --help)\n",
-                     argv[i]);
-        return 2;
-      }
-      fileName = arg;
-      continue;
-    }
-    if (arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (arg == "--help" || arg == "-h") {
-      PrintUsage();
-      return 0;
-    }
-    if (arg == "--version") {
-      std::printf("kovira %s\n", KOVIRA_VERSION);
-      return 0;
-    }
-    if (arg == "--export-dot") {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "kovira: --export-dot needs a network file\n");
-        return 2;
-      }
-      return kovira::ExportDot(argv[i + 1], stdout, stderr);
-    }
-    if (arg != "--tty") {
-      std::fprintf(stderr, "kovira: unknown option %s (try --help)\n", argv[i]);
-      return 2;
-    }
-    tty = true;
+  // Options of Qt's own (-platform, -stylesheet, ...) ask for the window.
+  const kovira::TArgumentKinds kinds = kovira::ClassifyArguments(argc, argv);
+  if (!kinds.ModeOption && kinds.ForeignOption && (kinds.PlatformOption || DisplayAvailable()))
+    TryDesktop(argv);
+
+  std::string error;
+  const std::optional<kovira::TCommandLine> line = kovira::ParseCommandLine(argc, argv, error);
+  if (!line) {
+    std::fprintf(stderr, "kovira: %s (try --help)\n", error.c_str());
+    return 2;
   }
-  const bool displayFound = !tty && DisplayAvailable();
-  if (displayFound && DisplayReachable()) {
-    // Qt reads its own options from the command line; ours are all handled.
-    int qtArgc = 1;
-    return kovira::RunDesktop(qtArgc, argv, fileName);
+  switch (line->Mode) {
+    case kovira::TRunMode::Help:
+      return kovira::PrintUsage();
+    case kovira::TRunMode::Version:
+      return kovira::PrintVersion();
+    case kovira::TRunMode::ExportDot:
+      return kovira::ExportDot(*line->FileName, stdout, stderr);
+    case kovira::TRunMode::Tty:
+      return kovira::RunTty(line->FileName);
+    case kovira::TRunMode::Auto:
+      break;
   }
-  if (displayFound)
-    std::fprintf(stderr, "kovira: cannot open display %s; using the terminal front end\n",
-                 std::getenv("DISPLAY"));
-  else if (!tty)
+  if (DisplayAvailable()) {
+    if (DisplayReachable())
+      TryDesktop(argv);
+    else
+      std::fprintf(stderr, "kovira: cannot open display %s; using the terminal front end\n",
+                   std::getenv("DISPLAY"));
+  } else {
     std::fprintf(stderr, "kovira: no display found; using the terminal front end\n");
-  return kovira::RunTty(fileName);
+  }
+  return kovira::RunTty(line->FileName);
 }

@@ -6,6 +6,7 @@ namespace kovira {
 
 std::string_view UsageText() {
   return "Usage: kovira [--tty] [FILE.kvr]\n"
+         "       kovira [QT-OPTION ...] [FILE.kvr]\n"
          "       kovira --export-dot FILE.kvr\n"
          "       kovira --help | --version\n"
          "\n"
@@ -24,6 +25,8 @@ std::string_view UsageText() {
          "  FILE.kvr               open this network at start, as OPEN. would\n"
          "  --export-dot FILE.kvr  print the network of FILE.kvr in Graphviz's DOT\n"
          "                         language and end\n"
+         "  QT-OPTION              an option of Qt's for the window, such as\n"
+         "                         -platform offscreen or -stylesheet FILE.qss\n"
          "  -h, --help             show this text\n"
          "  --version              show the version\n"
          "\n"
@@ -46,9 +49,15 @@ std::string_view UsageText() {
          "Type HELP. in Kovira for the sentences and commands; see also kovira(1).\n";
 }
 
-void PrintUsage() {
+int PrintUsage() {
   const std::string_view text = UsageText();
   std::fwrite(text.data(), 1, text.size(), stdout);
+  return 0;
+}
+
+int PrintVersion() {
+  std::printf("kovira %s\n", KOVIRA_VERSION);
+  return 0;
 }
 
 }  // namespace kovira

@@ -8,7 +8,9 @@ namespace kovira {
 // terminal's menu lines. The manual page says the same at more length.
 std::string_view UsageText();
 
-// Writes the usage text to standard output.
-void PrintUsage();
+// Write the usage text and the version line to standard output; return the
+// exit status.
+int PrintUsage();
+int PrintVersion();
 
 }  // namespace kovira

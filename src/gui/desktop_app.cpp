@@ -8,8 +8,11 @@
 
 namespace kovira {
 
-int RunDesktop(int argc, char** argv, const std::optional<std::string>& fileName) {
+int RunDesktop(int argc, char** argv, const TReadArguments& readArguments) {
   QApplication application(argc, argv);
+  const TDesktopStart start = readArguments(argc, argv);
+  if (!start.Valid) return 2;
+  const std::optional<std::string>& fileName = start.FileName;
   // The name in the task bar and the caption of the error boxes. (A display
   // name would be appended to every window caption.)
   QApplication::setApplicationName("Kovira");

@@ -18,19 +18,19 @@
 #include <QTextBlock>
 
 #include "core/reasoning/answer_explanation.h"
-#include "core/storage/outside_file.h"
 #include "core/reasoning/search_highlight.h"
+#include "core/storage/outside_file.h"
 #include "core/storage/text_file.h"
-#include "gui/dialogs/about_form.h"
 #include "gui/common/charset_validator.h"
+#include "gui/common/ui_font.h"
+#include "gui/common/window_frame.h"
+#include "gui/dialogs/about_form.h"
 #include "gui/dialogs/explain_form.h"
 #include "gui/dialogs/help_form.h"
 #include "gui/dialogs/msgdlg.h"
 #include "gui/dialogs/netinfo_form.h"
 #include "gui/network_file_drop.h"
 #include "gui/recent_networks_menu.h"
-#include "gui/common/ui_font.h"
-#include "gui/common/window_frame.h"
 
 namespace kovira {
 
@@ -72,21 +72,21 @@ TfmMainForm::TfmMainForm(QWidget* parent)
 }
 
 TfmAbout* TfmMainForm::fmAbout() {
-  if (About == nullptr) About = new TfmAbout(this);
-  return About;
+  if (About == nullptr) About = std::make_unique<TfmAbout>(this);
+  return About.get();
 }
 
 TfmNetInfoForm* TfmMainForm::fmNetInfoForm() {
   if (NetInfo == nullptr) {
-    NetInfo = new TfmNetInfoForm(Kb, *this, Seam, this);
+    NetInfo = std::make_unique<TfmNetInfoForm>(Kb, *this, Seam, this);
     NetInfo->sdNetInfo.SetInitialDir(StartFolder);
   }
-  return NetInfo;
+  return NetInfo.get();
 }
 
 TfmHelpForm* TfmMainForm::fmHelpForm() {
-  if (Help == nullptr) Help = new TfmHelpForm(this);
-  return Help;
+  if (Help == nullptr) Help = std::make_unique<TfmHelpForm>(this);
+  return Help.get();
 }
 
 TfmMainForm::~TfmMainForm() = default;
@@ -440,11 +440,12 @@ void TfmMainForm::CloseMainWindow() {
 void TfmMainForm::ShowApplicationError(std::string_view text) {
   const QString message = Bridge.ToQt(text);
   const QString caption = QtText("Kovira");
-  Seam.Log << caption + ": " + message;
-  TMsgResult acknowledged = drNone;
-  if (Seam.TakeMsgResult(acknowledged)) return;
-  QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, this);
-  box.exec();
+  AnswerOrShow<TMsgResult>(
+      &Seam, caption + ": " + message, [](TMsgResult) {},
+      [&] {
+        QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, this);
+        box.exec();
+      });
 }
 
 TInterpreter::TOpenOutcome TfmMainForm::OpenNetworkFrom(const QString& path, bool askFirst) {

@@ -7,13 +7,14 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 #include "core/console.h"
 #include "core/interpreter.h"
 #include "core/model/knowledge_base.h"
+#include "gui/common/text_bridge.h"
 #include "gui/dialogs/dialog_seam.h"
 #include "gui/dialogs/file_dialog.h"
-#include "gui/common/text_bridge.h"
 
 class QAction;
 class QComboBox;
@@ -39,7 +40,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   explicit TfmMainForm(QWidget* parent = nullptr);
   ~TfmMainForm() override;
 
-  // The controls, in the order the window declares them.
+  // The controls and menu items, each with its member's name as its object
+  // name, so that tests and style sheets find it.
   QMenuBar* MainMenu1;
   QMenu* mnFile;
   QAction* Close1;
@@ -73,6 +75,7 @@ class TfmMainForm : public QMainWindow, public TConsole {
 
   // The secondary windows, each made once, when first needed, and kept
   // hidden between showings; making them only then keeps the start quick.
+  // They are destroyed before the state they refer to (below).
   TfmAbout* fmAbout();
   TfmNetInfoForm* fmNetInfoForm();
   TfmHelpForm* fmHelpForm();
@@ -144,15 +147,20 @@ class TfmMainForm : public QMainWindow, public TConsole {
 
   TTextBridge Bridge;
   QString StartFolder;  // the working folder when the window was made
-  TfmAbout* About = nullptr;
-  TfmNetInfoForm* NetInfo = nullptr;
-  TfmHelpForm* Help = nullptr;
   TKnowledgeBase Kb;
   TInterpreter Interpreter;
   QWidget* Client = nullptr;
   QObject* CommandLine = nullptr;  // the command line's edit field
   QLabel* StatusPanel = nullptr;
   int HistoryCount = 0;  // an empty document cannot tell no line from one empty line
+
+  // The secondary windows hold references to the network, the console (this
+  // window) and the seam. Qt would delete them as children only after every
+  // member above is gone, so they are owned here, after that state, and are
+  // destroyed before it, shown or not.
+  std::unique_ptr<TfmAbout> About;
+  std::unique_ptr<TfmNetInfoForm> NetInfo;
+  std::unique_ptr<TfmHelpForm> Help;
 };
 
 }  // namespace kovira

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tty/libedit_library.h"
 #include "tty/line_reader.h"
 
 namespace kovira {
@@ -26,9 +27,13 @@ class TEditLineReader : public TLineReader {
 
  private:
   static char* PromptOf(EditLine* el);
+  // The prompt callback is given only the EditLine: it finds its reader
+  // through the library's el_get, which is the same for every reader.
+  static inline int (*ElGet)(EditLine*, int, ...) = nullptr;
 
-  EditLine* El;
-  History* Hist;
+  TLibEdit Lib;
+  EditLine* El = nullptr;
+  History* Hist = nullptr;
   std::string Prompt;
 };
 

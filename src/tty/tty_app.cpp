@@ -10,9 +10,9 @@
 #include <string>
 #include <system_error>
 
-#include "core/reasoning/answer_explanation.h"
 #include "core/interpreter.h"
 #include "core/model/knowledge_base.h"
+#include "core/reasoning/answer_explanation.h"
 #include "core/storage/outside_file.h"
 #include "tty/edit_line_reader.h"
 #include "tty/line_reader.h"

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "core/language/help_text.h"
 #include "core/interpreter.h"
-#include "core/views/network_listing.h"
+#include "core/language/help_text.h"
 #include "core/storage/text_file.h"
+#include "core/views/network_listing.h"
 
 namespace kovira {
 
@@ -38,11 +38,12 @@ TTtyConsole::TTtyConsole(TLineReader& reader, std::FILE* out, std::FILE* err, st
       Out(out),
       Err(err),
       WorkDir(std::move(workDir)),
-      KeepOrder(SharesOrderedSink(out, err)) {
-  // A script may raise many dialogs: unless their order beside standard
-  // output must be kept, they are buffered like it (line by line on a
-  // terminal, so that a person sees each at once).
-  if (!KeepOrder && !Reader.Interactive())
+      // Both streams reaching one place: the frame's lines go through standard
+      // output's buffer, so that they stay in order without a flush per line.
+      Frame(SharesOrderedSink(out, err) ? out : err) {
+  // A script may raise many dialogs: buffered like standard output (line by
+  // line on a terminal, so that a person sees each at once).
+  if (Frame == Err && !Reader.Interactive())
     std::setvbuf(Err, nullptr, isatty(fileno(Err)) != 0 ? _IOLBF : _IOFBF, BUFSIZ);
 }
 
@@ -57,11 +58,8 @@ void TTtyConsole::WriteOut(std::string_view utf8) {
 }
 
 void TTtyConsole::FrameLine(std::string_view utf8) {
-  // Flushed first, so that 2>&1 keeps the order in which things happened.
-  if (KeepOrder) std::fflush(Out);
-  std::fwrite(utf8.data(), 1, utf8.size(), Err);
-  std::fputc('\n', Err);
-  if (KeepOrder) std::fflush(Err);
+  std::fwrite(utf8.data(), 1, utf8.size(), Frame);
+  std::fputc('\n', Frame);
 }
 
 void TTtyConsole::Flush() {

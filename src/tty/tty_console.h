@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/storage/charset.h"
 #include "core/console.h"
+#include "core/storage/charset.h"
 #include "tty/line_reader.h"
 #include "tty/line_store.h"
 
@@ -84,7 +84,7 @@ class TTtyConsole : public TConsole {
   std::string DialogLine;
   std::array<std::string, 4> LastFileName;  // by dialog, in the program's character set
   bool ClosingNow = false;
-  bool KeepOrder;  // standard output is flushed before each line of standard error
+  std::FILE* Frame;  // where the frame's lines go: Err, or Out when both are one place
 };
 
 }  // namespace kovira

@@ -1,19 +1,51 @@
 #pragma once
-// Helpers for the window tests: reading the history, and acting on a modal
-// window once it is up (a modal window runs its own loop, so the test's next
-// step has to be queued before the window is opened).
+// Helpers for the window tests: a scratch working folder, the dialog seam
+// attached, reading the history, and acting on a modal window once it is up
+// (a modal window runs its own loop, so the test's next step has to be queued
+// before the window is opened).
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "gui/dialogs/dialog_seam.h"
+
 namespace kovira::test {
+
+// A fresh temporary folder that is the working folder while it lives. The
+// settings (the recent networks) are kept in it too, never in the user's.
+class TScratchWorkingFolder {
+ public:
+  TScratchWorkingFolder() {
+    QDir::setCurrent(Dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Path("config"));
+  }
+  ~TScratchWorkingFolder() { QDir::setCurrent(QDir::tempPath()); }
+  TScratchWorkingFolder(const TScratchWorkingFolder&) = delete;
+  TScratchWorkingFolder& operator=(const TScratchWorkingFolder&) = delete;
+
+  bool IsValid() const { return Dir.isValid(); }
+  QString Path(const QString& name) const { return Dir.filePath(name); }
+
+ private:
+  QTemporaryDir Dir;
+};
+
+// A test drives the dialogs: every dialog is logged, and one with nothing
+// queued answers as its close box would instead of waiting for a person.
+inline void Attach(TDialogSeam& seam) {
+  seam.KeepLog = true;
+  seam.ShowWhenNothingQueued = false;
+}
 
 // Every line of a text, one per paragraph.
 inline QStringList Lines(const QPlainTextEdit* edit) {

@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <array>
 #include <memory>
@@ -22,9 +21,10 @@
 #include "core/interpreter.h"
 #include "gui/dialogs/about_form.h"
 #include "gui/dialogs/help_form.h"
-#include "gui/main_form.h"
 #include "gui/dialogs/netinfo_form.h"
+#include "gui/main_form.h"
 #include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 using namespace kovira;
 using kovira::test::Entries;
@@ -58,14 +58,10 @@ QByteArray ReadFile(const QString& path) {
 class MainFormTest : public QObject {
   Q_OBJECT
  private:
-  std::unique_ptr<TfmMainForm> Form;
-  std::unique_ptr<QTemporaryDir> Dir;
+  test::TMainWindowFixture Main;
 
-  TfmMainForm& F() { return *Form; }
-  void Type(const QString& line) {
-    TypeText(F().cbCommand->lineEdit(), line);
-    QTest::keyClick(F().cbCommand->lineEdit(), Qt::Key_Return);
-  }
+  TfmMainForm& F() { return *Main; }
+  void Type(const QString& line) { Main.Type(line); }
   QStringList HistoryTail(int count) {
     return Lines(F().mmHistory).mid(Lines(F().mmHistory).size() - count);
   }
@@ -74,22 +70,10 @@ class MainFormTest : public QObject {
  private slots:
   void initTestCase() { QApplication::setApplicationName("Kovira"); }
 
-  void init() {
-    Dir = std::make_unique<QTemporaryDir>();
-    QDir::setCurrent(Dir->path());
-    // Networks saved here are listed among the recent networks: not in the
-    // user's own settings.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir->filePath("config"));
-    Form = std::make_unique<TfmMainForm>();
-    F().Seam.ShowWhenNothingQueued = false;
-    F().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&F()));
-  }
-  void cleanup() {
-    Form.reset();
-    QDir::setCurrent(QDir::tempPath());
-    Dir.reset();
-  }
+  // Networks saved here are listed among the recent networks, kept in the
+  // scratch folder's settings.
+  void init() { Main.Open(test::TMainWindowFixture::TShow::Exposed); }
+  void cleanup() { Main.Close(); }
 
   void startsWithTheTranscriptAndTheCommandList() {
     QCOMPARE(Lines(F().mmHistory), StartTranscript());
@@ -125,10 +109,9 @@ class MainFormTest : public QObject {
     for (QAction* action : F().MainMenu1->actions()) titles << action->text();
     QCOMPARE(titles, (QStringList{"File", "Edit", "Help"}));
     QCOMPARE(texts(F().mnFile), (QStringList{"Close", "-", "Recent networks"}));
-    QCOMPARE(texts(F().mnEdit),
-             (QStringList{"Set title", "Set author", "-", "Show trim comment", "-",
-                          "Network information\tF2", "-", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z",
-                          "-", "Explain answer"}));
+    QCOMPARE(texts(F().mnEdit), (QStringList{"Set title", "Set author", "-", "Show trim comment",
+                                             "-", "Network information\tF2", "-", "Undo\tCtrl+Z",
+                                             "Redo\tCtrl+Shift+Z", "-", "Explain answer"}));
     QCOMPARE(texts(F().mnHelp), (QStringList{"Help\tF1", "-", "About"}));
     QVERIFY(F().mnTrim->isCheckable());
   }

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QWindow>
 #include <QtTest>
@@ -25,6 +24,7 @@
 #include "gui/main_form.h"
 #include "gui/recent_networks_menu.h"
 #include "gui_test_support.h"
+#include "main_window_fixture.h"
 #include "support/recording_console.h"
 
 using namespace kovira;
@@ -65,17 +65,11 @@ QStringList Paths(const QList<QAction*>& actions) {
 class OpenNetworkTest : public QObject {
   Q_OBJECT
  private:
-  std::unique_ptr<QTemporaryDir> Dir;
-  std::unique_ptr<TfmMainForm> Form;
+  test::TMainWindowFixture Main;
 
-  TfmMainForm& F() { return *Form; }
-  QString Path(const QString& name) const { return Dir->filePath(name); }
-  void NewForm() {
-    Form = std::make_unique<TfmMainForm>();
-    F().Seam.ShowWhenNothingQueued = false;
-    F().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&F()));
-  }
+  TfmMainForm& F() { return *Main; }
+  QString Path(const QString& name) const { return Main.Path(name); }
+  void NewForm() { Main.NewWindow(test::TMainWindowFixture::TShow::Exposed); }
   QStringList History() { return Lines(F().mmHistory); }
   QString LoadedLine(const QString& path) {
     return "2 nodes  and  1 links loaded from " + path + ".";
@@ -121,19 +115,11 @@ class OpenNetworkTest : public QObject {
 
  private slots:
   void init() {
-    Dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(Dir->isValid());
-    QDir::setCurrent(Dir->path());
-    // The recent networks are kept here, not in the user's settings.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Path("config"));
+    Main.OpenFolder();  // which keeps the recent networks too
     WriteNetwork(Path("cats.kvr"), {"TOM IS A CAT."}, "Cats");
     NewForm();
   }
-  void cleanup() {
-    Form.reset();
-    QDir::setCurrent(QDir::tempPath());
-    Dir.reset();
-  }
+  void cleanup() { Main.Close(); }
 
   void aNetworkFileDroppedAnywhereOpens_data() {
     QTest::addColumn<QString>("place");
@@ -280,7 +266,6 @@ class OpenNetworkTest : public QObject {
              QString("&%1 ").arg(TRecentNetworks::kLimit) + expected.last());
 
     // The next run of the program finds the same list.
-    Form.reset();
     NewForm();
     QCOMPARE(Paths(Recent().FileActions()), expected);
   }
@@ -348,7 +333,6 @@ class OpenNetworkTest : public QObject {
     Recent().ClearAction()->trigger();
     QVERIFY(Recent().FileActions().isEmpty());
     QVERIFY(!Recent().ClearAction()->isEnabled());
-    Form.reset();
     NewForm();
     QVERIFY(Recent().FileActions().isEmpty());
   }

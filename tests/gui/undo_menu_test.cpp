@@ -7,12 +7,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "gui/main_form.h"
 #include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 using namespace kovira;
 using kovira::test::Lines;
@@ -21,15 +21,11 @@ using kovira::test::TypeText;
 class UndoMenuTest : public QObject {
   Q_OBJECT
  private:
-  std::unique_ptr<TfmMainForm> Form;
-  std::unique_ptr<QTemporaryDir> Dir;
+  test::TMainWindowFixture Main;
 
-  TfmMainForm& F() { return *Form; }
+  TfmMainForm& F() { return *Main; }
   QLineEdit* Field() { return F().cbCommand->lineEdit(); }
-  void Type(const QString& line) {
-    TypeText(Field(), line);
-    QTest::keyClick(Field(), Qt::Key_Return);
-  }
+  void Type(const QString& line) { Main.Type(line); }
   QString LastLine() { return Lines(F().mmHistory).last(); }
   void ExpectItems(bool undo, bool redo) {
     QCOMPARE(F().mnUndo->isEnabled(), undo);
@@ -41,19 +37,8 @@ class UndoMenuTest : public QObject {
  private slots:
   void initTestCase() { QApplication::setApplicationName("Kovira"); }
 
-  void init() {
-    Dir = std::make_unique<QTemporaryDir>();
-    QDir::setCurrent(Dir->path());
-    Form = std::make_unique<TfmMainForm>();
-    F().Seam.ShowWhenNothingQueued = false;
-    F().show();
-    QVERIFY(QTest::qWaitForWindowActive(&F()));
-  }
-  void cleanup() {
-    Form.reset();
-    QDir::setCurrent(QDir::tempPath());
-    Dir.reset();
-  }
+  void init() { Main.Open(test::TMainWindowFixture::TShow::Active); }
+  void cleanup() { Main.Close(); }
 
   void itemsFollowTheEditMenusItemsAfterASeparator() {
     const QList<QAction*> items = F().mnEdit->actions();

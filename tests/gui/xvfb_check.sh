@@ -61,7 +61,9 @@ wait $pid
 INNER
 chmod +x session.sh
 
-if ! xvfb-run -a -s "-screen 0 1024x768x24" ./session.sh "$kovira"; then
+# Searching from a number of its own: two checks started at once (two build
+# folders, say) would otherwise race for the same free display.
+if ! xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1024x768x24" ./session.sh "$kovira"; then
   echo "session failed"; cat kovira.err 2> /dev/null; exit 1
 fi
 

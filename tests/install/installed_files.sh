@@ -45,6 +45,7 @@ xpath() { xmllint --xpath "$1" "$2" 2> /dev/null; }
 check_layout() {
   local expected=(
     usr/bin/kovira
+    usr/libexec/kovira/kovira-desktop
     "usr/share/applications/$app_id.desktop"
     "usr/share/metainfo/$app_id.metainfo.xml"
     "usr/share/mime/packages/$app_id.xml"

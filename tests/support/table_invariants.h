@@ -10,7 +10,8 @@
 namespace kovira::test {
 
 // Empty when the table is sound; otherwise what is wrong. A loaded file may
-// hold links to slots without a name (older networks do); a network built by
+// hold links to slots without a name (older networks do), instance and
+// subclass links with another Fill than 1, and 101 names; a network built by
 // sentences never does, which strict checks too.
 inline std::string TableInvariantViolation(const TKnowledgeBase& kb, bool strict = false) {
   const TNodeTable& table = kb.NodeTable();
@@ -36,12 +37,15 @@ inline std::string TableInvariantViolation(const TKnowledgeBase& kb, bool strict
         return where + "a slot link with a filler outside the table";
       if (strict && (kb.IsFree(link.Slot) || (link.Kind == lkSlot && kb.IsFree(link.Fill))))
         return where + "a link to a free slot";
+      if (strict && link.Kind != lkSlot && link.Fill != 1)
+        return where + "an instance or subclass link whose Fill is not 1";
       if (std::find(slot.Links.begin() + static_cast<std::ptrdiff_t>(i) + 1, slot.Links.end(),
                     link) != slot.Links.end())
         return where + "the same link twice";
     }
   }
   if (named != kb.NodeCount()) return "NodeCount disagrees with the named slots";
+  if (strict && named > kMaxNames) return "more than 100 names";
   return "";
 }
 

@@ -52,14 +52,22 @@ const std::array<std::string_view, kHelpLineCount>& HelpTextLines() {
   return kLines;
 }
 
+namespace {
+
+// The About window's own text, not the program's version: it stays as it
+// stands whatever the release.
+constexpr std::string_view kAboutVersionLine = "Version: 1.0 beta (2001 November)";
+
+}  // namespace
+
 std::string_view AboutVersionLine() {
-  return "Version: 1.0 beta (2001 November)";
+  return kAboutVersionLine;
 }
 
 const std::vector<std::string_view>& AboutTextLines() {
   static const std::vector<std::string_view> kLines{
       "Kovira",
-      "Version: 1.0 beta (2001 November)",
+      kAboutVersionLine,
       "A teaching tool for semantic networks",
       "Knowledge taught in plain English sentences",
       "Authority: inheritance with override",

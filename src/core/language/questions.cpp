@@ -4,15 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/language/word_scanner.h"
 #include "core/reasoning/answer_record.h"
 #include "core/reasoning/inheritance_search.h"
-#include "core/language/word_scanner.h"
 
 namespace kovira {
 
 namespace {
-
-using TPhraseRead = bool (*)(TKnowledgeBase&, const TSentence&, TName&);
 
 // The texts in which twin forms differ.
 struct TAnswerTexts {
@@ -20,11 +18,6 @@ struct TAnswerTexts {
   std::string_view No;
   std::string_view DontKnow;  // followed by the first word that is not a name
 };
-
-bool IsKeyword(TKnowledgeBase& kb, const TSentence& sentence, TName& word,
-               std::string_view keyword) {
-  return NextToken(kb, sentence, word) && word.View() == keyword;
-}
 
 // The nodes of the words, in order, noted with the question; false once a
 // word is not a name, after answering so for the first such word.

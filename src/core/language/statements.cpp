@@ -48,14 +48,8 @@ void TraceWordAndRest(TKnowledgeBase& kb, const TName& word, std::string_view ga
   kb.History(line);
 }
 
-bool IsKeyword(TKnowledgeBase& kb, const TSentence& sentence, TName& word,
-               std::string_view keyword) {
-  return NextToken(kb, sentence, word) && word.View() == keyword;
-}
-
 // Individual's or Class's Slot IS Filler; read names the owner phrase.
-void SlotIsFiller(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag,
-                  bool (*read)(TKnowledgeBase&, const TSentence&, TName&)) {
+void SlotIsFiller(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead read) {
   flag = 0;
   TName owner, slot, filler;
   if (!read(kb, s, owner) || !IsPossessive(owner)) return;

@@ -23,6 +23,11 @@ bool NextToken(TKnowledgeBase& kb, const TSentence& sentence, TName& word) {
   return true;
 }
 
+bool IsKeyword(TKnowledgeBase& kb, const TSentence& sentence, TName& word,
+               std::string_view keyword) {
+  return NextToken(kb, sentence, word) && word.View() == keyword;
+}
+
 void TrimWord(TKnowledgeBase& kb, TSentence& sentence, const TName& word) {
   // The cut counts from the first occurrence of the word's characters
   // anywhere, so a word found inside an article ("A" in "AN") is cut there.

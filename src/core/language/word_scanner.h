@@ -6,6 +6,8 @@
 // then cuts it off its own copy with TrimWord before reading the next one.
 // With tracing on, every read and cut explains itself in the history.
 
+#include <string_view>
+
 #include "core/model/knowledge_base.h"
 #include "core/model/short_str.h"
 
@@ -18,6 +20,14 @@ bool NextToken(TKnowledgeBase& kb, const TSentence& sentence, TName& word);
 // Removes from the front of sentence everything up to and including the first
 // occurrence of word, and the one character after it.
 void TrimWord(TKnowledgeBase& kb, TSentence& sentence, const TName& word);
+
+// NextToken, true only when the word read is keyword.
+bool IsKeyword(TKnowledgeBase& kb, const TSentence& sentence, TName& word,
+               std::string_view keyword);
+
+// A phrase reader of the kind below (Pindivid, Pclass, ...): the sentence
+// forms that differ only in one phrase take the reader of that phrase.
+using TPhraseRead = bool (*)(TKnowledgeBase&, const TSentence&, TName&);
 
 // NextToken that reports an over-long word in a dialog and a history line.
 bool Pobject(TKnowledgeBase& kb, const TSentence& sentence, TName& word);

@@ -10,6 +10,7 @@ const TName EmptyName{"********************************"};
 
 TKnowledgeBase::TKnowledgeBase(TConsole& console)
     : Con(console), Answer(std::make_unique<TAnswerRecord>()) {
+  for (std::size_t s = 0; s < Table.size(); ++s) View[s] = &Table[s];
   InitNodeTable();
 }
 

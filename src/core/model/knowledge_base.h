@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,15 @@ struct TLink {
   std::uint8_t Slot = 0;  // the target class, or the slot name of a slot link
   std::uint8_t Fill = 0;  // 1 for instance and subclass links, the filler of a slot link
   friend bool operator==(const TLink&, const TLink&) = default;
+};
+
+// A link named from outside its node: its owner's slot number and its fields.
+struct TLinkRef {
+  std::uint8_t From = 0;
+  std::uint8_t Kind = lkInst;
+  std::uint8_t Slot = 0;
+  std::uint8_t Fill = 0;
+  friend bool operator==(const TLinkRef&, const TLinkRef&) = default;
 };
 
 struct TNodeSlot {
@@ -46,6 +56,18 @@ extern const TName EmptyName;
 // not stored and no free slot is left (only a file can fill all 101 slots),
 // and it always reads as free.
 using TNodeTable = std::array<TNodeSlot, kSlotCount + 1>;
+
+// The nodes by slot number as a search reads them: the table as it stands
+// (TKnowledgeBase::Nodes), or with some nodes as they stood before they
+// changed (the record of the last question).
+using TNodeView = std::array<const TNodeSlot*, kSlotCount + 1>;
+
+// The links of a node by number. Links name only slots 1..101, so any other
+// number a link or a file may hold has none.
+inline std::span<const TLink> LinksOf(const TNodeView& nodes, int node) {
+  if (node < 0 || node > kSlotCount) return {};
+  return nodes[static_cast<std::size_t>(node)]->Links;
+}
 
 class TKnowledgeBase {
  public:
@@ -69,6 +91,8 @@ class TKnowledgeBase {
   void AddLink(int owner, std::uint8_t kind, std::uint8_t slot, std::uint8_t fill);
 
   const TNodeTable& NodeTable() const { return Table; }
+  // The table as a search reads it.
+  const TNodeView& Nodes() const { return View; }
   const TNodeSlot& Node(int slot) const { return Table.at(static_cast<std::size_t>(slot)); }
   bool IsFree(int slot) const {
     return slot < 1 || slot > kSlotCount || Node(slot).Name == EmptyName;
@@ -124,6 +148,7 @@ class TKnowledgeBase {
   TConsole& Con;
   TTableJournal* Journal = nullptr;
   TNodeTable Table;  // every change tells Answer first (below)
+  TNodeView View;    // points into Table, which never moves
   int Count = 0;
   bool NetChanged = false;
   bool TraceOn = false;

@@ -18,8 +18,7 @@ TNamedNode Named(const TNodeView& nodes, std::uint8_t slot) {
 
 TNodeValues ValuesOf(const TNodeView& nodes, std::uint8_t node, int key) {
   TNodeValues found{Named(nodes, node), {}};
-  if (node > kSlotCount) return found;
-  const std::vector<TLink>& links = nodes[node]->Links;
+  const std::span<const TLink> links = LinksOf(nodes, node);
   for (auto link = links.rbegin(); link != links.rend(); ++link)  // oldest first
     if (link->Slot == key)
       found.Values.push_back({link->Kind, link->Fill, NameIn(nodes, link->Fill)});
@@ -109,7 +108,7 @@ void TAnswerRecord::Work(const TKnowledgeBase& kb) {
   Yes = false;
   // The network as it was asked of: the table, with the nodes changed since
   // as they were before.
-  TNodeView view = ViewOf(kb);
+  TNodeView view = kb.Nodes();
   for (std::size_t i = 0; i < KeptCount; ++i) view[KeptNodes[i].first] = &KeptNodes[i].second;
   Work(view);
   ForgetKeptNodes();
@@ -157,16 +156,16 @@ std::vector<std::uint8_t> TAnswerRecord::TakenSlots() const {
   return slots;
 }
 
-std::vector<TSlotLink> TAnswerRecord::PathLinks() const {
-  std::vector<TSlotLink> links;
+std::vector<TLinkRef> TAnswerRecord::PathLinks() const {
+  std::vector<TLinkRef> links;
   links.reserve(PathSteps.size());
   for (const TPathStep& step : PathSteps)
     links.push_back({step.From.Slot, step.Kind, step.To.Slot, step.Fill});
   return links;
 }
 
-std::vector<TSlotLink> TAnswerRecord::DecidingLinks() const {
-  std::vector<TSlotLink> links;
+std::vector<TLinkRef> TAnswerRecord::DecidingLinks() const {
+  std::vector<TLinkRef> links;
   if (!HasDecider) return links;
   for (const TFoundValue& value : Deciding.Values)
     links.push_back({Deciding.Node.Slot, value.Kind, KeyNode.Slot, value.Fill});

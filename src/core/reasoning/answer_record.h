@@ -67,16 +67,6 @@ struct TNodeValues {
   std::vector<TFoundValue> Values;  // oldest link first, as the search returns them
 };
 
-// A link by slot numbers, as the node table holds it: owner From, then the
-// link's Kind, Slot and Fill.
-struct TSlotLink {
-  std::uint8_t From = 0;
-  std::uint8_t Kind = 0;
-  std::uint8_t Slot = 0;
-  std::uint8_t Fill = 0;
-  friend bool operator==(const TSlotLink&, const TSlotLink&) = default;
-};
-
 class TAnswerRecord {
  public:
   // A question form has matched: its words in order (2 or 3), and the nodes
@@ -133,8 +123,8 @@ class TAnswerRecord {
   // question was answered: the nodes taken, the path's links, and the links
   // of the deciding node that matched.
   std::vector<std::uint8_t> TakenSlots() const;
-  std::vector<TSlotLink> PathLinks() const;
-  std::vector<TSlotLink> DecidingLinks() const;
+  std::vector<TLinkRef> PathLinks() const;
+  std::vector<TLinkRef> DecidingLinks() const;
 
  private:
   void KeepNode(const TKnowledgeBase& kb, int slot);

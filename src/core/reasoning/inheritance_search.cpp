@@ -9,19 +9,14 @@ namespace kovira {
 
 namespace {
 
-// Links name only slots 1..101; anything else has no links and no name.
-inline std::span<const TLink> LinksOf(const TKnowledgeBase& kb, int node) {
-  if (node < 0 || node > kSlotCount) return {};
-  return kb.NodeTable()[static_cast<std::size_t>(node)].Links;
-}
-
+// Links name only slots 1..101; anything else has no name.
 std::string_view NameOf(const TKnowledgeBase& kb, int node) {
   if (node < 0 || node > kSlotCount) return {};
   return kb.NodeTable()[static_cast<std::size_t>(node)].Name.View();
 }
 
 bool HasMatch(const TKnowledgeBase& kb, int node, int key) {
-  for (const TLink& link : LinksOf(kb, node))
+  for (const TLink& link : LinksOf(kb.Nodes(), node))
     if (link.Slot == key) return true;
   return false;
 }
@@ -55,7 +50,7 @@ struct TPathWalk {
         Matched = true;
         return;
       }
-      const std::span<const TLink> links = LinksOf(kb, node);
+      const std::span<const TLink> links = LinksOf(kb.Nodes(), node);
       for (auto link = links.rbegin(); link != links.rend(); ++link)  // oldest first
         if (link->Kind == lkSubc) Push(link->Slot);
     }
@@ -95,7 +90,7 @@ TNodeList SearchEachNodeOnce(TKnowledgeBase& kb, std::span<const std::uint8_t> q
 
 TNodeList SlotFillers(const TKnowledgeBase& kb, int node, int key) {
   TNodeList fillers;
-  const std::span<const TLink> links = LinksOf(kb, node);
+  const std::span<const TLink> links = LinksOf(kb.Nodes(), node);
   for (auto link = links.rbegin(); link != links.rend(); ++link)
     if (link->Slot == key) fillers.push_back(link->Fill);
   return fillers;
@@ -103,7 +98,7 @@ TNodeList SlotFillers(const TKnowledgeBase& kb, int node, int key) {
 
 TNodeList LinkTargets(const TKnowledgeBase& kb, int node, std::uint8_t kind) {
   TNodeList targets;
-  const std::span<const TLink> links = LinksOf(kb, node);
+  const std::span<const TLink> links = LinksOf(kb.Nodes(), node);
   for (auto link = links.rbegin(); link != links.rend(); ++link)
     if (link->Kind == kind) targets.push_back(link->Slot);
   return targets;
@@ -133,7 +128,7 @@ TNodeList InheritedFillers(TKnowledgeBase& kb, int start, int key) {
   std::array<std::uint8_t, kMaxLinks + 1> queue;
   std::size_t length = 0;
   queue[length++] = static_cast<std::uint8_t>(start);
-  const std::span<const TLink> links = LinksOf(kb, start);
+  const std::span<const TLink> links = LinksOf(kb.Nodes(), start);
   for (const TLink& link : links)
     if (link.Kind == lkInst && kb.IsTraceOn()) kb.History(NameOf(kb, link.Slot));
   for (auto link = links.rbegin(); link != links.rend(); ++link)

@@ -15,17 +15,16 @@ TGraphHighlight LastSearchHighlight(const TKnowledgeBase& kb) {
     if (!(table[node.Slot].Name == node.Name)) continue;
     if (!highlight.HasNode(node.Slot)) highlight.Nodes.push_back(node.Slot);
   }
-  auto keep = [&](const TSlotLink& link) {
+  auto keep = [&](const TLinkRef& link) {
     if (!highlight.HasNode(link.From)) return;
     const std::vector<TLink>& links = table[link.From].Links;
     const bool stored = std::any_of(links.begin(), links.end(), [&](const TLink& held) {
       return held.Kind == link.Kind && held.Slot == link.Slot && held.Fill == link.Fill;
     });
-    const TLinkRef ref{link.From, link.Kind, link.Slot, link.Fill};
-    if (stored && !highlight.HasLink(ref)) highlight.Links.push_back(ref);
+    if (stored && !highlight.HasLink(link)) highlight.Links.push_back(link);
   };
-  for (const TSlotLink& link : record.PathLinks()) keep(link);
-  for (const TSlotLink& link : record.DecidingLinks()) keep(link);
+  for (const TLinkRef& link : record.PathLinks()) keep(link);
+  for (const TLinkRef& link : record.DecidingLinks()) keep(link);
   return highlight;
 }
 

@@ -8,21 +8,6 @@
 
 namespace kovira {
 
-namespace {
-
-std::span<const TLink> LinksOf(const TNodeView& nodes, int node) {
-  if (node < 0 || node > kSlotCount) return {};
-  return nodes[static_cast<std::size_t>(node)]->Links;
-}
-
-}  // namespace
-
-TNodeView ViewOf(const TKnowledgeBase& kb) {
-  TNodeView nodes;
-  for (std::size_t s = 0; s < nodes.size(); ++s) nodes[s] = &kb.NodeTable()[s];
-  return nodes;
-}
-
 std::vector<std::size_t> TSearchPath::PathTo(std::size_t step) const {
   std::vector<std::size_t> path;
   if (step >= Steps.size()) return path;
@@ -36,7 +21,7 @@ std::vector<std::size_t> TSearchPath::PathTo(std::size_t step) const {
 }
 
 TSearchPath WalkWithParents(const TKnowledgeBase& kb, int start, int key) {
-  return WalkWithParents(ViewOf(kb), start, key);
+  return WalkWithParents(kb.Nodes(), start, key);
 }
 
 TSearchPath WalkWithParents(const TNodeView& nodes, int start, int key) {

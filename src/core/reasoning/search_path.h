@@ -16,11 +16,6 @@
 
 namespace kovira {
 
-// The nodes that a walk reads, by slot number: the table as it stands, or
-// with some nodes as they stood before they changed.
-using TNodeView = std::array<const TNodeSlot*, kSlotCount + 1>;
-TNodeView ViewOf(const TKnowledgeBase& kb);
-
 // One node of the walk and the link (Kind, Fill) from its parent that first
 // reached it. The start node has no parent.
 struct TWalkStep {

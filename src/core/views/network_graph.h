@@ -12,15 +12,6 @@
 
 namespace kovira {
 
-// One link, named by its owner and its three fields.
-struct TLinkRef {
-  std::uint8_t From = 0;
-  std::uint8_t Kind = lkInst;
-  std::uint8_t Slot = 0;
-  std::uint8_t Fill = 0;
-  friend bool operator==(const TLinkRef&, const TLinkRef&) = default;
-};
-
 // What to draw emphasised: nodes by slot number, and links.
 struct TGraphHighlight {
   std::vector<std::uint8_t> Nodes;

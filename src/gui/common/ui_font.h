@@ -1,7 +1,9 @@
 #pragma once
 // The font of every window: the platform's ordinary sans-serif face at 11
-// pixels, the nearest thing to the small dialog font the layouts were drawn
-// for. Dialog units are always measured on the font actually used.
+// pixels. The windows place their controls at fixed pixel positions, which
+// leave room for text this small; a larger face would run text into its
+// neighbours. The dialogs that size themselves measure their dialog units on
+// the font actually used.
 
 #include <QFont>
 

@@ -87,15 +87,16 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent, kFixedWindowWithoutButtons
   Image1->setGeometry(0, 0, kWidth, 81);
 
   Label11 = AddLabel(this, "Label11", Utf8Text(AboutVersionLine()), 8, 88);
-  // Our credit lines differ in length from the ones the window was drawn for,
-  // so these two stand centred at their rows.
+  // Centred at their rows, so that the two lines stand balanced under the
+  // banner whatever their length.
   Label8 = AddLabel(this, "Label8", Utf8Text(texts.Line1), 0, 115);
   Label8->move((kWidth - Label8->width()) / 2, 115);
   Label9 = AddLabel(this, "Label9", Utf8Text(texts.Line2), 0, 132);
   Label9->move((kWidth - Label9->width()) / 2, 132);
   new TBevel(this, 144);
   Label3 = AddLabel(this, "Label3", "Authority:", 8, 160);
-  // Kept clear of "Authority:", which is wider in our font than it was drawn for.
+  // At its column, or further right where the platform's face makes
+  // "Authority:" wider, so that the two never overlap.
   Label7 = AddLabel(this, "Label7", Utf8Text(texts.Authority),
                     std::max(56, Label3->geometry().right() + 5), 160);
   Label4 = AddLabel(this, "Label4", "Programming:", 8, 184);

@@ -14,19 +14,19 @@ bool TakeFront(std::deque<T>& queue, T& answer) {
 
 }  // namespace
 
-bool TDialogSeam::TakeMsgResult(TMsgResult& answer) {
+bool TDialogSeam::Take(TMsgResult& answer) {
   if (TakeFront(MsgResults, answer)) return true;
   answer = drCancel;
   return !ShowWhenNothingQueued;
 }
 
-bool TDialogSeam::TakeInput(std::optional<QStringList>& answer) {
+bool TDialogSeam::Take(std::optional<QStringList>& answer) {
   if (TakeFront(Inputs, answer)) return true;
   answer.reset();
   return !ShowWhenNothingQueued;
 }
 
-bool TDialogSeam::TakeFileName(std::optional<QString>& answer) {
+bool TDialogSeam::Take(std::optional<QString>& answer) {
   if (TakeFront(FileNames, answer)) return true;
   answer.reset();
   return !ShowWhenNothingQueued;

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 
 #include "core/console.h"
-#include "gui/dialogs/dialog_seam.h"
 #include "gui/common/text_bridge.h"
+#include "gui/dialogs/dialog_seam.h"
 
 namespace kovira {
 
@@ -18,13 +18,18 @@ QStringList FiltersOf(const TFileDialogInfo& info) {
   return filters;
 }
 
+// The patterns of a label such as "Text files (*.txt)"; "*" when it has none.
+QString PatternsOf(const QString& label) {
+  const qsizetype open = label.lastIndexOf('(');
+  return open >= 0 && label.endsWith(')') ? label.mid(open + 1).chopped(1) : "*";
+}
+
 }  // namespace
 
 QStringList QtNameFilters(const QStringList& labels) {
   QStringList filters;
   for (const QString& label : labels) {
-    const qsizetype open = label.lastIndexOf('(');
-    QString patterns = open >= 0 && label.endsWith(')') ? label.mid(open + 1).chopped(1) : "*";
+    QString patterns = PatternsOf(label);
     if (patterns == QLatin1String("*.*")) patterns = "*";
     // The dialog shows what stands before the last parenthesis: the label.
     filters << label + " (" + patterns + ")";
@@ -51,29 +56,38 @@ QString TFileDialogComponent::StartFolder() const {
   return InitialDir.isEmpty() ? QDir::currentPath() : InitialDir;
 }
 
+// ".svg" for "*.svg"; the default extension for "*.*", "*" or several patterns.
+QString TFileDialogComponent::ExtensionOf(int filter) const {
+  const QString patterns = PatternsOf(Filters.value(filter));
+  const QString extension = patterns.startsWith("*.") ? patterns.mid(1) : QString();
+  const bool single = extension.size() > 1 && !extension.contains('*') &&
+                      !extension.contains('?') && !extension.contains(' ');
+  return single ? extension : DefaultExt;
+}
+
 QString TFileDialogComponent::ResolveTypedName(const QString& typed) const {
   QString path = QFileInfo(typed).isAbsolute() ? typed : QDir(StartFolder()).filePath(typed);
-  if (QFileInfo(path).suffix().isEmpty() && !path.endsWith('.')) path += DefaultExt;
+  if (QFileInfo(path).suffix().isEmpty() && !path.endsWith('.')) path += ExtensionOf(Filter);
   return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 bool TFileDialogComponent::Execute(TDialogSeam* seam, QWidget* parent) {
-  if (seam != nullptr) {
-    seam->Log << "file: " + DialogTitle;
-    std::optional<QString> answer;
-    if (seam->TakeFileName(answer)) {
-      if (!answer || answer->isEmpty()) return false;
-      Name = ResolveTypedName(*answer);
-      return true;
-    }
-  }
-  QFileDialog dialog(parent);
-  Prepare(dialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  Name = QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
-  Filter = static_cast<int>(
-      std::max<qsizetype>(0, QtNameFilters(Filters).indexOf(dialog.selectedNameFilter())));
-  return true;
+  return AnswerOrShow<std::optional<QString>>(
+      seam, "file: " + DialogTitle,
+      [this](const std::optional<QString>& typed) {
+        if (!typed || typed->isEmpty()) return false;
+        Name = ResolveTypedName(*typed);
+        return true;
+      },
+      [this, parent] {
+        QFileDialog dialog(parent);
+        Prepare(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+        Name = QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
+        Filter = static_cast<int>(
+            std::max<qsizetype>(0, QtNameFilters(Filters).indexOf(dialog.selectedNameFilter())));
+        return true;
+      });
 }
 
 void TFileDialogComponent::Prepare(QFileDialog& dialog) const {
@@ -81,12 +95,18 @@ void TFileDialogComponent::Prepare(QFileDialog& dialog) const {
   dialog.setDirectory(StartFolder());
   dialog.setAcceptMode(IsOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(IsOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !AskBeforeReplacing);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   const QStringList filters = QtNameFilters(Filters);
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters.value(Filter));
-  dialog.setDefaultSuffix(DefaultExt.mid(1));
+  dialog.setDefaultSuffix(ExtensionOf(Filter).mid(1));
+  // A name typed without an extension gets the one of the type chosen.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [this, &dialog, filters](const QString& filter) {
+                     const auto index = static_cast<int>(filters.indexOf(filter));
+                     dialog.setDefaultSuffix(ExtensionOf(index).mid(1));
+                   });
   if (!Name.isEmpty()) dialog.selectFile(QFileInfo(Name).fileName());
 }
 

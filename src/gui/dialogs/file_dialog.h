@@ -1,8 +1,9 @@
 #pragma once
 // A file dialog that keeps its settings between showings, as a component of
 // the window that owns it: it starts in its initial folder, offers the name
-// and file type chosen last, and adds its default extension to a name typed
-// without one.
+// and file type chosen last, and adds an extension to a name typed without
+// one: the chosen file type's own (".png" for "*.png"), or the default
+// extension for a type that names none (such as "*.*").
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,10 @@ class TFileDialogComponent {
   const QString& Title() const { return DialogTitle; }
   const QString& FileName() const { return Name; }
   int FilterIndex() const { return Filter; }
+  // The file type offered first at the next showing.
+  void SelectFilter(int index) { Filter = index; }
+  // A save dialog asks before replacing a file only when told to.
+  void SetAskBeforeReplacing(bool ask) { AskBeforeReplacing = ask; }
   void SetInitialDir(const QString& dir) { InitialDir = dir; }
   const QString& InitialDirectory() const { return InitialDir; }
 
@@ -43,6 +48,7 @@ class TFileDialogComponent {
 
  private:
   QString StartFolder() const;
+  QString ExtensionOf(int filter) const;
 
   QString DialogTitle;
   bool IsOpen;
@@ -51,6 +57,7 @@ class TFileDialogComponent {
   QString Name;         // the default name, then the full path chosen last
   int Filter = 0;
   QString InitialDir;
+  bool AskBeforeReplacing = false;
 };
 
 }  // namespace kovira

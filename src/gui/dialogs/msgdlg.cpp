@@ -11,10 +11,10 @@
 #include <QStyle>
 
 #include "gui/common/charset_validator.h"
-#include "gui/dialogs/dialog_seam.h"
 #include "gui/common/text_bridge.h"
 #include "gui/common/ui_font.h"
 #include "gui/common/window_frame.h"
+#include "gui/dialogs/dialog_seam.h"
 
 namespace kovira {
 
@@ -236,12 +236,10 @@ TMsgResult ShowMsgDlgPos(const QString& text, TMsgKind kind, TMsgButtons buttons
                          std::int32_t helpContext, int x, int y, TDialogSeam* seam,
                          QWidget* parent) {
   TMsgDlgForm dialog(text, kind, buttons, helpContext, x, y, parent);
-  if (seam != nullptr) {
-    seam->Log << dialog.windowTitle() + ": " + MessageLines(text);
-    TMsgResult answer = drNone;
-    if (seam->TakeMsgResult(answer)) return answer;
-  }
-  return static_cast<TMsgResult>(dialog.exec());
+  return AnswerOrShow<TMsgResult>(
+      seam, dialog.windowTitle() + ": " + MessageLines(text),
+      [](TMsgResult answer) { return answer; },
+      [&dialog] { return static_cast<TMsgResult>(dialog.exec()); });
 }
 
 TMsgResult ShowMsgDlg(const QString& text, TMsgKind kind, TMsgButtons buttons,
@@ -254,19 +252,13 @@ namespace {
 bool RunInputBox(const QString& caption, const QStringList& prompts, QStringList& values,
                  TDialogSeam* seam, QWidget* parent) {
   TInputBoxForm box(caption, prompts, values, parent);
-  bool accepted = false;
-  std::optional<QStringList> answer;
-  bool queued = false;
-  if (seam != nullptr) {
-    seam->Log << "input: " + caption;
-    queued = seam->TakeInput(answer);
-  }
-  if (queued) {
-    if (answer) box.TypeAndAccept(*answer);
-    accepted = box.result() == drOK;
-  } else {
-    accepted = box.exec() == drOK;
-  }
+  const bool accepted = AnswerOrShow<std::optional<QStringList>>(
+      seam, "input: " + caption,
+      [&box](const std::optional<QStringList>& typed) {
+        if (typed) box.TypeAndAccept(*typed);
+        return box.result() == drOK;
+      },
+      [&box] { return box.exec() == drOK; });
   if (!accepted) return false;
   for (qsizetype i = 0; i < values.size(); ++i)
     values[i] = box.Fields()[static_cast<std::size_t>(i)]->text();

@@ -9,12 +9,12 @@
 #include <QTextBlock>
 
 #include "core/errors.h"
-#include "core/views/network_listing.h"
 #include "core/storage/text_file.h"
+#include "core/views/network_listing.h"
+#include "gui/common/window_frame.h"
 #include "gui/dialogs/dialog_seam.h"
 #include "gui/picture/network_picture.h"
 #include "gui/picture/network_view.h"
-#include "gui/common/window_frame.h"
 
 namespace kovira {
 

@@ -1,33 +1,30 @@
 #include "gui/picture/network_picture.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "core/console.h"
 #include "core/model/knowledge_base.h"
 #include "core/views/network_dot.h"
-#include "gui/dialogs/dialog_seam.h"
+#include "gui/common/text_bridge.h"
+#include "gui/common/ui_font.h"
 #include "gui/picture/dot_layout_runner.h"
 #include "gui/picture/dot_plain_parser.h"
 #include "gui/picture/layered_layout.h"
 #include "gui/picture/network_scene.h"
 #include "gui/picture/network_view.h"
 #include "gui/picture/picture_export.h"
-#include "gui/common/text_bridge.h"
-#include "gui/common/ui_font.h"
 
 namespace kovira {
 
 namespace {
 
-const QStringList kPictureFilters = {"SVG picture (*.svg)", "PNG image (*.png)"};
+enum : int { kSvgType, kPngType };  // the file types of the save dialog, in its order
 
 QPushButton* SmallButton(const QString& text, const QString& name, const QString& tip,
                          QWidget* parent) {
@@ -56,14 +53,17 @@ void FitBoxesToNames(TGraphLayout& layout, const TNetworkGraph& graph, const QFo
 
 TNetworkPicture::TNetworkPicture(TConsole& console, TDialogSeam& seam, QWidget* parent)
     : QWidget(parent),
+      sdSavePicture("Save picture", false, {"SVG picture (*.svg)", "PNG image (*.png)"}, ".svg",
+                    "Network.svg"),
       Con(console),
       Seam(seam),
       PictureScene(new QGraphicsScene(this)),
       Viewer(new TNetworkView(this)),
       lbLayout(new QLabel(this)),
-      Runner(new TDotLayoutRunner(this)),
-      LastFolder(QDir::currentPath()) {
+      Runner(new TDotLayoutRunner(this)) {
   setObjectName("pnPicture");
+  sdSavePicture.SetInitialDir(QDir::currentPath());
+  sdSavePicture.SetAskBeforeReplacing(true);
   PictureFont = WindowFont();
   PictureFont.setPixelSize(12);
   Viewer->setObjectName("gvPicture");
@@ -170,35 +170,12 @@ bool TNetworkPicture::SavePicture(const QString& path, bool png) {
 }
 
 void TNetworkPicture::btSavePictureClick() {
-  QString path;
-  bool png = false;
-  Seam.Log << "file: Save picture";
-  std::optional<QString> answer;
-  if (Seam.TakeFileName(answer)) {
-    if (!answer || answer->isEmpty()) return;
-    path = QFileInfo(*answer).isAbsolute() ? *answer : QDir(LastFolder).filePath(*answer);
-    if (QFileInfo(path).suffix().isEmpty()) path += LastPng ? ".png" : ".svg";
-    png = QFileInfo(path).suffix().compare("png", Qt::CaseInsensitive) == 0;
-  } else {
-    QFileDialog dialog(this, "Save picture", LastFolder);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(kPictureFilters);
-    dialog.selectNameFilter(kPictureFilters.value(LastPng ? 1 : 0));
-    dialog.setDefaultSuffix(LastPng ? "png" : "svg");
-    // A name typed without a type gets the one chosen in the list.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-      dialog.setDefaultSuffix(filter == kPictureFilters[1] ? "png" : "svg");
-    });
-    dialog.selectFile(LastName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    path = dialog.selectedFiles().first();
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    png = suffix == "png" || (suffix != "svg" && dialog.selectedNameFilter() == kPictureFilters[1]);
-  }
-  path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-  LastFolder = QFileInfo(path).absolutePath();
-  LastName = QFileInfo(path).fileName();
-  LastPng = png;
+  if (!sdSavePicture.Execute(&Seam, this)) return;
+  const QString path = sdSavePicture.FileName();
+  // The extension decides; a name with neither takes the type chosen.
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  const bool png = suffix == "png" || (suffix != "svg" && sdSavePicture.FilterIndex() == kPngType);
+  sdSavePicture.SelectFilter(png ? kPngType : kSvgType);
   if (!SavePicture(path, png)) {
     TTextBridge bridge;
     Con.ShowApplicationError(bridge.FromQt("Cannot create file " + path + "."));

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "core/views/network_graph.h"
+#include "gui/dialogs/file_dialog.h"
 #include "gui/picture/graph_layout.h"
 
 class QGraphicsScene;
@@ -59,6 +60,8 @@ class TNetworkPicture : public QWidget {
   QPushButton* btZoomOut;
   QPushButton* btZoomFit;
   QPushButton* btSavePicture;
+  // Offers the folder, name and type chosen last.
+  TFileDialogComponent sdSavePicture;
 
  signals:
   // The final layout of the latest rebuild is drawn (dot's, or ours when
@@ -86,10 +89,6 @@ class TNetworkPicture : public QWidget {
   QString Problem;
   QString Title;  // the network's title, for the SVG file
   int TimeLimitMs = 4000;
-
-  QString LastFolder;  // the save dialog's folder and name chosen last
-  QString LastName = "Network.svg";
-  bool LastPng = false;
 };
 
 }  // namespace kovira

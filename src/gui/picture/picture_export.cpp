@@ -53,9 +53,4 @@ bool WritePngPicture(QGraphicsScene& scene, const QString& path) {
   return image.save(path, "PNG");
 }
 
-bool WritePicture(QGraphicsScene& scene, const QString& path, const QString& title) {
-  if (path.endsWith(".svg", Qt::CaseInsensitive)) return WriteSvgPicture(scene, path, title);
-  return WritePngPicture(scene, path);
-}
-
 }  // namespace kovira

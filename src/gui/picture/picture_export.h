@@ -1,6 +1,6 @@
 #pragma once
 // Writes the picture of the network to a file: SVG (drawn as vectors) or PNG
-// (at twice the picture's natural size), chosen by the file's extension.
+// (at twice the picture's natural size).
 
 #include <QString>
 
@@ -13,7 +13,5 @@ inline constexpr double kPngScale = 2.0;
 // False when the file could not be written.
 bool WriteSvgPicture(QGraphicsScene& scene, const QString& path, const QString& title);
 bool WritePngPicture(QGraphicsScene& scene, const QString& path);
-// ".svg" writes SVG, anything else PNG.
-bool WritePicture(QGraphicsScene& scene, const QString& path, const QString& title);
 
 }  // namespace kovira

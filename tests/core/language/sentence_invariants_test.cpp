@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/interpreter.h"
 #include "core/model/knowledge_base.h"
 #include "support/recording_console.h"
+#include "support/table_invariants.h"
 
 namespace kovira {
 namespace {
@@ -63,32 +62,6 @@ std::string RandomLine(std::mt19937& random, const std::vector<std::string>& wor
   }
 }
 
-void ExpectInvariants(const TKnowledgeBase& kb, const std::string& line) {
-  int names = 0;
-  for (int n = 1; n <= kSlotCount; ++n) {
-    const TNodeSlot& node = kb.Node(n);
-    if (kb.IsFree(n)) {
-      EXPECT_TRUE(node.Links.empty()) << line << ": free slot " << n << " has links";
-      continue;
-    }
-    ++names;
-    std::set<std::tuple<int, int, int>> seen;
-    for (const TLink& link : node.Links) {
-      EXPECT_LE(link.Kind, lkSlot) << line;
-      EXPECT_FALSE(kb.IsFree(link.Slot))
-          << line << ": slot " << n << " links to " << int(link.Slot);
-      if (link.Kind == lkSlot)
-        EXPECT_FALSE(kb.IsFree(link.Fill)) << line << ": slot " << n << " fills " << int(link.Fill);
-      else
-        EXPECT_EQ(link.Fill, 1) << line;
-      EXPECT_TRUE(seen.insert({link.Kind, link.Slot, link.Fill}).second)
-          << line << ": slot " << n << " holds a link twice";
-    }
-  }
-  EXPECT_EQ(kb.NodeCount(), names) << line;
-  EXPECT_LE(names, kMaxNames) << line;
-}
-
 TEST(SentenceInvariantsTest, RandomLinesKeepTheTableSound) {
   std::mt19937 random(7);
   for (int network = 0; network < 12; ++network) {
@@ -106,8 +79,7 @@ TEST(SentenceInvariantsTest, RandomLinesKeepTheTableSound) {
       console.CommandText = line;
       interpreter.btOkClick();
       ASSERT_TRUE(console.Filter("application error: ").empty()) << line;
-      ExpectInvariants(kb, line);
-      if (HasFailure()) return;
+      ASSERT_EQ(test::TableInvariantViolation(kb, true), "") << line;
     }
   }
 }

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "core/reasoning/inheritance_search.h"
-#include "core/model/knowledge_base.h"
 #include "core/language/questions.h"
-#include "core/reasoning/search_path.h"
 #include "core/language/statements.h"
+#include "core/model/knowledge_base.h"
+#include "core/reasoning/inheritance_search.h"
+#include "core/reasoning/search_path.h"
 #include "support/network_samples.h"
 #include "support/recording_console.h"
 
@@ -122,11 +122,11 @@ class AnswerRecordTest : public ::testing::Test {
       at = step.To.Slot;
     }
     EXPECT_EQ(at, record.Decider().Node.Slot);
-    const std::vector<TSlotLink> pathLinks = record.PathLinks();
+    const std::vector<TLinkRef> pathLinks = record.PathLinks();
     ASSERT_EQ(pathLinks.size(), record.Path().size());
     for (std::size_t i = 0; i < pathLinks.size(); ++i)
-      EXPECT_EQ(pathLinks[i], (TSlotLink{record.Path()[i].From.Slot, record.Path()[i].Kind,
-                                         record.Path()[i].To.Slot, record.Path()[i].Fill}));
+      EXPECT_EQ(pathLinks[i], (TLinkRef{record.Path()[i].From.Slot, record.Path()[i].Kind,
+                                        record.Path()[i].To.Slot, record.Path()[i].Fill}));
 
     // Hidden: exactly the other reachable nodes with values of their own,
     // none of them taken before the answer.

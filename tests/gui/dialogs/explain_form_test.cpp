@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -16,6 +15,7 @@
 #include "gui/dialogs/explain_form.h"
 #include "gui/main_form.h"
 #include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 using namespace kovira;
 using kovira::test::Entries;
@@ -27,14 +27,10 @@ using kovira::test::WhenModalShown;
 class ExplainFormTest : public QObject {
   Q_OBJECT
  private:
-  std::unique_ptr<TfmMainForm> Form;
-  std::unique_ptr<QTemporaryDir> Dir;
+  test::TMainWindowFixture Main;
 
-  TfmMainForm& F() { return *Form; }
-  void Type(const QString& line) {
-    TypeText(F().cbCommand->lineEdit(), line);
-    QTest::keyClick(F().cbCommand->lineEdit(), Qt::Key_Return);
-  }
+  TfmMainForm& F() { return *Main; }
+  void Type(const QString& line) { Main.Type(line); }
   // Chooses the menu item; closeKey closes the window (OK's Enter, or Escape).
   // Returns the text shown, and what the window was, through the arguments.
   QString Explain(Qt::Key closeKey, TfmExplainForm** shownForm = nullptr) {
@@ -65,19 +61,8 @@ class ExplainFormTest : public QObject {
  private slots:
   void initTestCase() { QApplication::setApplicationName("Kovira"); }
 
-  void init() {
-    Dir = std::make_unique<QTemporaryDir>();
-    QDir::setCurrent(Dir->path());
-    Form = std::make_unique<TfmMainForm>();
-    F().Seam.ShowWhenNothingQueued = false;
-    F().show();
-    QVERIFY(QTest::qWaitForWindowActive(&F()));
-  }
-  void cleanup() {
-    Form.reset();
-    QDir::setCurrent(QDir::tempPath());
-    Dir.reset();
-  }
+  void init() { Main.Open(test::TMainWindowFixture::TShow::Active); }
+  void cleanup() { Main.Close(); }
 
   void theItemComesLastInTheEditMenuAfterASeparator() {
     const QList<QAction*> items = F().mnEdit->actions();

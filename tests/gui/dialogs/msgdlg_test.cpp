@@ -7,9 +7,10 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "gui/dialogs/dialog_seam.h"
-#include "gui/dialogs/msgdlg.h"
 #include "gui/common/ui_font.h"
+#include "gui/dialogs/dialog_seam.h"
+#include "gui/dialogs/file_dialog.h"
+#include "gui/dialogs/msgdlg.h"
 #include "gui_test_support.h"
 
 using namespace kovira;
@@ -181,6 +182,7 @@ class MsgDlgTest : public QObject {
 
   void seamAnswersWithoutShowing() {
     TDialogSeam seam;
+    seam.KeepLog = true;
     seam.MsgResults = {drNo};
     QCOMPARE(ShowMsgDlg("Sure?", mkConfirmation, {dbYes, dbNo}, 0, &seam), drNo);
     seam.ShowWhenNothingQueued = false;
@@ -293,6 +295,7 @@ class MsgDlgTest : public QObject {
 
   void seamTypesIntoTheFields() {
     TDialogSeam seam;
+    seam.KeepLog = true;
     seam.Inputs = {QStringList{"Zoo", QString(300, 'y')}, std::nullopt};
     QString title = "T", author = "A";
     QVERIFY(InputTwoLines("File information", "Title:", "Author:", title, author, &seam));
@@ -301,6 +304,31 @@ class MsgDlgTest : public QObject {
     QVERIFY(!InputLine("Set title", "Title:", title, &seam));
     QCOMPARE(title, QString("Zoo"));
     QCOMPARE(seam.Log, (QStringList{"input: File information", "input: Set title"}));
+  }
+
+  // In normal use nothing is kept per dialog; the log grows only while a
+  // test keeps it, and the answers do not depend on it.
+  void seamKeepsItsLogOnlyWhenTold() {
+    TDialogSeam seam;
+    TFileDialogComponent file("Save history", false, {"Text files (*.txt)"}, ".txt", "");
+    file.SetInitialDir("/scratch");
+    auto dialogs = [&] {
+      seam.MsgResults = {drNo};
+      seam.Inputs = {QStringList{"Zoo"}};
+      seam.FileNames = {QString("notes")};
+      QString title;
+      QCOMPARE(ShowMsgDlg("Sure?", mkConfirmation, {dbYes, dbNo}, 0, &seam), drNo);
+      QVERIFY(InputLine("Set title", "Title:", title, &seam));
+      QCOMPARE(title, QString("Zoo"));
+      QVERIFY(file.Execute(&seam, nullptr));
+      QCOMPARE(file.FileName(), QString("/scratch/notes.txt"));
+    };
+    for (int round = 0; round < 3; ++round) dialogs();
+    QVERIFY(seam.Log.isEmpty());
+    seam.KeepLog = true;
+    dialogs();
+    QCOMPARE(seam.Log,
+             (QStringList{"Confirmation: Sure?", "input: Set title", "file: Save history"}));
   }
 };
 

@@ -10,17 +10,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
 
 #include "core/views/network_listing.h"
-#include "gui/main_form.h"
 #include "gui/dialogs/netinfo_form.h"
+#include "gui/main_form.h"
 #include "gui/picture/network_picture.h"
 #include "gui/picture/network_scene.h"
 #include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 using namespace kovira;
 using kovira::test::Lines;
@@ -29,8 +29,7 @@ using kovira::test::WhenModalShown;
 class NetInfoFormTest : public QObject {
   Q_OBJECT
  private:
-  std::unique_ptr<TfmMainForm> Main;
-  std::unique_ptr<QTemporaryDir> Dir;
+  test::TMainWindowFixture Main;
 
   TfmNetInfoForm& N() { return *Main->fmNetInfoForm(); }
   QStringList Listing() {
@@ -49,17 +48,8 @@ class NetInfoFormTest : public QObject {
   }
 
  private slots:
-  void init() {
-    Dir = std::make_unique<QTemporaryDir>();
-    QDir::setCurrent(Dir->path());
-    Main = std::make_unique<TfmMainForm>();
-    Main->Seam.ShowWhenNothingQueued = false;
-  }
-  void cleanup() {
-    Main.reset();
-    QDir::setCurrent(QDir::tempPath());
-    Dir.reset();
-  }
+  void init() { Main.Open(test::TMainWindowFixture::TShow::Hidden); }
+  void cleanup() { Main.Close(); }
 
   void frameAndControls() {
     QCOMPARE(N().windowTitle(), QString("Network information"));

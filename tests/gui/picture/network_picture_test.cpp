@@ -7,11 +7,12 @@
 #include "support/network_samples.h"
 #include "support/recording_console.h"
 
+#include <QComboBox>
+#include <QFileDialog>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -49,7 +50,7 @@ class TPathOverride {
 
 class NetworkPictureTest : public QObject {
   Q_OBJECT
-  std::unique_ptr<QTemporaryDir> Dir;
+  std::unique_ptr<test::TScratchWorkingFolder> Dir;
   std::unique_ptr<test::TRecordingConsole> Console;
   std::unique_ptr<TKnowledgeBase> Kb;
   TDialogSeam Seam;
@@ -57,13 +58,13 @@ class NetworkPictureTest : public QObject {
 
   // A folder holding only a program called dot with this shell text.
   QString FakeDot(const QString& folder, const QByteArray& script) {
-    QDir().mkpath(Dir->filePath(folder));
-    QFile dot(Dir->filePath(folder + "/dot"));
+    QDir().mkpath(Dir->Path(folder));
+    QFile dot(Dir->Path(folder + "/dot"));
     if (!dot.open(QIODevice::WriteOnly)) return {};
     dot.write("#!/bin/sh\n" + script + "\n");
     dot.close();
     dot.setPermissions(dot.permissions() | QFileDevice::ExeOwner);
-    return Dir->filePath(folder);
+    return Dir->Path(folder);
   }
 
   // Rebuilds the picture and waits until its final layout is drawn.
@@ -108,12 +109,11 @@ class NetworkPictureTest : public QObject {
 
  private slots:
   void init() {
-    Dir = std::make_unique<QTemporaryDir>();
-    QDir::setCurrent(Dir->path());
+    Dir = std::make_unique<test::TScratchWorkingFolder>();
     Console = std::make_unique<test::TRecordingConsole>();
     Kb = std::make_unique<TKnowledgeBase>(*Console);
     Seam = TDialogSeam{};
-    Seam.ShowWhenNothingQueued = false;
+    test::Attach(Seam);
     Picture = std::make_unique<TNetworkPicture>(*Console, Seam);
     Picture->resize(800, 600);
   }
@@ -121,7 +121,6 @@ class NetworkPictureTest : public QObject {
     Picture.reset();
     Kb.reset();
     Console.reset();
-    QDir::setCurrent(QDir::tempPath());
     Dir.reset();
   }
 
@@ -321,6 +320,33 @@ class NetworkPictureTest : public QObject {
       for (const char* name : {"THING", "PET59", "VALUE19", "COLOUR", "A<B & \"C\">"})
         QVERIFY2(texts.contains(name), name);
     }
+  }
+
+  // The save dialog offers the folder and type chosen last, and a name typed
+  // without an extension takes the type chosen, in the dialog as through the
+  // seam. It asks before replacing a file.
+  void saveDialogFollowsTheTypeChosen() {
+    QVERIFY(RebuildAndSettle());
+    QVERIFY(QDir().mkdir("pictures"));
+    Seam.FileNames = {QString("pictures/first.png"), QString("second")};
+    Picture->btSavePicture->click();
+    Picture->btSavePicture->click();
+    QImage second;
+    QVERIFY(second.load(QDir::current().filePath("pictures/second.png"), "PNG"));
+
+    QFileDialog shown;
+    shown.setOption(QFileDialog::DontUseNativeDialog);
+    Picture->sdSavePicture.Prepare(shown);
+    QCOMPARE(QDir(shown.directory()).absolutePath(), QDir::current().filePath("pictures"));
+    QCOMPARE(shown.defaultSuffix(), QString("png"));
+    QVERIFY(!shown.testOption(QFileDialog::DontConfirmOverwrite));
+    auto* types = shown.findChild<QComboBox*>("fileTypeCombo");
+    QVERIFY(types != nullptr);
+    QCOMPARE(test::Entries(types), (QStringList{"SVG picture (*.svg)", "PNG image (*.png)"}));
+    QCOMPARE(types->currentIndex(), 1);
+    QTest::keyClick(types, Qt::Key_Up);  // the person chooses SVG
+    QCOMPARE(types->currentIndex(), 0);
+    QCOMPARE(shown.defaultSuffix(), QString("svg"));
   }
 
   void cancelledOrFailedSave() {
