@@ -106,8 +106,10 @@ void TypedLineSeeds(const std::filesystem::path& folder) {
             "TOM'S COLOUR?\n:why\nTOM'S COLOUR IS BLACK.\n:why\nIS TOM'S COLOUR GREY?\n:why\n"
             "IS TOM A DOG?\n:why\nIS TOM AN ANIMAL?\nNEW.\n!Y\n:why\nHELLO?\n:why\n");
   std::string many;
-  for (int i = 0; i < 60; ++i)
-    many += "N" + std::to_string(i) + " IS A C" + std::to_string(i) + ".\n";
+  for (int i = 0; i < 60; ++i) {
+    const std::string number = std::to_string(i);
+    many += "N" + number + " IS A C" + number + ".\n";
+  }
   WriteFile(folder / "full_table.txt", many);
 }
 

@@ -180,8 +180,10 @@ TMsgResult TTtyConsole::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgBut
   if (shown.size() == 1 && shown[0] == dbOK) return drOK;
 
   std::string choices = "[";
-  for (std::size_t i = 0; i < shown.size(); ++i)
-    choices += (i ? "/" : "") + ButtonCaptionText(shown[i]);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (i > 0) choices += '/';
+    choices += ButtonCaptionText(shown[i]);
+  }
   choices += "] ";
   for (;;) {
     std::string answer;

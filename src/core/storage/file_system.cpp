@@ -70,8 +70,9 @@ int TPosixFileSystem::CreateTempBeside(const std::string& path, std::string& tem
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   // A name that another save (or one that crashed) already uses is skipped.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = folder + "/." + base + "." + std::to_string(::getpid()) +
-               (attempt == 0 ? "" : "-" + std::to_string(attempt)) + ".tmp";
+    tempPath = folder + "/." + base + "." + std::to_string(::getpid());
+    if (attempt > 0) tempPath.append("-").append(std::to_string(attempt));
+    tempPath += ".tmp";
     handle = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (handle >= 0) return 0;
     if (errno != EEXIST) return LastError();
