@@ -9,6 +9,9 @@ BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
+# Our own builds treat every warning as an error; a plain configure (a
+# packager's) keeps the warnings but is not stopped by them.
+WERROR     := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 .PHONY: all deps build asan test test-release test-asan run bench fuzz package check-package format clean
 
@@ -18,12 +21,12 @@ deps:
 	@bash scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: deps
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKOVIRA_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKOVIRA_SANITIZE=ON $(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 test-release: build
@@ -36,22 +39,23 @@ test-asan: asan
 test: test-release test-asan
 
 # libFuzzer with clang 14, AddressSanitizer and UndefinedBehaviorSanitizer:
-# each target runs FUZZ_SECONDS from its seed corpus (fuzz/run.sh).
+# each target runs FUZZ_SECONDS from its seed corpus (fuzz/run.sh). Warnings
+# are not errors here: clang warns about things that g++ lets pass.
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_COMPILER=clang++-14 -DKOVIRA_FUZZ=ON -DKOVIRA_TESTS=OFF -DKOVIRA_WERROR=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_loader fuzz_typed_lines
+	  -DCMAKE_CXX_COMPILER=clang++-14 -DKOVIRA_FUZZ=ON -DBUILD_TESTING=OFF \
+	  -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_loader fuzz_typed_lines fuzz_dot_plain
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 run: build
 	./$(BUILD)/src/app/kovira
 
-# Benchmarks, optimised build: one question on full networks (Google
-# Benchmark), then script throughput against cat. (-O2: g++ 12 at -O3 gives
-# false -Wrestrict warnings inside std::string.)
+# Benchmarks, optimised build (Release, -O3): one question on full networks
+# (Google Benchmark), then script throughput against cat.
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
-	  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DKOVIRA_BENCH=ON -DKOVIRA_TESTS=OFF
+	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release $(WERROR) \
+	  -DKOVIRA_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./$(BENCH_BUILD)/bench/kovira_bench
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/gui/kovira_gui_bench
@@ -59,12 +63,19 @@ bench: deps
 	bash bench/startup.sh ./$(BENCH_BUILD)/src/app/kovira ./$(BENCH_BUILD)/bench/kovira_process_timer
 	bash bench/throughput.sh ./$(BENCH_BUILD)/src/app/kovira
 
-# The Debian package, from an optimised build without the tests:
+# The Debian package, from an optimised build (Release, -O3) without the tests:
 # $(PACKAGE_BUILD)/kovira_VERSION_ARCH.deb (install it with
-# `apt-get install ./kovira_*.deb`). -O2 as for bench.
+# `apt-get install ./kovira_*.deb`). Compiled and linked with Debian's
+# hardening flags from dpkg-buildflags (fortified functions, stack protector,
+# read-only relocations bound at start), every program position independent.
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: deps
-	cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
-	  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DKOVIRA_TESTS=OFF
+	cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release $(WERROR) \
+	  -DBUILD_TESTING=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
+	  "-DCMAKE_CXX_FLAGS=$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$$($(DEB_FLAGS) LDFLAGS)" \
+	  "-DCMAKE_SHARED_LINKER_FLAGS=$$($(DEB_FLAGS) LDFLAGS)" \
+	  "-DCMAKE_MODULE_LINKER_FLAGS=$$($(DEB_FLAGS) LDFLAGS)"
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 
 # Builds the package and checks its contents; installs and runs it too when

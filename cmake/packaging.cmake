@@ -14,14 +14,19 @@ IS GREY.) and ask it questions (WHAT IS TOM'S COLOUR?), which it answers by
 inheritance. It runs as a desktop program and in a terminal, where scripts
 can drive it.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_STRIP_FILES ON)
+# Every installed program is stripped as Debian strips it (CPack's own
+# stripping keeps the .comment and .note sections).
+set(CPACK_KOVIRA_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip-package.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt finds its window-system plugins at run time, so no library names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Libraries loaded at run time, which no program names: Qt's window-system
+# plugins, and libedit, which the terminal front end loads for a person at a
+# terminal.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libedit2")
 # The picture of a network is laid out by Graphviz's dot when it is there.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "graphviz")
 

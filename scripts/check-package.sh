@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package (`make package`) and checks it: its control fields
-# and its files. With --install, and by itself when run as root in CI
+# Builds the Debian package (`make package`) and checks it: its control fields,
+# its files and lintian's verdict. With --install, and by itself when run as root in CI
 # (CI=true), it also installs the package with apt-get as a person would, runs
 # the installed program, checks that the desktop's databases took in the file
 # type, and removes the package again.
@@ -46,7 +46,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = kovira ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project is at $version"
 depends=$(field Depends)
-# dpkg-shlibdeps finds the libraries the program links: Qt and libedit.
+# dpkg-shlibdeps finds the libraries the programs link (Qt, the C++ library);
+# libedit, loaded at run time, is named by the package itself.
 for library in libqt6widgets6 libedit2 libstdc++6; do
   grep -q "\b$library\b" <<< "$depends" || fail "Depends lacks $library: '$depends'"
 done
@@ -56,6 +57,7 @@ grep -q '\bgraphviz\b' <<< "$(field Recommends)" || fail "Recommends lacks graph
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
 for path in \
   ./usr/bin/kovira \
+  ./usr/libexec/kovira/kovira-desktop \
   ./usr/share/applications/org.kovira.Kovira.desktop \
   ./usr/share/metainfo/org.kovira.Kovira.metainfo.xml \
   ./usr/share/mime/packages/org.kovira.Kovira.xml \
@@ -63,11 +65,22 @@ for path in \
   ./usr/share/icons/hicolor/48x48/apps/org.kovira.Kovira.png \
   ./usr/share/icons/hicolor/scalable/mimetypes/application-x-kvr.svg \
   ./usr/share/icons/hicolor/48x48/mimetypes/application-x-kvr.png \
-  ./usr/share/man/man1/kovira.1 \
-  ./usr/share/doc/kovira/LICENSE; do
+  ./usr/share/man/man1/kovira.1.gz \
+  ./usr/share/doc/kovira/copyright \
+  ./usr/share/doc/kovira/changelog.gz; do
   grep -qx -- "$path" <<< "$contents" || fail "the package lacks $path"
 done
-[ "$failed" -eq 0 ] && echo "$deb: control fields and files as expected"
+
+# Debian's own check of the package: no error and no warning. Losing Debian's
+# hardening flags or its way of stripping shows only as information, so those
+# tags fail the check too.
+lintian_status=0
+lintian_output=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) || lintian_status=$?
+[ -z "$lintian_output" ] || printf '%s\n' "$lintian_output" >&2
+[ "$lintian_status" -eq 0 ] || fail "lintian finds errors or warnings (exit status $lintian_status)"
+lost=$(grep -E 'hardening-no-|binary-has-unneeded-section' <<< "$lintian_output" || true)
+[ -z "$lost" ] || fail "the package lacks Debian's hardening or stripping:"$'\n'"$lost"
+[ "$failed" -eq 0 ] && echo "$deb: control fields, files and lintian as expected"
 
 if [ "$install" = no ] || [ "$failed" -ne 0 ]; then exit "$failed"; fi
 

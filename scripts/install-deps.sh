@@ -13,7 +13,7 @@ packages=(
   graphviz
   xvfb xauth xdotool x11-apps
   desktop-file-utils appstream libxml2-utils shared-mime-info librsvg2-bin file groff-base
-  dpkg-dev
+  dpkg-dev lintian python3
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 

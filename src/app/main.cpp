@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,7 @@
 #include "app/desktop_launch.h"
 #include "app/display_probe.h"
 #include "app/export_dot.h"
+#include "app/standard_streams.h"
 #include "app/usage.h"
 #include "tty/tty_app.h"
 
@@ -49,9 +52,7 @@ void TryDesktop(char** argv) {
                reason.c_str());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   // Options of Qt's own (-platform, -stylesheet, ...) ask for the window.
   const kovira::TArgumentKinds kinds = kovira::ClassifyArguments(argc, argv);
   if (!kinds.ModeOption && kinds.ForeignOption && (kinds.PlatformOption || DisplayAvailable()))
@@ -85,4 +86,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kovira: no display found; using the terminal front end\n");
   }
   return kovira::RunTty(line->FileName);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kovira::KeepStandardStreamsOpen();
+  int status = 1;
+  try {
+    status = Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fflush(stdout);
+    std::fputs("kovira: out of memory\n", stderr);
+  } catch (const std::exception& error) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "kovira: %s\n", error.what());
+  }
+  return kovira::CloseStandardStreams(status);
 }

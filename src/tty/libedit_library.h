@@ -23,8 +23,12 @@ class TLibEdit {
   int (*el_set)(EditLine*, int, ...) = nullptr;
   int (*el_get)(EditLine*, int, ...) = nullptr;
   int (*el_source)(EditLine*, const char*) = nullptr;
-  void (*el_push)(EditLine*, const char*) = nullptr;
+  void (*el_wpush)(EditLine*, const wchar_t*) = nullptr;
   const char* (*el_gets)(EditLine*, int*) = nullptr;
+  int (*el_wset)(EditLine*, int, ...) = nullptr;
+  int (*el_wgetc)(EditLine*, wchar_t*) = nullptr;
+  const LineInfoW* (*el_wline)(EditLine*) = nullptr;
+  int (*el_insertstr)(EditLine*, const char*) = nullptr;
   History* (*history_init)() = nullptr;
   void (*history_end)(History*) = nullptr;
   int (*history)(History*, HistEvent*, int, ...) = nullptr;

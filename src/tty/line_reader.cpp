@@ -1,22 +1,46 @@
 #include "tty/line_reader.h"
 
+#include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace kovira {
 
+namespace {
+
+// Waits until fd has input, its end or an error to give; false when even
+// waiting fails.
+bool WaitForInput(int fd) {
+  pollfd ready{fd, POLLIN, 0};
+  for (;;) {
+    if (poll(&ready, 1, -1) >= 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+// How many of the first bytes of a UTF-8 text to keep so that at most limit
+// are kept and no character is cut; text holds more than limit bytes.
+std::size_t CutBetweenCharacters(const char* text, std::size_t limit) {
+  auto continues = [text](std::size_t at) {
+    return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;  // 10xxxxxx
+  };
+  std::size_t cut = limit;
+  for (int step = 0; step < 3 && continues(cut); ++step) --cut;
+  return continues(cut) ? limit : cut;  // not UTF-8 there: cut anywhere
+}
+
+}  // namespace
+
 bool TPlainLineReader::Fill() {
   if (Ended) return false;
-  // Keep the start of a line that has no end yet; make room for more.
+  // Keep the start of a line that has no end yet at the front.
   if (Begin > 0) {
     std::memmove(Buffer.data(), Buffer.data() + Begin, End - Begin);
     End -= Begin;
     Begin = 0;
   }
-  if (End == Buffer.size()) Buffer.resize(Buffer.size() * 2);
   if (BeforeWait) BeforeWait();
   for (;;) {
     const ssize_t got = read(Fd, Buffer.data() + End, Buffer.size() - End);
@@ -24,28 +48,52 @@ bool TPlainLineReader::Fill() {
       End += static_cast<std::size_t>(got);
       return true;
     }
-    if (got < 0 && errno == EINTR) continue;
-    Ended = true;  // the end of input, or input that cannot be read any more
-    return false;
+    if (got == 0) break;
+    if (errno == EINTR) continue;
+    // Nothing to read yet is no end: only the writer closing its end is.
+    if ((errno == EAGAIN || errno == EWOULDBLOCK) && WaitForInput(Fd)) continue;
+    Error = errno;
+    break;
+  }
+  Ended = true;
+  return false;
+}
+
+void TPlainLineReader::DropRestOfLine() {
+  Begin = End;
+  while (Fill()) {
+    const void* lineEnd = std::memchr(Buffer.data(), '\n', End);
+    if (lineEnd != nullptr) {
+      Begin = static_cast<std::size_t>(static_cast<const char*>(lineEnd) - Buffer.data()) + 1;
+      return;
+    }
+    Begin = End;
   }
 }
 
 bool TPlainLineReader::ReadLine(std::string_view, std::string_view, std::string& line) {
-  std::size_t searched = Begin;
+  std::size_t searched = 0;  // bytes of this line already searched for its end
   for (;;) {
-    const char* from = Buffer.data() + searched;
-    const char* lineEnd = static_cast<const char*>(std::memchr(from, '\n', End - searched));
+    const char* start = Buffer.data() + Begin;
+    const std::size_t held = End - Begin;
+    const void* lineEnd = std::memchr(start + searched, '\n', held - searched);
     if (lineEnd != nullptr) {
-      std::size_t n = static_cast<std::size_t>(lineEnd - (Buffer.data() + Begin));
-      const std::size_t next = Begin + n + 1;
-      if (n > 0 && Buffer[Begin + n - 1] == '\r') --n;
-      line.assign(Buffer.data() + Begin, n);
-      Begin = next;
+      std::size_t n = static_cast<std::size_t>(static_cast<const char*>(lineEnd) - start);
+      Begin += n + 1;
+      if (n > kMaxLineBytes)
+        n = CutBetweenCharacters(start, kMaxLineBytes);
+      else if (n > 0 && start[n - 1] == '\r')
+        --n;
+      line.assign(start, n);
       return true;
     }
-    searched = End - Begin;  // offset from the line's start, kept across Fill
+    if (held > kMaxLineBytes) {
+      line.assign(start, CutBetweenCharacters(start, kMaxLineBytes));
+      DropRestOfLine();
+      return true;
+    }
+    searched = held;
     if (!Fill()) break;
-    searched = Begin + searched;
   }
   if (Begin == End) return false;
   // The last line of input has no line feed.

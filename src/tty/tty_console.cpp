@@ -9,6 +9,7 @@
 #include "core/language/help_text.h"
 #include "core/storage/text_file.h"
 #include "core/views/network_listing.h"
+#include "core/views/visible_text.h"
 
 namespace kovira {
 
@@ -52,14 +53,23 @@ void TTtyConsole::Attach(const TKnowledgeBase& kb, TInterpreter& interpreter) {
   Interp = &interpreter;
 }
 
+void TTtyConsole::WriteLine(std::FILE* to, std::string_view utf8) {
+  ForEachVisiblePiece(
+      utf8, [to](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), to); });
+  std::fputc('\n', to);
+}
+
 void TTtyConsole::WriteOut(std::string_view utf8) {
+  WriteLine(Out, utf8);
+}
+
+void TTtyConsole::WriteOwnText(std::string_view utf8) {
   std::fwrite(utf8.data(), 1, utf8.size(), Out);
   std::fputc('\n', Out);
 }
 
 void TTtyConsole::FrameLine(std::string_view utf8) {
-  std::fwrite(utf8.data(), 1, utf8.size(), Frame);
-  std::fputc('\n', Frame);
+  WriteLine(Frame, utf8);
 }
 
 void TTtyConsole::Flush() {
@@ -144,17 +154,23 @@ TMsgResult TTtyConsole::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgBut
                                    std::int32_t) {
   const std::string_view caption =
       kind == mkCustom ? std::string_view("Kovira") : KindCaption(kind);
+  // A carriage return is the dialog's own line break: the text is split
+  // there first, and each of its lines is then shown as text.
   std::string& line = DialogLine;
   line.assign(caption);
   line += ": ";
-  if (IsAscii(text))
-    line += text;
-  else
-    line += Converter.ToUtf8(text);
-  if (text.find('\r') != std::string_view::npos)  // most dialogs have one line
-    std::replace(line.begin() + static_cast<std::ptrdiff_t>(caption.size()), line.end(), '\r',
-                 '\n');
-  FrameLine(line);
+  for (std::string_view rest = text;;) {
+    const std::size_t lineEnd = rest.find('\r');
+    const std::string_view piece = rest.substr(0, lineEnd);
+    if (IsAscii(piece))
+      line += piece;
+    else
+      line += Converter.ToUtf8(piece);
+    FrameLine(line);
+    if (lineEnd == std::string_view::npos) break;
+    rest.remove_prefix(lineEnd + 1);
+    line.clear();
+  }
   if (buttons == TMsgButtons{dbOK}) return drOK;  // an error or a note: nothing to answer
 
   std::vector<int> shown;
@@ -164,8 +180,10 @@ TMsgResult TTtyConsole::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgBut
   if (shown.size() == 1 && shown[0] == dbOK) return drOK;
 
   std::string choices = "[";
-  for (std::size_t i = 0; i < shown.size(); ++i)
-    choices += (i ? "/" : "") + ButtonCaptionText(shown[i]);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (i > 0) choices += '/';
+    choices += ButtonCaptionText(shown[i]);
+  }
   choices += "] ";
   for (;;) {
     std::string answer;
@@ -220,11 +238,11 @@ void TTtyConsole::ShowWindowText(const std::vector<std::string>& lines) {
 }
 
 void TTtyConsole::ShowHelpWindow(bool) {
-  for (std::string_view line : HelpTextLines()) WriteOut(line);
+  for (std::string_view line : HelpTextLines()) WriteOwnText(line);
 }
 
 void TTtyConsole::ShowAboutWindow() {
-  for (std::string_view line : AboutTextLines()) WriteOut(line);
+  for (std::string_view line : AboutTextLines()) WriteOwnText(line);
 }
 
 void TTtyConsole::CloseMainWindow() {

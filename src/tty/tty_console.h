@@ -3,6 +3,9 @@
 // screen's content: every history line, and the text of every window shown.
 // Standard error holds the dialogs, the prompts and the window's frame (a
 // changed caption or status text). Text is UTF-8 outside, Windows-1250 inside.
+// Every line is written as text: a control character in it (from a name, a
+// title or a file name) is shown as "?", so that only the line ends written
+// here reach the terminal.
 
 #include <array>
 #include <cstdio>
@@ -53,14 +56,20 @@ class TTtyConsole : public TConsole {
   // Shows a window's text (lines in the program's character set) on
   // standard output, outside the history.
   void ShowWindowText(const std::vector<std::string>& lines);
-  // Writes a line of the window's frame to standard error (UTF-8).
+  // Writes a line of the window's frame to standard error (UTF-8, shown as
+  // text).
   void FrameLine(std::string_view utf8);
   // Writes out what standard output and standard error still hold.
   void Flush();
   TCharsetConverter& Charset() { return Converter; }
 
  private:
+  // A line shown as text, followed by a line feed.
+  static void WriteLine(std::FILE* to, std::string_view utf8);
   void WriteOut(std::string_view utf8);
+  // A line of the program's own fixed text (Help, About), which may hold a
+  // tab, written as it is.
+  void WriteOwnText(std::string_view utf8);
   // Reads one answer; in a script the prompt is written as a line of its own.
   bool Ask(std::string_view promptUtf8, std::string_view initialUtf8, std::string& answerUtf8);
   bool ReadField(std::string_view prompt, std::string& value);

@@ -8,7 +8,7 @@ set -u
 kovira=$1
 shot=${2:-}  # where to keep the screenshot (PNG), optional
 
-for tool in xvfb-run xdotool xwd; do
+for tool in Xvfb xdotool xwd; do
   if ! command -v "$tool" > /dev/null; then echo "SKIP: $tool is missing"; exit 77; fi
 done
 
@@ -21,6 +21,10 @@ cat > session.sh <<'INNER'
 set -u
 kovira=$1
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# The server may refuse its very first clients for a moment after it says it
+# is ready: wait until a client gets through, bounded.
+for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
+xdotool getmouselocation > /dev/null || { echo "no display $DISPLAY"; exit 1; }
 "$kovira" > kovira.out 2> kovira.err &
 pid=$!
 window=$(xdotool search --sync --onlyvisible --name '^Kovira$' | head -n 1)
@@ -61,9 +65,17 @@ wait $pid
 INNER
 chmod +x session.sh
 
-# Searching from a number of its own: two checks started at once (two build
-# folders, say) would otherwise race for the same free display.
-if ! xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1024x768x24" ./session.sh "$kovira"; then
+# Xvfb picks a free display itself and writes its number once it accepts
+# clients (-displayfd): two checks started at once cannot race for one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> display.txt 2> xvfb.err &
+xvfb=$!
+trap 'kill $xvfb 2> /dev/null; wait $xvfb 2> /dev/null; rm -rf "$scratch"' EXIT
+for _ in $(seq 100); do
+  if [ -s display.txt ] || ! kill -0 $xvfb 2> /dev/null; then break; fi
+  sleep 0.1
+done
+if [ ! -s display.txt ]; then echo "Xvfb did not start"; cat xvfb.err; exit 1; fi
+if ! DISPLAY=":$(head -n 1 display.txt)" ./session.sh "$kovira"; then
   echo "session failed"; cat kovira.err 2> /dev/null; exit 1
 fi
 

@@ -22,3 +22,12 @@ kvr_cat_network() {
   kvr_node BLACK 0 0 46
   kvr_node COLOUR 0 0 64
 }
+
+# kvr_slot NAME: the slot that NAME hashes to (the sum of its bytes modulo
+# 101, and 1 for 0), the one it takes when no other name is there first.
+kvr_slot() {
+  local LC_ALL=C sum=0 i
+  for ((i = 0; i < ${#1}; i++)); do sum=$((sum + $(printf %d "'${1:i:1}"))); done
+  sum=$((sum % 101))
+  echo $((sum == 0 ? 1 : sum))
+}

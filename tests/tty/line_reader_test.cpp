@@ -1,8 +1,12 @@
-// Plain lines from a script: line ends, long lines, and the flush before a wait.
+// Plain lines from a script: line ends, lines past the limit, the flush
+// before a wait, input that is not ready yet, and input that cannot be read.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,7 +40,7 @@ class PipeTest : public ::testing::Test {
 };
 
 TEST_F(PipeTest, LinesEndInLfOrCrLfAndTheLastNeedsNoEnd) {
-  const std::string longLine(200000, 'x');  // more than one block of input
+  const std::string longLine(kMaxLineBytes, 'x');  // the longest kept, read in several blocks
   std::thread writer([&] {
     Write("TOM IS A CAT.\r\n\nsecond\n" + longLine + "\nlast\r");
     CloseInput();
@@ -65,6 +69,77 @@ TEST_F(PipeTest, WhatWasWrittenIsFlushedBeforeTheReaderWaits) {
   ASSERT_TRUE(reader.ReadLine("", "", line));
   events.push_back(line);
   EXPECT_EQ(events, (std::vector<std::string>{"flush", "one", "two", "flush", "three"}));
+}
+
+TEST_F(PipeTest, ALineKeepsItsFirst64KiBBetweenCharactersAndTheRestIsDropped) {
+  std::string cutAccents = "x";
+  for (std::size_t i = 0; i < kMaxLineBytes; ++i) cutAccents += "\xc3\x81";  // Á
+  const std::string atLimit(kMaxLineBytes, 'a');
+  std::thread writer([&] {
+    Write("short\n" + atLimit + "\n" + std::string(3 * kMaxLineBytes, 'b') + "\r\nafter\n" +
+          cutAccents + "\n" + std::string(kMaxLineBytes + 5, 'c'));
+    CloseInput();
+  });
+  TPlainLineReader reader(Fds[0]);
+  const std::vector<std::string> lines = ReadAll(reader);
+  writer.join();
+  // "x" and 32,767 whole letters: the cut does not split the next one.
+  const std::string keptAccents = cutAccents.substr(0, kMaxLineBytes - 1);
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"short", atLimit, std::string(kMaxLineBytes, 'b'), "after",
+                                      keptAccents, std::string(kMaxLineBytes, 'c')}));
+  EXPECT_EQ(reader.ReadError(), 0);
+}
+
+TEST_F(PipeTest, ALineWhoseEndComesInTheReadThatPassesTheLimitIsCutToo) {
+  TPlainLineReader reader(Fds[0]);
+  std::promise<void> wantsMore;
+  int waits = 0;
+  reader.BeforeWait = [&] {
+    if (++waits == 2) wantsMore.set_value();
+  };
+  std::thread writer([&] {
+    Write(std::string(kMaxLineBytes, 'd'));
+    wantsMore.get_future().wait();  // the reader holds the line's start
+    Write("dd\nnext\n");
+    CloseInput();
+  });
+  const std::vector<std::string> lines = ReadAll(reader);
+  writer.join();
+  EXPECT_EQ(lines, (std::vector<std::string>{std::string(kMaxLineBytes, 'd'), "next"}));
+}
+
+TEST_F(PipeTest, InputNotReadyYetIsWaitedForUntilTheWriterClosesItsEnd) {
+  ASSERT_EQ(fcntl(Fds[0], F_SETFL, fcntl(Fds[0], F_GETFL) | O_NONBLOCK), 0);
+  TPlainLineReader reader(Fds[0]);
+  // The writer sends each line once the reader is about to wait for it.
+  std::promise<void> waiting[2];
+  int waits = 0;
+  reader.BeforeWait = [&] {
+    if (waits < 2) waiting[waits++].set_value();
+  };
+  std::thread writer([&] {
+    waiting[0].get_future().wait();
+    Write("one\n");
+    waiting[1].get_future().wait();
+    Write("two\n");
+    CloseInput();
+  });
+  const std::vector<std::string> lines = ReadAll(reader);
+  writer.join();
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(reader.ReadError(), 0);
+}
+
+TEST(PlainLineReaderTest, InputThatCannotBeReadEndsWithItsError) {
+  const int folder = open("/", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(folder, 0);
+  TPlainLineReader reader(folder);
+  std::string line;
+  EXPECT_FALSE(reader.ReadLine("", "", line));
+  EXPECT_EQ(reader.ReadError(), EISDIR);
+  EXPECT_FALSE(reader.ReadLine("", "", line));
+  close(folder);
 }
 
 }  // namespace

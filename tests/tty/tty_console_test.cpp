@@ -82,5 +82,29 @@ TEST_F(TtyConsoleTest, DialogsKeepTheirPlaceAmongHistoryLinesWhenBothStreamsShar
   EXPECT_EQ(std::string(buffer, n), "one\nError: two\nlines\nthree\n");
 }
 
+TEST_F(TtyConsoleTest, ControlCharactersFromOutsideAreShownAsTextAndOnlyTheDialogsCrBreaksALine) {
+  {
+    TTtyConsole console(Reader, Out, Err, Dir.string());
+    console.AddHistoryLine("48. TOM\x1b]0;PWNED\x07, Links : nil");
+    console.ShowWindowText({"COL\nOUR", "BLACK\r\x7f"});
+    console.SetWindowCaption("Kovira - Cats\nError: forged");
+    console.SetStatusText("Author: Anna\x1b[2J");
+    console.ShowMsgDlg("ERROR in /tmp/n\x1b[2J\x07.kvr file!\rIt ends\ninside a record.", mkError,
+                       {dbOK}, 0);
+    console.Flush();
+  }
+  std::rewind(Out);
+  std::rewind(Err);
+  char buffer[512] = {};
+  std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, Out);
+  EXPECT_EQ(std::string(buffer, n), "48. TOM?]0;PWNED?, Links : nil\nCOL?OUR\nBLACK??\n");
+  n = std::fread(buffer, 1, sizeof buffer - 1, Err);
+  EXPECT_EQ(std::string(buffer, n),
+            "Kovira - Cats?Error: forged\n"
+            "Author: Anna?[2J\n"
+            "Error: ERROR in /tmp/n?[2J?.kvr file!\n"
+            "It ends?inside a record.\n");
+}
+
 }  // namespace
 }  // namespace kovira

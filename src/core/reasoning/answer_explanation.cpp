@@ -59,10 +59,9 @@ std::string WithArticle(const TName& name) {
   return (StartsWithVowel(name.View()) ? "an " : "a ") + Shown(name);
 }
 
-std::string Capitalised(std::string text) {
+void Capitalise(std::string& text) {
   if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
     text.front() = static_cast<char>(text.front() - 32);
-  return text;
 }
 
 std::string JoinAnd(const std::vector<std::string>& items) {
@@ -104,7 +103,10 @@ class TExplainer {
   }
 
  private:
-  void Say(std::string line) { Lines.push_back(Capitalised(std::move(line))); }
+  void Say(std::string line) {
+    Capitalise(line);
+    Lines.push_back(std::move(line));
+  }
 
   // The asked node as the question names it: an individual bare, a class
   // with its article.

@@ -43,7 +43,8 @@ std::string DotQuoted(std::string_view text) {
 }
 
 std::string DotNodeId(int slot) {
-  return "n" + std::to_string(slot);
+  // Appended, not "literal" + string, of which g++ 12 at -O3 warns falsely.
+  return std::string("n").append(std::to_string(slot));
 }
 
 std::string NetworkDot(const TNetworkGraph& graph, const TGraphHighlight& highlight) {

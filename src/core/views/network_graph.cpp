@@ -12,7 +12,8 @@ bool InTable(int slot) {
 }
 
 std::string FreeSlotLabel(int slot) {
-  return "#" + std::to_string(slot);
+  // Appended, not "literal" + string, of which g++ 12 at -O3 warns falsely.
+  return std::string("#").append(std::to_string(slot));
 }
 
 }  // namespace

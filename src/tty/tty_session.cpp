@@ -1,0 +1,101 @@
+#include "tty/tty_session.h"
+
+#include <cstring>
+#include <new>
+
+#include "core/interpreter.h"
+#include "core/model/knowledge_base.h"
+#include "core/reasoning/answer_explanation.h"
+#include "core/storage/outside_file.h"
+
+namespace kovira {
+
+namespace {
+
+// The main window's menu items, as lines of their own.
+bool RunMenuLine(const std::string& line, TTtyConsole& console, TKnowledgeBase& kb,
+                 TInterpreter& interpreter) {
+  if (line.empty() || line[0] != ':') return false;  // every menu line starts so
+  std::string lower = line;
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  if (lower == ":title") {
+    interpreter.mnTitleClick();
+  } else if (lower == ":author") {
+    interpreter.mnAuthorClick();
+  } else if (lower == ":trace") {
+    kb.SetTraceOn(!kb.IsTraceOn());
+    console.FrameLine(kb.IsTraceOn() ? "Show trim comment: on" : "Show trim comment: off");
+  } else if (lower == ":netinfo") {
+    console.ShowNetInfoWindow();
+  } else if (lower == ":help") {
+    console.ShowHelpWindow(false);
+  } else if (lower == ":about") {
+    console.ShowAboutWindow();
+  } else if (lower == ":why") {  // Explain answer
+    console.ShowWindowText(ExplainAnswer(kb));
+  } else if (lower == ":close") {
+    console.CloseMainWindow();
+  } else if (lower == ":undo") {
+    interpreter.mnUndoClick();
+  } else if (lower == ":redo") {
+    interpreter.mnRedoClick();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunTtySession(TLineReader& reader, TTtyConsole& console,
+                  const std::optional<std::string>& fileName) {
+  TKnowledgeBase kb(console);
+  TInterpreter interpreter(kb);
+  console.Attach(kb, interpreter);
+  interpreter.FormCreate();
+  if (fileName) OpenOutsideFile(interpreter, console, *fileName, false);
+
+  const bool interactive = reader.Interactive();
+  int status = 0;
+  // In a terminal, end of input (Ctrl+D) is a close request that may be
+  // refused; input that keeps ending cannot answer the question, so it ends.
+  int endsInARow = 0;
+  std::string raw;  // both kept between lines so that their room is reused
+  std::string line;
+  while (!console.Closing()) {
+    bool lineRead = false;
+    try {
+      if (interactive) console.Flush();
+      lineRead = reader.ReadLine("> ", "", raw);
+      if (!lineRead) {
+        if (reader.ReadError() != 0 || !interactive || ++endsInARow >= 3) break;
+        console.FrameLine("");  // the terminal's cursor still stands after the prompt
+        console.CloseMainWindow();
+        continue;
+      }
+      endsInARow = 0;
+      console.Charset().FromUtf8(raw, line);
+      if (!RunMenuLine(line, console, kb, interpreter)) {
+        console.SetCommandText(line);
+        interpreter.btOkClick();
+      }
+    } catch (const std::bad_alloc&) {
+      status = 1;
+      if (!lineRead) {
+        console.FrameLine("kovira: out of memory while reading a line");
+        break;
+      }
+      console.FrameLine("kovira: out of memory: the last line was not carried out in full");
+    }
+  }
+  if (reader.ReadError() != 0) {
+    console.FrameLine(std::string("kovira: cannot read standard input: ") +
+                      std::strerror(reader.ReadError()));
+    status = 1;
+  }
+  console.Flush();
+  return status;
+}
+
+}  // namespace kovira
