@@ -75,9 +75,11 @@ int RunTty(const std::optional<std::string>& fileName) {
   } else {
     reader = std::make_unique<TPlainLineReader>(STDIN_FILENO);
   }
+  // Kept as the system's bytes; with no working folder, relative names are
+  // refused rather than taken somewhere else.
   std::error_code error;
-  std::string workDir = std::filesystem::current_path(error).string();
-  if (error) workDir = "/";
+  std::string workDir = std::filesystem::current_path(error).native();
+  if (error) workDir.clear();
 
   TTtyConsole console(*reader, stdout, stderr, workDir);
   if (auto* plain = dynamic_cast<TPlainLineReader*>(reader.get()))
@@ -86,7 +88,7 @@ int RunTty(const std::optional<std::string>& fileName) {
   TInterpreter interpreter(kb);
   console.Attach(kb, interpreter);
   interpreter.FormCreate();
-  if (fileName) OpenOutsideFile(interpreter, console, *fileName, false);
+  if (fileName) OpenOutsideFile(interpreter, *fileName, false);
 
   // In a terminal, end of input (Ctrl+D) is a close request that may be
   // refused; input that keeps ending cannot answer the question, so it ends.

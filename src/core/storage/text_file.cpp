@@ -4,14 +4,17 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/storage/charset.h"
 #include "core/errors.h"
+#include "core/storage/charset.h"
 
 namespace kovira {
 
-void WriteTextFile(const std::string& fileName, const std::vector<std::string>& lines) {
+void WriteTextFile(const TFilePath& path, const std::vector<std::string>& lines) {
+  const std::string fileName = DisplayName(path);
+  if (const std::string why = WhyUnusable(path); !why.empty())
+    throw EKoviraError("Cannot create file " + fileName + ": " + why);
   TCharsetConverter charset;
-  std::FILE* file = std::fopen(charset.ToUtf8(fileName).c_str(), "wb");
+  std::FILE* file = std::fopen(path.System().c_str(), "wb");
   if (file == nullptr) throw EKoviraError("Cannot create file " + fileName + ".");
   bool ok = true;
   for (const std::string& line : lines) {
