@@ -40,7 +40,7 @@ test: test-release test-asan
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++-14 -DKOVIRA_FUZZ=ON -DKOVIRA_TESTS=OFF -DKOVIRA_WERROR=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_loader fuzz_typed_lines
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_loader fuzz_typed_lines fuzz_dot_plain
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 run: build

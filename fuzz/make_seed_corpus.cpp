@@ -1,6 +1,8 @@
 // Writes the seed corpus of the fuzz targets: network files made by the
-// program's own saver, and scripts of typed lines. Run it from the source
-// folder's fuzz/ to renew fuzz/corpus/ (the files are committed):
+// program's own saver, scripts of typed lines, and the layouts Graphviz's
+// `dot -Tplain` makes of the sample networks of the dot_plain target (left
+// out when dot is not installed). Run it from the source folder to renew
+// fuzz/corpus/ (the files are committed):
 //   build/fuzz/fuzz_make_seed_corpus fuzz/corpus
 
 #include <cstdio>
@@ -9,7 +11,10 @@
 #include <random>
 #include <string>
 
+#include "core/storage/charset.h"
 #include "core/storage/network_file.h"
+#include "core/views/network_dot.h"
+#include "dot_plain_networks.h"
 #include "support/memory_file_system.h"
 #include "support/network_samples.h"
 #include "support/recording_console.h"
@@ -106,6 +111,31 @@ void TypedLineSeeds(const std::filesystem::path& folder) {
   WriteFile(folder / "full_table.txt", many);
 }
 
+// A word for the shell: in single quotes, each quote in it ended and escaped.
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+void DotPlainSeeds(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (const kovira::fuzz::TSampleGraph& sample : kovira::fuzz::DotPlainSampleGraphs()) {
+    const std::filesystem::path file = folder / (sample.Name + ".plain");
+    const std::string command = "dot -Tplain -o " + ShellQuoted(file.string());
+    FILE* dot = popen(command.c_str(), "w");
+    if (dot == nullptr) return;
+    const std::string text = Cp1250ToUtf8(NetworkDot(sample.Graph));
+    std::fwrite(text.data(), 1, text.size(), dot);
+    if (pclose(dot) != 0) {
+      std::fprintf(stderr, "dot failed (is Graphviz installed?): no layouts written\n");
+      std::filesystem::remove(file);
+      return;
+    }
+    std::printf("%s (%ju bytes)\n", file.c_str(), std::filesystem::file_size(file));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,5 +145,6 @@ int main(int argc, char** argv) {
   }
   LoaderSeeds(std::filesystem::path(argv[1]) / "loader");
   TypedLineSeeds(std::filesystem::path(argv[1]) / "typed_lines");
+  DotPlainSeeds(std::filesystem::path(argv[1]) / "dot_plain");
   return 0;
 }

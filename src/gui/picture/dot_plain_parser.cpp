@@ -13,6 +13,13 @@ namespace {
 
 constexpr double kPointsPerInch = 72.0;
 constexpr double kArrowLength = 10.0;  // dot's arrowhead at arrowsize 1
+// No layout of a network of 101 names comes near this, in points (a full
+// network's is some 700 by 3,200): a larger length or coordinate is not a
+// layout, and a picture that large would show nothing.
+constexpr double kLargestExtent = 1e6;
+// dot scales a layout only when told to; it is not told.
+constexpr double kSmallestScale = 1e-3;
+constexpr double kLargestScale = 1e3;
 
 // The words of a line; a quoted word loses its quotes and its escapes.
 std::optional<QList<QByteArray>> Words(const QByteArray& line) {
@@ -42,7 +49,9 @@ std::optional<QList<QByteArray>> Words(const QByteArray& line) {
       }
       if (!closed) return std::nullopt;
     } else {
-      while (i < n && line[i] != ' ') word += line[i++];
+      const qsizetype start = i;
+      while (i < n && line[i] != ' ') ++i;
+      word = line.mid(start, i - start);
     }
     words << word;
   }
@@ -68,8 +77,9 @@ class TPlainReader {
  public:
   explicit TPlainReader(const TNetworkGraph& graph) : Graph(graph), Matched(graph.Edges.size()) {
     Layout.Curves.resize(graph.Edges.size());
+    TCharsetConverter charset;  // one for all: opening one costs more than a label
     for (const TGraphEdge& edge : graph.Edges)
-      Labels.push_back(QByteArray::fromStdString(Cp1250ToUtf8(edge.Label)));
+      Labels.push_back(QByteArray::fromStdString(charset.ToUtf8(edge.Label)));
   }
 
   bool Line(const QList<QByteArray>& w) {
@@ -102,17 +112,35 @@ class TPlainReader {
   }
 
  private:
-  QPointF Point(double x, double y) const {
-    return {x * Scale * kPointsPerInch, Height - y * Scale * kPointsPerInch};
+  // A coordinate of the output in points, when it is a sane one.
+  std::optional<double> InPoints(const QByteArray& word) const {
+    const auto value = Number(word);
+    if (!value) return std::nullopt;
+    const double points = *value * Scale * kPointsPerInch;
+    if (!(std::abs(points) <= kLargestExtent)) return std::nullopt;
+    return points;
+  }
+  std::optional<double> Length(const QByteArray& word) const {
+    const auto points = InPoints(word);
+    if (!points || *points < 0) return std::nullopt;
+    return points;
+  }
+  // y grows downwards in the picture, upwards in dot's output.
+  std::optional<QPointF> Point(const QByteArray& x, const QByteArray& y) const {
+    const auto px = InPoints(x), py = InPoints(y);
+    if (!px || !py) return std::nullopt;
+    return QPointF(*px, Height - *py);
   }
 
   bool GraphLine(const QList<QByteArray>& w) {
     if (w.size() != 4 || HaveGraph) return false;
-    const auto scale = Number(w[1]), width = Number(w[2]), height = Number(w[3]);
-    if (!scale || !width || !height || *scale <= 0) return false;
+    const auto scale = Number(w[1]);
+    if (!scale || *scale < kSmallestScale || *scale > kLargestScale) return false;
     Scale = *scale;
-    Width = *width * Scale * kPointsPerInch;
-    Height = *height * Scale * kPointsPerInch;
+    const auto width = Length(w[2]), height = Length(w[3]);
+    if (!width || !height) return false;
+    Width = *width;
+    Height = *height;
     HaveGraph = true;
     return true;
   }
@@ -120,39 +148,42 @@ class TPlainReader {
   bool NodeLine(const QList<QByteArray>& w) {
     if (!HaveGraph || w.size() < 6) return false;
     const int slot = SlotOf(w[1]);
-    const auto x = Number(w[2]), y = Number(w[3]), width = Number(w[4]), height = Number(w[5]);
-    if (slot == 0 || !x || !y || !width || !height) return false;
+    const auto centre = Point(w[2], w[3]);
+    const auto width = Length(w[4]), height = Length(w[5]);
+    // Every node has a name to show: a box without width or height is not dot's.
+    if (slot == 0 || !centre || !width || !height || *width == 0 || *height == 0) return false;
     bool known = false;
     for (const TGraphNode& node : Graph.Nodes) known = known || node.Slot == slot;
     if (!known || Layout.Boxes.count(slot) != 0) return false;
-    const QSizeF size(*width * Scale * kPointsPerInch, *height * Scale * kPointsPerInch);
-    const QPointF centre = Point(*x, *y);
-    Layout.Boxes[slot] = QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
+    const QSizeF size(*width, *height);
+    Layout.Boxes[slot] = QRectF(*centre - QPointF(*width / 2, *height / 2), size);
     return true;
   }
 
   bool EdgeLine(const QList<QByteArray>& w) {
     if (!HaveGraph || w.size() < 4) return false;
     const int from = SlotOf(w[1]), to = SlotOf(w[2]);
+    // The count of points is believed only as far as the line holds them.
     bool ok = false;
-    const int count = w[3].toInt(&ok);
-    if (!ok || count < 2 || (count - 1) % 3 != 0) return false;
+    const qsizetype count = w[3].toInt(&ok);
+    if (!ok || count < 4 || (count - 1) % 3 != 0 || count > (w.size() - 4) / 2) return false;
     const qsizetype rest = w.size() - 4 - 2 * count;
     if (rest != 2 && rest != 5) return false;  // [label x y] style colour
     TEdgeCurve curve;
-    for (int i = 0; i < count; ++i) {
-      const auto x = Number(w[4 + 2 * i]), y = Number(w[5 + 2 * i]);
-      if (!x || !y) return false;
-      curve.Points << Point(*x, *y);
+    curve.Points.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+      const auto point = Point(w[4 + 2 * i], w[5 + 2 * i]);
+      if (!point) return false;
+      curve.Points << *point;
     }
     QByteArray label;
     if (rest == 5) {
       const qsizetype at = 4 + 2 * count;
-      const auto x = Number(w[at + 1]), y = Number(w[at + 2]);
-      if (!x || !y) return false;
+      const auto centre = Point(w[at + 1], w[at + 2]);
+      if (!centre) return false;
       label = w[at];
       curve.HasLabel = true;
-      curve.LabelCentre = Point(*x, *y);
+      curve.LabelCentre = *centre;
     }
     const QByteArray& colour = w.last();
     const QPointF end = curve.Points.last();

@@ -125,10 +125,57 @@ class DotPlainParserTest : public QObject {
     QTest::newRow("not finite") << replaced("0.91667", "nan");
     QTest::newRow("open quote") << replaced("MOOD 1.5833", "\"MOOD 1.5833");
     QTest::newRow("unknown line") << replaced("stop", "stop\nfoo bar");
+    // Numbers meant to overflow, exhaust memory or make the picture blank.
+    const char* const firstEdge = "edge n38 n14 7";
+    for (const char* count :
+         {"1073741824", "2147483647", "-2147483648", "99999999999", "-5", "1", "10", "-1"})
+      QTest::addRow("a link's count of points %s", count)
+          << replaced(firstEdge, QByteArray("edge n38 n14 ") + count);
+    const char* const graphLine = "graph 1 2.8056 1.25";
+    for (const char* line :
+         {"graph 1e307 2.8056 1.25", "graph 0 2.8056 1.25", "graph -1 2.8056 1.25",
+          "graph 1e-300 2.8056 1.25", "graph 1e9 2.8056 1.25", "graph 1 1e307 1.25",
+          "graph 1 2.8056 1e307", "graph 1 inf 1.25", "graph 1 2.8056 nan", "graph 1 -2.8056 1.25",
+          "graph 1 2.8056 -1.25", "graph 1 1e5 1.25", "graph 1000 1e4 1.25"})
+      QTest::addRow("%s", line) << replaced(graphLine, line);
+    const char* const tomLine = "node n38 1.375 0.15278 0.75 0.30556";
+    for (const char* line :
+         {"node n38 1e300 0.15278 0.75 0.30556", "node n38 1.375 -1e300 0.75 0.30556",
+          "node n38 1.375 0.15278 1e300 0.30556", "node n38 1.375 0.15278 0.75 -0.30556", "node n38 1.375 0.15278 0 0",
+          "node n38 1.375 0.15278 -inf 0.30556", "node n38 1.375 2e4 0.75 0.30556",
+          "node n38 -2e4 0.15278 0.75 0.30556"})
+      QTest::addRow("%s", line) << replaced(tomLine, line);
+    QTest::newRow("a point of a link far away") << replaced("1.2166 0.37757", "1.2166 1e7");
+    QTest::newRow("a point of a link not finite") << replaced("1.2166 0.37757", "1.2166 inf");
+    QTest::newRow("a label far away") << replaced("MOOD 1.5833 0.625", "MOOD -1e300 0.625");
+    QTest::newRow("a node id beyond any slot") << replaced("node n1 ", "node n4294967297 ");
   }
   void outputThatIsNotALayoutOfTheGraphIsRefused() {
     QFETCH(QByteArray, plain);
     QVERIFY(!ParseDotPlain(plain, BuildNetworkGraph(Kb)).has_value());
+  }
+
+  // Output that differs from dot's only in ways that do not matter, or that
+  // is large but still a layout a network could have.
+  void oddButSaneOutputIsRead_data() {
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<double>("width");  // of the graph, in inches
+    const QByteArray sample(kSample);
+    QTest::newRow("as dot writes it") << sample << 2.8056;
+    QTest::newRow("Windows line ends") << QByteArray(sample).replace("\n", "\r\n") << 2.8056;
+    QTest::newRow("runs of spaces") << QByteArray(sample).replace(" ", "   ") << 2.8056;
+    QTest::newRow("scaled up a hundredfold")
+        << QByteArray(sample).replace("graph 1 ", "graph 100 ") << 280.56;
+    QTest::newRow("numbers in other forms")
+        << QByteArray(sample).replace("graph 1 2.8056", "graph 1.0 2805.6e-3") << 2.8056;
+  }
+  void oddButSaneOutputIsRead() {
+    QFETCH(QByteArray, plain);
+    QFETCH(double, width);
+    const auto layout = ParseDotPlain(plain, BuildNetworkGraph(Kb));
+    QVERIFY(layout.has_value());
+    QCOMPARE(layout->Bounds.left(), 0.0);
+    QVERIFY(qAbs(layout->Bounds.width() - width * 72) < 1e-6);
   }
 
   void quotedLabelsAreReadWithTheirEscapes() {

@@ -24,6 +24,7 @@
 #include "gui/picture/network_scene.h"
 #include "gui/picture/network_view.h"
 #include "gui_test_support.h"
+#include "picture/fake_dot.h"
 
 using namespace kovira;
 
@@ -35,16 +36,6 @@ QList<QGraphicsItem*> ItemsOf(const QGraphicsScene& scene, const QString& role) 
     if (item->data(kItemRole).toString() == role) found << item;
   return found;
 }
-
-// The search path is changed for one test and put back afterwards.
-class TPathOverride {
- public:
-  explicit TPathOverride(const QByteArray& path) : Old(qgetenv("PATH")) { qputenv("PATH", path); }
-  ~TPathOverride() { qputenv("PATH", Old); }
-
- private:
-  QByteArray Old;
-};
 
 }  // namespace
 
@@ -58,13 +49,7 @@ class NetworkPictureTest : public QObject {
 
   // A folder holding only a program called dot with this shell text.
   QString FakeDot(const QString& folder, const QByteArray& script) {
-    QDir().mkpath(Dir->Path(folder));
-    QFile dot(Dir->Path(folder + "/dot"));
-    if (!dot.open(QIODevice::WriteOnly)) return {};
-    dot.write("#!/bin/sh\n" + script + "\n");
-    dot.close();
-    dot.setPermissions(dot.permissions() | QFileDevice::ExeOwner);
-    return Dir->Path(folder);
+    return test::WriteFakeDot(Dir->Path(folder), script);
   }
 
   // Rebuilds the picture and waits until its final layout is drawn.
@@ -136,6 +121,19 @@ class NetworkPictureTest : public QObject {
     QTest::newRow("dot that fails") << QByteArray("echo 'graph 1 1 1'; exit 3") << false;
     QTest::newRow("dot that stops short")
         << QByteArray("exec /usr/bin/dot -Tplain | /usr/bin/head -n 60") << false;
+    QTest::newRow("dot that floods its output")
+        << QByteArray("exec /usr/bin/yes 'edge n1 n2 1073741824'") << false;
+    // Graphviz's layout with one number made absurd: the picture would be blank.
+    QTest::newRow("dot whose layout is absurdly large")
+        << QByteArray("/usr/bin/dot -Tplain | /bin/sed '1s/^graph 1 [^ ]*/graph 1 1e307/'")
+        << false;
+    QTest::newRow("dot whose layout is absurdly scaled")
+        << QByteArray("/usr/bin/dot -Tplain | /bin/sed '1s/^graph 1 /graph 1e307 /'") << false;
+    QTest::newRow("dot that claims a billion points for a link")
+        << QByteArray(
+               "/usr/bin/dot -Tplain | /bin/sed '0,/^edge/s/^\\(edge [^ ]* [^ ]*\\) [0-9]*/\\1 "
+               "1073741824/'")
+        << false;
   }
   void fullNetworkIsDrawnWhateverDotDoes() {
     QFETCH(QByteArray, dotScript);
@@ -151,7 +149,7 @@ class NetworkPictureTest : public QObject {
       path = FakeDot("empty", "").toLocal8Bit() + "/none";
     else if (dotScript != "real")
       path = FakeDot("fake", dotScript).toLocal8Bit();
-    TPathOverride override(path);
+    test::TPathOverride override(path);
     Picture->SetTimeLimit(dotScript.contains("sleep") ? 300 : 10000);
 
     QVERIFY(RebuildAndSettle());  // a dot that hangs is killed long before it would end
@@ -165,7 +163,7 @@ class NetworkPictureTest : public QObject {
     const int cat = test::Put(*Kb, "CAT");
     const int free = Kb->FindSlot("NOBODY");
     Kb->AddLink(cat, lkSubc, static_cast<std::uint8_t>(free), 1);
-    TPathOverride override(FakeDot("empty", "").toLocal8Bit() + "/none");
+    test::TPathOverride override(FakeDot("empty", "").toLocal8Bit() + "/none");
     QVERIFY(RebuildAndSettle());
     CheckDrawing();
     QCOMPARE(ItemsOf(*Picture->Scene(), "node").size(), 2);
