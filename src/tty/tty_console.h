@@ -2,7 +2,8 @@
 // The console carried out on a terminal or a script. Standard output is the
 // screen's content: every history line, and the text of every window shown.
 // Standard error holds the dialogs, the prompts and the window's frame (a
-// changed caption or status text). Text is UTF-8 outside, Windows-1250 inside.
+// changed caption or status text). Text is UTF-8 outside, Windows-1250 inside;
+// file names typed into a file dialog stay the terminal's bytes.
 
 #include <sys/types.h>
 
