@@ -13,15 +13,15 @@ class TNullConsole : public TConsole {
 
   void AddHistoryLine(std::string_view) override { ++Lines; }
   void ClearHistory() override {}
-  void SaveHistoryToFile(const std::string&) override {}
+  void SaveHistoryToFile(const TFilePath&) override {}
   std::string GetCommandText() override { return Command; }
   void SetCommandText(std::string_view text) override { Command.assign(text); }
   void AddCommandEntry(std::string_view) override {}
   void ClearCommandBox() override {}
-  void SaveCommandListToFile(const std::string&) override {}
+  void SaveCommandListToFile(const TFilePath&) override {}
   void SetStatusText(std::string_view) override {}
   void SetWindowCaption(std::string_view) override {}
-  bool AskFileName(TFileDialog, std::string&) override { return false; }
+  bool AskFileName(TFileDialog, TFilePath&) override { return false; }
   TMsgResult ShowMsgDlg(std::string_view, TMsgKind, TMsgButtons, std::int32_t) override {
     ++Dialogs;
     return drOK;

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kb.NetInUse = true;
   const test::TNetState before(kb);
 
-  if (!LoadNetwork(kb, "/in.kvr", fs)) {
+  if (!LoadNetwork(kb, TFilePath("/in.kvr"), fs)) {
     Require(test::TNetState(kb) == before, "a refused file changed the network");
     Require(console.History.empty(), "a refused file wrote history");
     return 0;
@@ -37,16 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "loaded table: " + test::TableInvariantViolation(kb));
   Require(kb.NetInUse && kb.IsNetChanged() == before.NetChanged, "flags after a load");
 
-  Require(SaveNetwork(kb, "/out.kvr", fs), "a loaded network could not be saved");
+  Require(SaveNetwork(kb, TFilePath("/out.kvr"), fs), "a loaded network could not be saved");
   test::TRecordingConsole console2;
   TKnowledgeBase again(console2);
-  Require(LoadNetwork(again, "/out.kvr", fs), "a saved network did not load");
+  Require(LoadNetwork(again, TFilePath("/out.kvr"), fs), "a saved network did not load");
   Require(console2.Dialogs().empty(), "a saved network loaded with a warning");
   Require(test::SameNodeTable(again.NodeTable(), kb.NodeTable()),
           "the table changed in a save and a load");
   Require(again.GetNetTitle() == kb.GetNetTitle() && again.GetNetAuthor() == kb.GetNetAuthor(),
           "title or author changed in a save and a load");
-  Require(SaveNetwork(again, "/again.kvr", fs) &&
+  Require(SaveNetwork(again, TFilePath("/again.kvr"), fs) &&
               fs.Files["/again.kvr"].Data == fs.Files["/out.kvr"].Data,
           "saving the same network twice gave different files");
   return 0;

@@ -30,7 +30,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 std::string Saved(TKnowledgeBase& kb) {
   test::TMemoryFileSystem fs;
-  if (!SaveNetwork(kb, "/seed.kvr", fs)) return "";
+  if (!SaveNetwork(kb, TFilePath("/seed.kvr"), fs)) return "";
   return fs.Files["/seed.kvr"].Data;
 }
 

@@ -30,18 +30,12 @@ class TExportConsole : public TTtyConsole {
 
 }  // namespace
 
-int ExportDot(const std::string& fileNameUtf8, std::FILE* out, std::FILE* err) {
+int ExportDot(const std::string& fileName, std::FILE* out, std::FILE* err) {
   TNoInput input;
   TExportConsole console(input, err);
   TKnowledgeBase kb(console);
-  // The same road into the core's text as every name from outside: a name
-  // that the character set cannot hold would name another file.
-  std::string fileName;
-  bool loaded = false;
-  if (OutsideFileName(fileNameUtf8, fileName))
-    loaded = LoadNetwork(kb, fileName);
-  else
-    RefuseUnusableName(console, fileName);
+  // The same road into the core as every name from outside.
+  const bool loaded = LoadNetwork(kb, OutsideFilePath(fileName));
   console.Flush();
   if (!loaded) return 1;
   const std::string dot = Cp1250ToUtf8(NetworkDot(kb));

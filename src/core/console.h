@@ -2,12 +2,15 @@
 // The console: every way in which the program's logic reaches the screen.
 // The desktop windows and the terminal front end each carry it out; tests
 // carry it out with a recorder. All text crossing this interface is in the
-// program's 8-bit character set (Windows-1250), file names included.
+// program's 8-bit character set (Windows-1250); file names are not text: they
+// cross it as the system's bytes (TFilePath).
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "core/file_path.h"
 
 namespace kovira {
 
@@ -93,19 +96,21 @@ class TConsole {
   virtual void AddHistoryLine(std::string_view text) = 0;
   virtual void ClearHistory() = 0;
   // Throws EKoviraError("Cannot create file <name>.") when the file cannot be made.
-  virtual void SaveHistoryToFile(const std::string& fileName) = 0;
+  virtual void SaveHistoryToFile(const TFilePath& path) = 0;
 
   virtual std::string GetCommandText() = 0;
   virtual void SetCommandText(std::string_view text) = 0;
   virtual void AddCommandEntry(std::string_view text) = 0;
   virtual void ClearCommandBox() = 0;
-  virtual void SaveCommandListToFile(const std::string& fileName) = 0;
+  virtual void SaveCommandListToFile(const TFilePath& path) = 0;
 
   virtual void SetStatusText(std::string_view text) = 0;
   virtual void SetWindowCaption(std::string_view text) = 0;
 
-  // False when cancelled; otherwise fileName is the chosen file's full path.
-  virtual bool AskFileName(TFileDialog dialog, std::string& fileName) = 0;
+  // False when cancelled; otherwise path is the chosen file's full path, or
+  // the relative name as given when the folder it is taken in is gone (the
+  // core then refuses it).
+  virtual bool AskFileName(TFileDialog dialog, TFilePath& path) = 0;
   virtual TMsgResult ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
                                 std::int32_t helpContext) = 0;
   virtual bool InputLine(std::string_view caption, std::string_view prompt, std::string& value) = 0;
@@ -124,7 +129,7 @@ class TConsole {
 
   // A network file was opened or saved successfully (its full path): the
   // desktop offers it again among the recent networks.
-  virtual void NetworkFileUsed(const std::string& /*fileName*/) {}
+  virtual void NetworkFileUsed(const TFilePath& /*path*/) {}
 };
 
 // The longest text an input box field takes.

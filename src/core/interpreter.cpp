@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/storage/network_file.h"
 #include "core/language/questions.h"
 #include "core/language/statements.h"
+#include "core/storage/network_file.h"
 
 namespace kovira {
 
@@ -143,19 +143,18 @@ void TInterpreter::NewNetwork() {
 }
 
 void TInterpreter::OpenNetwork() {
-  std::string fileName;
-  if (!ConfirmDiscard() || !Con.AskFileName(TFileDialog::odOpen, fileName)) {
+  TFilePath path;
+  if (!ConfirmDiscard() || !Con.AskFileName(TFileDialog::odOpen, path)) {
     Con.AddHistoryLine("Opening canceled");
     return;
   }
-  OpenNetworkFile(fileName, false);
+  OpenNetworkFile(path, false);
 }
 
-TInterpreter::TOpenOutcome TInterpreter::OpenNetworkFile(const std::string& fileName,
-                                                         bool askFirst) {
+TInterpreter::TOpenOutcome TInterpreter::OpenNetworkFile(const TFilePath& path, bool askFirst) {
   // A drop, a recent file or the command line opens without a typed line:
   // the opening is then a step of its own (inside OPEN. it joins the line's).
-  const TUndoStepScope step(Undo, "Open " + fileName);
+  const TUndoStepScope step(Undo, "Open " + DisplayName(path));
   TOpenOutcome outcome = TOpenOutcome::Failed;
   RunHandler([&] {
     if (askFirst && !ConfirmDiscard()) {
@@ -163,8 +162,8 @@ TInterpreter::TOpenOutcome TInterpreter::OpenNetworkFile(const std::string& file
       outcome = TOpenOutcome::Cancelled;
       return;
     }
-    const bool loaded = LoadNetwork(Kb, fileName);
-    if (loaded) Con.NetworkFileUsed(fileName);
+    const bool loaded = LoadNetwork(Kb, path);
+    if (loaded) Con.NetworkFileUsed(path);
     ShowAuthorStatus();
     ShowTitleCaption();
     if (loaded) outcome = TOpenOutcome::Opened;
@@ -174,11 +173,11 @@ TInterpreter::TOpenOutcome TInterpreter::OpenNetworkFile(const std::string& file
 
 void TInterpreter::SaveNetworkCommand() {
   if (Kb.GetNetTitle().empty() || Kb.GetNetAuthor().empty()) AskFileInformation();
-  std::string fileName;
-  if (!Con.AskFileName(TFileDialog::sdSave, fileName))
+  TFilePath path;
+  if (!Con.AskFileName(TFileDialog::sdSave, path))
     Con.AddHistoryLine("Saving canceled");
-  else if (SaveNetwork(Kb, fileName))
-    Con.NetworkFileUsed(fileName);
+  else if (SaveNetwork(Kb, path))
+    Con.NetworkFileUsed(path);
 }
 
 void TInterpreter::ClearDesktop() {
@@ -189,15 +188,14 @@ void TInterpreter::ClearDesktop() {
 
 // SAVE HISTORY. and SAVE COMMANDS.: ask for a file, write, report.
 void TInterpreter::SaveTextFile(TFileDialog dialog, std::string_view cancelled,
-                                std::string_view saved,
-                                void (TConsole::*write)(const std::string&)) {
-  std::string fileName;
-  if (!Con.AskFileName(dialog, fileName)) {
+                                std::string_view saved, void (TConsole::*write)(const TFilePath&)) {
+  TFilePath path;
+  if (!Con.AskFileName(dialog, path)) {
     Con.AddHistoryLine(cancelled);
     return;
   }
-  (Con.*write)(fileName);
-  Con.AddHistoryLine(std::string(saved) + fileName);
+  (Con.*write)(path);
+  Con.AddHistoryLine(std::string(saved) + DisplayName(path));
 }
 
 void TInterpreter::ShowAuthorStatus() {
@@ -235,9 +233,9 @@ bool TInterpreter::FormCloseQuery() {
     if (Kb.GetNetTitle().empty() || Kb.GetNetAuthor().empty()) AskFileInformation();
     // The user asked to keep the network: a cancelled or failed save keeps
     // the window open instead of losing it.
-    std::string fileName;
-    mayClose = Con.AskFileName(TFileDialog::sdSave, fileName) && SaveNetwork(Kb, fileName);
-    if (mayClose) Con.NetworkFileUsed(fileName);
+    TFilePath path;
+    mayClose = Con.AskFileName(TFileDialog::sdSave, path) && SaveNetwork(Kb, path);
+    if (mayClose) Con.NetworkFileUsed(path);
   });
   return completed && mayClose;
 }

@@ -44,7 +44,7 @@ class TInterpreter {
   // Opens the named network file (its full path, in the program's character
   // set) as OPEN. does once the file is chosen in its dialog. With askFirst, a
   // changed network is given up only when the user says Yes.
-  TOpenOutcome OpenNetworkFile(const std::string& fileName, bool askFirst);
+  TOpenOutcome OpenNetworkFile(const TFilePath& path, bool askFirst);
 
   void ShowAuthorStatus();
   void ShowTitleCaption();
@@ -65,7 +65,7 @@ class TInterpreter {
   void SaveNetworkCommand();
   void ClearDesktop();
   void SaveTextFile(TFileDialog dialog, std::string_view cancelled, std::string_view saved,
-                    void (TConsole::*write)(const std::string&));
+                    void (TConsole::*write)(const TFilePath&));
   void WriteStartState();
   void ShowUndoneChanges(const TUndoResult& result);
 

@@ -22,9 +22,8 @@ int RunDesktop(int argc, char** argv, const TReadArguments& readArguments) {
   TfmMainForm fmMainForm;
   fmMainForm.show();
   if (fileName)
-    QTimer::singleShot(0, &fmMainForm, [&fmMainForm, &fileName] {
-      fmMainForm.OpenNetworkFrom(QString::fromStdString(*fileName), false);
-    });
+    QTimer::singleShot(0, &fmMainForm,
+                       [&fmMainForm, &fileName] { fmMainForm.OpenNetworkFrom(*fileName, false); });
   return QApplication::exec();
 }
 

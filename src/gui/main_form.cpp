@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -324,14 +325,14 @@ void TfmMainForm::ClearHistory() {
   HistoryCount = 0;
 }
 
-void TfmMainForm::SaveHistoryToFile(const std::string& fileName) {
+void TfmMainForm::SaveHistoryToFile(const TFilePath& path) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(HistoryCount));
   if (HistoryCount > 0)
     for (QTextBlock block = mmHistory->document()->firstBlock(); block.isValid();
          block = block.next())
       lines.push_back(Bridge.FromQt(block.text()));
-  WriteTextFile(fileName, lines);
+  WriteTextFile(path, lines);
 }
 
 std::string TfmMainForm::GetCommandText() {
@@ -354,11 +355,11 @@ void TfmMainForm::ClearCommandBox() {
   cbCommand->clearEditText();
 }
 
-void TfmMainForm::SaveCommandListToFile(const std::string& fileName) {
+void TfmMainForm::SaveCommandListToFile(const TFilePath& path) {
   std::vector<std::string> lines;
   for (int i = 0; i < cbCommand->count(); ++i)
     lines.push_back(Bridge.FromQt(cbCommand->itemText(i)));
-  WriteTextFile(fileName, lines);
+  WriteTextFile(path, lines);
 }
 
 void TfmMainForm::SetStatusText(std::string_view text) {
@@ -383,10 +384,10 @@ TFileDialogComponent& TfmMainForm::DialogOf(TFileDialog dialog) {
   return sdSaveCommands;
 }
 
-bool TfmMainForm::AskFileName(TFileDialog dialog, std::string& fileName) {
+bool TfmMainForm::AskFileName(TFileDialog dialog, TFilePath& path) {
   TFileDialogComponent& component = DialogOf(dialog);
   if (!component.Execute(&Seam, this)) return false;
-  fileName = Bridge.FromQt(component.FileName());
+  path = TFilePath(QFile::encodeName(component.FileName()).toStdString());
   return true;
 }
 
@@ -449,11 +450,16 @@ void TfmMainForm::ShowApplicationError(std::string_view text) {
 }
 
 TInterpreter::TOpenOutcome TfmMainForm::OpenNetworkFrom(const QString& path, bool askFirst) {
-  return OpenOutsideFile(Interpreter, *this, path.toUtf8().toStdString(), askFirst);
+  return OpenNetworkFrom(QFile::encodeName(path).toStdString(), askFirst);
 }
 
-void TfmMainForm::NetworkFileUsed(const std::string& fileName) {
-  mnRecent->Add(Bridge.ToQt(fileName));
+TInterpreter::TOpenOutcome TfmMainForm::OpenNetworkFrom(const std::string& systemName,
+                                                        bool askFirst) {
+  return OpenOutsideFile(Interpreter, systemName, askFirst);
+}
+
+void TfmMainForm::NetworkFileUsed(const TFilePath& path) {
+  mnRecent->Add(QFile::decodeName(QByteArray::fromStdString(path.System())));
 }
 
 }  // namespace kovira

@@ -90,8 +90,10 @@ class TfmMainForm : public QMainWindow, public TConsole {
 
   // Opens a network file named from outside (dropped, chosen among the recent
   // networks, named on the command line) as OPEN. opens a chosen file; with
-  // askFirst, after the question about a changed network.
+  // askFirst, after the question about a changed network. A name is the
+  // system's bytes: the QString one is turned back into them.
   TInterpreter::TOpenOutcome OpenNetworkFrom(const QString& path, bool askFirst);
+  TInterpreter::TOpenOutcome OpenNetworkFrom(const std::string& systemName, bool askFirst);
 
   // Event handlers.
   void FormCreate();
@@ -112,15 +114,15 @@ class TfmMainForm : public QMainWindow, public TConsole {
   // The console operations.
   void AddHistoryLine(std::string_view text) override;
   void ClearHistory() override;
-  void SaveHistoryToFile(const std::string& fileName) override;
+  void SaveHistoryToFile(const TFilePath& path) override;
   std::string GetCommandText() override;
   void SetCommandText(std::string_view text) override;
   void AddCommandEntry(std::string_view text) override;
   void ClearCommandBox() override;
-  void SaveCommandListToFile(const std::string& fileName) override;
+  void SaveCommandListToFile(const TFilePath& path) override;
   void SetStatusText(std::string_view text) override;
   void SetWindowCaption(std::string_view text) override;
-  bool AskFileName(TFileDialog dialog, std::string& fileName) override;
+  bool AskFileName(TFileDialog dialog, TFilePath& path) override;
   TMsgResult ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
                         std::int32_t helpContext) override;
   bool InputLine(std::string_view caption, std::string_view prompt, std::string& value) override;
@@ -131,7 +133,7 @@ class TfmMainForm : public QMainWindow, public TConsole {
   void ShowAboutWindow() override;
   void CloseMainWindow() override;
   void ShowApplicationError(std::string_view text) override;
-  void NetworkFileUsed(const std::string& fileName) override;
+  void NetworkFileUsed(const TFilePath& path) override;
 
  protected:
   // FormCloseQuery, for every way of closing.

@@ -38,9 +38,11 @@ int RunTty(const std::optional<std::string>& fileName) {
   } else {
     reader = std::make_unique<TPlainLineReader>(STDIN_FILENO);
   }
+  // Kept as the system's bytes; with no working folder, relative names are
+  // refused rather than taken somewhere else.
   std::error_code error;
-  const std::filesystem::path current = std::filesystem::current_path(error);
-  const std::string workDir = error ? std::string("/") : current.string();
+  std::string workDir = std::filesystem::current_path(error).native();
+  if (error) workDir.clear();
 
   TTtyConsole console(*reader, stdout, stderr, workDir);
   if (auto* plain = dynamic_cast<TPlainLineReader*>(reader.get()))

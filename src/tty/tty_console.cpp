@@ -42,6 +42,12 @@ TTtyConsole::TTtyConsole(TLineReader& reader, std::FILE* out, std::FILE* err, st
       // Both streams reaching one place: the frame's lines go through standard
       // output's buffer, so that they stay in order without a flush per line.
       Frame(SharesOrderedSink(out, err) ? out : err) {
+  struct stat folder {};
+  if (!WorkDir.empty() && stat(WorkDir.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode)) {
+    WorkDirDevice = folder.st_dev;
+    WorkDirInode = folder.st_ino;
+    WorkDirKnown = true;
+  }
   // A script may raise many dialogs: buffered like standard output (line by
   // line on a terminal, so that a person sees each at once).
   if (Frame == Err && !Reader.Interactive())
@@ -89,8 +95,8 @@ void TTtyConsole::ClearHistory() {
   History.Clear();
 }
 
-void TTtyConsole::SaveHistoryToFile(const std::string& fileName) {
-  WriteTextFile(fileName, History.Lines());
+void TTtyConsole::SaveHistoryToFile(const TFilePath& path) {
+  WriteTextFile(path, History.Lines());
 }
 
 void TTtyConsole::AddCommandEntry(std::string_view text) {
@@ -105,8 +111,8 @@ void TTtyConsole::ClearCommandBox() {
   Reader.ClearHistory();
 }
 
-void TTtyConsole::SaveCommandListToFile(const std::string& fileName) {
-  WriteTextFile(fileName, Commands.Lines());
+void TTtyConsole::SaveCommandListToFile(const TFilePath& path) {
+  WriteTextFile(path, Commands.Lines());
 }
 
 void TTtyConsole::SetStatusText(std::string_view text) {
@@ -130,23 +136,33 @@ bool TTtyConsole::Ask(std::string_view promptUtf8, std::string_view initialUtf8,
   return Reader.ReadLine("", "", answerUtf8);
 }
 
-std::string TTtyConsole::FullPath(std::string name, std::string_view defaultExt) {
-  if (name.front() != '/')
-    name = Converter.FromUtf8(WorkDir) + (WorkDir.ends_with('/') ? "" : "/") + name;
-  const std::size_t base = name.find_last_of('/') + 1;
-  if (name.find('.', base) == std::string::npos) name += defaultExt;
-  return name;
+bool TTtyConsole::WorkDirStillThere() const {
+  struct stat folder {};
+  return WorkDirKnown && stat(WorkDir.c_str(), &folder) == 0 && folder.st_dev == WorkDirDevice &&
+         folder.st_ino == WorkDirInode;
 }
 
-bool TTtyConsole::AskFileName(TFileDialog dialog, std::string& fileName) {
+// A relative name is taken in the working folder while it is there; when it
+// is gone the name stays relative, which the core refuses (writing it would
+// reach whatever folder now stands under that name, or none).
+TFilePath TTtyConsole::FullPath(std::string name, std::string_view defaultExt) const {
+  const std::size_t base = name.find_last_of('/') + 1;
+  if (name.find('.', base) == std::string::npos) name += defaultExt;
+  if (name.front() != '/' && WorkDirStillThere())
+    name = WorkDir + (WorkDir.ends_with('/') ? "" : "/") + name;
+  return TFilePath(std::move(name));
+}
+
+// The answer is taken as the system's bytes: a UTF-8 terminal's text is
+// what names files here.
+bool TTtyConsole::AskFileName(TFileDialog dialog, TFilePath& path) {
   const TFileDialogInfo& info = FileDialogInfo(dialog);
-  std::string& last = LastFileName[static_cast<std::size_t>(dialog)];
-  const std::string offered = last.empty() ? std::string(info.DefaultName) : last;
+  TFilePath& last = LastFileName[static_cast<std::size_t>(dialog)];
+  const std::string offered = last.Empty() ? Converter.ToUtf8(info.DefaultName) : last.System();
   std::string answer;
-  if (!Ask(std::string(info.Title) + ": ", Converter.ToUtf8(offered), answer) || answer.empty())
-    return false;
-  fileName = FullPath(Converter.FromUtf8(answer), info.DefaultExt);
-  last = fileName;
+  if (!Ask(std::string(info.Title) + ": ", offered, answer) || answer.empty()) return false;
+  path = FullPath(std::move(answer), info.DefaultExt);
+  last = path;
   return true;
 }
 

@@ -2,10 +2,13 @@
 // The console carried out on a terminal or a script. Standard output is the
 // screen's content: every history line, and the text of every window shown.
 // Standard error holds the dialogs, the prompts and the window's frame (a
-// changed caption or status text). Text is UTF-8 outside, Windows-1250 inside.
-// Every line is written as text: a control character in it (from a name, a
-// title or a file name) is shown as "?", so that only the line ends written
-// here reach the terminal.
+// changed caption or status text). Text is UTF-8 outside, Windows-1250 inside;
+// file names typed into a file dialog stay the terminal's bytes. Every line is
+// written as text: a control character in it (from a name, a title or a file
+// name) is shown as "?", so that only the line ends written here reach the
+// terminal.
+
+#include <sys/types.h>
 
 #include <array>
 #include <cstdio>
@@ -24,22 +27,23 @@ class TInterpreter;
 
 class TTtyConsole : public TConsole {
  public:
-  // workDir: where relative file names are taken (UTF-8).
+  // workDir: where relative file names are taken (the system's bytes, as
+  // getcwd gives them; "" when there is none).
   TTtyConsole(TLineReader& reader, std::FILE* out, std::FILE* err, std::string workDir);
   // The network to list and the close query to run; set once both exist.
   void Attach(const TKnowledgeBase& kb, TInterpreter& interpreter);
 
   void AddHistoryLine(std::string_view text) override;
   void ClearHistory() override;
-  void SaveHistoryToFile(const std::string& fileName) override;
+  void SaveHistoryToFile(const TFilePath& path) override;
   std::string GetCommandText() override { return CommandText; }
   void SetCommandText(std::string_view text) override { CommandText.assign(text); }
   void AddCommandEntry(std::string_view text) override;
   void ClearCommandBox() override;
-  void SaveCommandListToFile(const std::string& fileName) override;
+  void SaveCommandListToFile(const TFilePath& path) override;
   void SetStatusText(std::string_view text) override;
   void SetWindowCaption(std::string_view text) override;
-  bool AskFileName(TFileDialog dialog, std::string& fileName) override;
+  bool AskFileName(TFileDialog dialog, TFilePath& path) override;
   TMsgResult ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
                         std::int32_t helpContext) override;
   bool InputLine(std::string_view caption, std::string_view prompt, std::string& value) override;
@@ -73,12 +77,18 @@ class TTtyConsole : public TConsole {
   // Reads one answer; in a script the prompt is written as a line of its own.
   bool Ask(std::string_view promptUtf8, std::string_view initialUtf8, std::string& answerUtf8);
   bool ReadField(std::string_view prompt, std::string& value);
-  std::string FullPath(std::string name, std::string_view defaultExt);
+  TFilePath FullPath(std::string name, std::string_view defaultExt) const;
+  bool WorkDirStillThere() const;
 
   TLineReader& Reader;
   std::FILE* Out;
   std::FILE* Err;
   std::string WorkDir;
+  // The working folder as it was at the start: a folder found later under
+  // its name is the same one only when device and inode agree.
+  dev_t WorkDirDevice = 0;
+  ino_t WorkDirInode = 0;
+  bool WorkDirKnown = false;
   TCharsetConverter Converter;
   const TKnowledgeBase* Kb = nullptr;
   TInterpreter* Interp = nullptr;
@@ -91,7 +101,7 @@ class TTtyConsole : public TConsole {
   // A dialog's line as written; kept because a script may raise one on
   // every line, and its room is then reused.
   std::string DialogLine;
-  std::array<std::string, 4> LastFileName;  // by dialog, in the program's character set
+  std::array<TFilePath, 4> LastFileName;  // by dialog
   bool ClosingNow = false;
   std::FILE* Frame;  // where the frame's lines go: Err, or Out when both are one place
 };

@@ -54,7 +54,7 @@ int RunTtySession(TLineReader& reader, TTtyConsole& console,
   TInterpreter interpreter(kb);
   console.Attach(kb, interpreter);
   interpreter.FormCreate();
-  if (fileName) OpenOutsideFile(interpreter, console, *fileName, false);
+  if (fileName) OpenOutsideFile(interpreter, *fileName, false);
 
   const bool interactive = reader.Interactive();
   int status = 0;

@@ -50,14 +50,12 @@ for file in damaged.kvr other.kvr missing.kvr fifo.kvr; do
 done
 "$kovira" --export-dot > /dev/null 2>&1 && fail "no file name: exit status 0"
 
-# A name with letters that the network's character set lacks is refused, not
-# read as another file whose name has "?" in their place.
-cp net.kvr '??.kvr'
-"$kovira" --export-dot 'ネト.kvr' > out.txt 2> err.txt
-status=$?
-[ "$status" -ne 0 ] || fail "unusable name: exit status 0"
-[ -s out.txt ] && fail "unusable name: another file was exported"
-grep -q 'cannot use' err.txt || fail "unusable name: no error: $(cat err.txt)"
+# A name with letters that the network's character set lacks names its own
+# file, not another whose name has "?" in their place.
+printf 'not a network' > '??.kvr'
+cp net.kvr 'ネト.kvr'
+"$kovira" --export-dot 'ネト.kvr' > out.txt 2> err.txt || fail "foreign name: not exported: $(cat err.txt)"
+cmp -s out.txt <("$kovira" --export-dot net.kvr 2>/dev/null) || fail "foreign name: another file exported"
 
 [ "$failed" -eq 0 ] && echo "export-dot: all checks passed"
 exit $failed

@@ -45,7 +45,7 @@ void WriteNetwork(const QString& path, const QStringList& sentences, const std::
     interpreter.btOkClick();
   }
   kb.SetNetTitle(title);
-  QVERIFY(SaveNetwork(kb, path.toStdString()));
+  QVERIFY(SaveNetwork(kb, TFilePath(path.toStdString())));
 }
 
 std::unique_ptr<QMimeData> FileData(const QList<QUrl>& urls) {
@@ -153,19 +153,34 @@ class OpenNetworkTest : public QObject {
              QStringList{QDir::current().filePath("my nets/" + name)});
   }
 
-  void aDroppedFileWhoseNameTheProgramCannotHoldIsRefused() {
-    const QString name = QString::fromUtf8("\xD0\xBA\xD0\xBE\xD1\x82.kvr");  // Cyrillic
-    QVERIFY(QFile::copy(Path("cats.kvr"), Path(name)));
-    const QStringList before = History();
-    const auto data = FileData({QUrl::fromLocalFile(Path(name))});
+  // A name that the character set cannot show is used as it is: a drop opens
+  // its own file (not the "?" it is shown with), and the save dialog's names
+  // that are shown alike save two files.
+  void namesTheCharacterSetCannotShowNameTheirOwnFiles() {
+    const QString cyrillic = QString::fromUtf8("\xD0\xBA\xD0\xBE\xD1\x82.kvr");
+    QVERIFY(QFile::copy(Path("cats.kvr"), Path(cyrillic)));
+    WriteNetwork(Path("???.kvr"), {"REX IS A DOG.", "FIDO IS A DOG."}, "Dogs");
+    const auto data = FileData({QUrl::fromLocalFile(Path(cyrillic))});
     QVERIFY(DropOn(F().mmHistory->viewport(), data.get()));
-    QCOMPARE(F().Seam.Log.size(), 1);
-    QVERIFY2(F().Seam.Log[0].startsWith("Error: ERROR : The name " + Path("???.kvr")) &&
-                 F().Seam.Log[0].contains("cannot use"),
-             qPrintable(F().Seam.Log[0]));
-    QCOMPARE(History(), before);
-    QCOMPARE(F().windowTitle(), QString("Kovira"));
-    QVERIFY(Recent().FileActions().isEmpty());
+    QVERIFY(F().Seam.Log.isEmpty());
+    QCOMPARE(History().last(), LoadedLine(Path("???.kvr")));
+    QCOMPARE(Paths(Recent().FileActions()), QStringList{Path(cyrillic)});
+
+    const QStringList faces{QString::fromUtf8("net\xF0\x9F\x98\x80.kvr"),
+                            QString::fromUtf8("net\xF0\x9F\x98\x81.kvr")};
+    F().Seam.Inputs = {QStringList{"Cats", "Ann"}};
+    for (const QString& face : faces) {
+      F().Seam.FileNames = {Path(face)};
+      F().SetCommandText("SAVE.");
+      F().btOkClick();
+      QCOMPARE(History().last(), "2 nodes and 1 links saved in " + Path("net?.kvr") + ".");
+    }
+    QCOMPARE(F().Seam.Log,
+             (QStringList{"input: File information", "file: Save network", "file: Save network"}));
+    for (const QString& face : faces) QVERIFY(QFile::exists(Path(face)));
+    QVERIFY(!QFile::exists(Path("net?.kvr")));
+    QCOMPARE(Paths(Recent().FileActions()),
+             (QStringList{Path(faces[1]), Path(faces[0]), Path(cyrillic)}));
   }
 
   void theUnsavedQuestionDecidesADrop_data() {

@@ -45,9 +45,9 @@ class TRecordingConsole : public TConsole {
     History.clear();
     Calls.push_back("clear history");
   }
-  void SaveHistoryToFile(const std::string& fileName) override {
-    Calls.push_back("save history: " + fileName);
-    WriteTextFile(fileName, History);
+  void SaveHistoryToFile(const TFilePath& path) override {
+    Calls.push_back("save history: " + path.System());
+    WriteTextFile(path, History);
   }
   std::string GetCommandText() override { return CommandText; }
   void SetCommandText(std::string_view text) override { CommandText.assign(text); }
@@ -60,9 +60,9 @@ class TRecordingConsole : public TConsole {
     CommandText.clear();
     Calls.push_back("clear command box");
   }
-  void SaveCommandListToFile(const std::string& fileName) override {
-    Calls.push_back("save commands: " + fileName);
-    WriteTextFile(fileName, Commands);
+  void SaveCommandListToFile(const TFilePath& path) override {
+    Calls.push_back("save commands: " + path.System());
+    WriteTextFile(path, Commands);
   }
   void SetStatusText(std::string_view text) override {
     Status.assign(text);
@@ -72,13 +72,13 @@ class TRecordingConsole : public TConsole {
     Caption.assign(text);
     Calls.push_back("caption: " + Caption);
   }
-  bool AskFileName(TFileDialog dialog, std::string& fileName) override {
+  bool AskFileName(TFileDialog dialog, TFilePath& path) override {
     Calls.push_back("file dialog: " + std::string(FileDialogInfo(dialog).Title));
     if (FileNames.empty()) return false;
     std::optional<std::string> answer = FileNames.front();
     FileNames.pop_front();
     if (!answer) return false;
-    fileName = *answer;
+    path = TFilePath(*answer);
     return true;
   }
   TMsgResult ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
@@ -121,8 +121,8 @@ class TRecordingConsole : public TConsole {
   void ShowApplicationError(std::string_view text) override {
     Calls.push_back("application error: " + std::string(text));
   }
-  void NetworkFileUsed(const std::string& fileName) override {
-    Calls.push_back("network file used: " + fileName);
+  void NetworkFileUsed(const TFilePath& path) override {
+    Calls.push_back("network file used: " + path.System());
   }
 
  private:

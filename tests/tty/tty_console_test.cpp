@@ -56,8 +56,8 @@ TEST_F(TtyConsoleTest, SavesEveryHistoryLineAndCommandSinceTheLastClear) {
     console.AddHistoryLine(line);
   for (int i = 0; i < 3000; ++i) console.AddCommandEntry("IS TOM A CAT" + std::to_string(i) + "?");
 
-  console.SaveHistoryToFile((Dir / "history.txt").string());
-  console.SaveCommandListToFile((Dir / "commands.txt").string());
+  console.SaveHistoryToFile(TFilePath((Dir / "history.txt").string()));
+  console.SaveCommandListToFile(TFilePath((Dir / "commands.txt").string()));
   EXPECT_EQ(ReadFile(Dir / "history.txt"), "\r\n > TOM IS A CAT.\r\n\xC3\x81LOM\r\n");
   std::string commands;
   for (int i = 0; i < 3000; ++i) commands += "IS TOM A CAT" + std::to_string(i) + "?\r\n";
@@ -104,6 +104,33 @@ TEST_F(TtyConsoleTest, ControlCharactersFromOutsideAreShownAsTextAndOnlyTheDialo
             "Author: Anna?[2J\n"
             "Error: ERROR in /tmp/n?[2J?.kvr file!\n"
             "It ends?inside a record.\n");
+}
+
+// A typed name is kept as the terminal's bytes; a relative one is taken in
+// the working folder while that very folder is there, and stays relative
+// (for the core to refuse) once it is gone or another stands in its place.
+TEST_F(TtyConsoleTest, FileDialogAnswersAreTheSystemsBytesInTheWorkingFolder) {
+  const std::filesystem::path work = Dir / "\xD0\xBF\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0";  // Cyrillic
+  std::filesystem::create_directory(work);
+  const std::string answers = "net\xF0\x9F\x98\x80\n/abs/x\nsub/y.txt\nz\nz\nz\n";
+  std::fputs(answers.c_str(), In);
+  std::rewind(In);
+  TTtyConsole console(Reader, Out, Err, work.string());
+  const auto ask = [&console] {
+    TFilePath path;
+    EXPECT_TRUE(console.AskFileName(TFileDialog::sdSave, path));
+    return path.System();
+  };
+  EXPECT_EQ(ask(), work.string() + "/net\xF0\x9F\x98\x80.kvr");
+  EXPECT_EQ(ask(), "/abs/x.kvr");
+  EXPECT_EQ(ask(), work.string() + "/sub/y.txt");
+  EXPECT_EQ(ask(), work.string() + "/z.kvr");
+
+  std::filesystem::rename(work, Dir / "moved");
+  std::filesystem::create_directory(work);  // another folder under its name
+  EXPECT_EQ(ask(), "z.kvr");
+  std::filesystem::remove(work);
+  EXPECT_EQ(ask(), "z.kvr");
 }
 
 }  // namespace

@@ -2,26 +2,30 @@
 
 #include <cstring>
 
-#include "core/storage/charset.h"
 #include "core/storage/network_format.h"
 #include "core/storage/safe_file_write.h"
 
 namespace kovira {
 
-bool LoadNetwork(TKnowledgeBase& kb, const std::string& fileName) {
+bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path) {
   TPosixFileSystem fs;
-  return LoadNetwork(kb, fileName, fs);
+  return LoadNetwork(kb, path, fs);
 }
 
-bool SaveNetwork(TKnowledgeBase& kb, const std::string& fileName) {
+bool SaveNetwork(TKnowledgeBase& kb, const TFilePath& path) {
   TPosixFileSystem fs;
-  return SaveNetwork(kb, fileName, fs);
+  return SaveNetwork(kb, path, fs);
 }
 
-bool LoadNetwork(TKnowledgeBase& kb, const std::string& fileName, TFileSystem& fs) {
+bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs) {
+  const std::string fileName = DisplayName(path);
+  if (const std::string why = WhyUnusable(path); !why.empty()) {
+    kb.ShowError("ERROR : " + fileName + " could not be read!\r" + why);
+    return false;
+  }
   // Read only: a read-only file loads, and a load can never harm the file.
   int handle = -1;
-  if (const int error = fs.OpenForReading(Cp1250ToUtf8(fileName), handle)) {
+  if (const int error = fs.OpenForReading(path.System(), handle)) {
     // Reading a FIFO or a device could wait for ever or never end.
     kb.ShowError(error == kNotARegularFile ? "ERROR : " + fileName + " is not a regular file!"
                                            : "ERROR : " + fileName + " file not found!");
@@ -62,10 +66,12 @@ bool LoadNetwork(TKnowledgeBase& kb, const std::string& fileName, TFileSystem& f
   return true;
 }
 
-bool SaveNetwork(TKnowledgeBase& kb, const std::string& fileName, TFileSystem& fs) {
+bool SaveNetwork(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs) {
+  const std::string fileName = DisplayName(path);
+  std::string failure = WhyUnusable(path);
   const TEncodedNetwork file = EncodeNetwork(kb);
-  std::string failure =
-      file.Ok ? WriteFileSafely(fs, Cp1250ToUtf8(fileName), file.Bytes).Failure : file.Error;
+  if (failure.empty())
+    failure = file.Ok ? WriteFileSafely(fs, path.System(), file.Bytes).Failure : file.Error;
   if (!failure.empty()) {
     kb.ShowError("ERROR : " + fileName + " could not be saved!\r" + failure);
     return false;

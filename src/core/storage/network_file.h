@@ -1,10 +1,13 @@
 #pragma once
 // The network file (".kvr"): the title, the author and the whole node table.
 // A load reads and checks the whole file before anything changes; a save
-// never harms the file it replaces (see safe_file_write.h).
+// never harms the file it replaces (see safe_file_write.h). A name that the
+// system cannot be given (see WhyUnusable) is refused: nothing is read or
+// written.
 
 #include <string>
 
+#include "core/file_path.h"
 #include "core/model/knowledge_base.h"
 #include "core/storage/file_system.h"
 
@@ -13,13 +16,13 @@ namespace kovira {
 // Replaces the network with the one in the file; reports through dialogs and
 // the history. True when the network was loaded. A file that cannot be read
 // or is damaged is refused with an error dialog, and nothing changes.
-bool LoadNetwork(TKnowledgeBase& kb, const std::string& fileName);
+bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path);
 // Writes the network to the file; true when it was saved (NetChanged is then
 // false). A failed save says why in an error dialog and changes nothing.
-bool SaveNetwork(TKnowledgeBase& kb, const std::string& fileName);
+bool SaveNetwork(TKnowledgeBase& kb, const TFilePath& path);
 
 // The same through a file layer of the caller's choice.
-bool LoadNetwork(TKnowledgeBase& kb, const std::string& fileName, TFileSystem& fs);
-bool SaveNetwork(TKnowledgeBase& kb, const std::string& fileName, TFileSystem& fs);
+bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs);
+bool SaveNetwork(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs);
 
 }  // namespace kovira

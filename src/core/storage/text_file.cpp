@@ -7,12 +7,15 @@
 
 namespace kovira {
 
-void WriteTextFile(const std::string& fileName, const std::vector<std::string>& lines) {
+void WriteTextFile(const TFilePath& path, const std::vector<std::string>& lines) {
+  const std::string fileName = DisplayName(path);
+  if (const std::string why = WhyUnusable(path); !why.empty())
+    throw EKoviraError("Cannot create file " + fileName + ": " + why);
   TCharsetConverter charset;
   std::string text;
   for (const std::string& line : lines) text += charset.ToUtf8(line) + "\r\n";
   TPosixFileSystem fs;
-  const TFileWriteOutcome written = WriteFileSafely(fs, charset.ToUtf8(fileName), text);
+  const TFileWriteOutcome written = WriteFileSafely(fs, path.System(), text);
   if (written.NotCreated) throw EKoviraError("Cannot create file " + fileName + ".");
   if (!written.Ok()) throw EKoviraError("Cannot write file " + fileName + ": " + written.Failure);
 }

@@ -1,6 +1,7 @@
 #include "gui/dialogs/netinfo_form.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -142,7 +143,7 @@ void TfmNetInfoForm::btSaveClick() {
        block = block.next())
     lines.push_back(Bridge.FromQt(block.text()));
   try {
-    WriteTextFile(Bridge.FromQt(sdNetInfo.FileName()), lines);
+    WriteTextFile(TFilePath(QFile::encodeName(sdNetInfo.FileName()).toStdString()), lines);
   } catch (const EKoviraError& error) {
     Con.ShowApplicationError(error.what());
   }

@@ -69,7 +69,7 @@ class NetworkFile : public testing::Test {
 TEST_F(NetworkFile, SaveWritesTheFileReportsItAndClearsNetChanged) {
   BuildCat(Kb);
   const std::string file = Scratch.File("cats.kvr");
-  ASSERT_TRUE(SaveNetwork(Kb, file));
+  ASSERT_TRUE(SaveNetwork(Kb, TFilePath(file)));
   EXPECT_EQ(Console.History,
             std::vector<std::string>{"4 nodes and 2 links saved in " + file + "."});
   EXPECT_TRUE(Console.Dialogs().empty());
@@ -86,7 +86,7 @@ TEST_F(NetworkFile, LoadReplacesTheNetworkAndLeavesNetChangedAlone) {
     TKnowledgeBase kb(console);
     BuildDog(kb);
     if (!changed) kb.ClearNetChanged();
-    ASSERT_TRUE(LoadNetwork(kb, file));
+    ASSERT_TRUE(LoadNetwork(kb, TFilePath(file)));
     EXPECT_EQ(console.History,
               std::vector<std::string>{"4 nodes  and  2 links loaded from " + file + "."});
     EXPECT_TRUE(console.Dialogs().empty());
@@ -104,10 +104,10 @@ TEST_F(NetworkFile, LoadReplacesTheNetworkAndLeavesNetChangedAlone) {
 
 TEST_F(NetworkFile, AnEmptyNetworkRoundTrips) {
   const std::string file = Scratch.File("empty.kvr");
-  ASSERT_TRUE(SaveNetwork(Kb, file));
+  ASSERT_TRUE(SaveNetwork(Kb, TFilePath(file)));
   EXPECT_EQ(std::filesystem::file_size(file), 92u);
   BuildDog(Kb);
-  ASSERT_TRUE(LoadNetwork(Kb, file));
+  ASSERT_TRUE(LoadNetwork(Kb, TFilePath(file)));
   EXPECT_EQ(Console.History.back(), "0 nodes  and  0 links loaded from " + file + ".");
   EXPECT_EQ(Kb.NodeCount(), 0);
   EXPECT_EQ(Kb.GetNetTitle(), "");
@@ -141,7 +141,7 @@ TEST_F(NetworkFile, RefusedFilesChangeNothing) {
     const TNetState before(kb);
     const std::string file = Scratch.File(c.Name);
     if (c.Bytes) WriteBytes(file, *c.Bytes);
-    EXPECT_FALSE(LoadNetwork(kb, file)) << c.Name;
+    EXPECT_FALSE(LoadNetwork(kb, TFilePath(file))) << c.Name;
     std::string dialog = c.Dialog;
     if (const auto at = dialog.find("%F"); at != std::string::npos) dialog.replace(at, 2, file);
     EXPECT_EQ(console.Dialogs(), std::vector<std::string>{dialog + " kind=1 buttons=4 help=0"})
@@ -166,7 +166,7 @@ TEST_F(NetworkFile, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
     TKnowledgeBase kb(console);
     BuildDog(kb);
     const TNetState before(kb);
-    EXPECT_FALSE(LoadNetwork(kb, path)) << path;
+    EXPECT_FALSE(LoadNetwork(kb, TFilePath(path))) << path;
     EXPECT_EQ(console.Dialogs(),
               std::vector<std::string>{"ERROR : " + path +
                                        " is not a regular file! kind=1 buttons=4 help=0"});
@@ -179,7 +179,7 @@ TEST_F(NetworkFile, AMaxLinkThatDisagreesWarnsAndLoads) {
   bytes[88] = 7;
   const std::string file = Scratch.File("odd.kvr");
   WriteBytes(file, bytes);
-  ASSERT_TRUE(LoadNetwork(Kb, file));
+  ASSERT_TRUE(LoadNetwork(Kb, TFilePath(file)));
   EXPECT_EQ(Console.Dialogs(), std::vector<std::string>{
                                    "ERROR : MaxLink = 7  <>  LCount = 2! kind=1 buttons=4 help=0"});
   EXPECT_EQ(Console.History,
@@ -192,7 +192,7 @@ TEST_F(NetworkFile, AReadOnlyFileLoads) {
   const std::string file = Scratch.File("locked.kvr");
   WriteBytes(file, CatFileBytes());
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-  ASSERT_TRUE(LoadNetwork(Kb, file));
+  ASSERT_TRUE(LoadNetwork(Kb, TFilePath(file)));
   EXPECT_EQ(Kb.NodeCount(), 4);
 }
 
@@ -202,11 +202,11 @@ TEST_F(NetworkFile, AFileOnAReadOnlyFileSystemLoads) {
   const std::string file = mount.Folder.File("cats.kvr");
   WriteBytes(file, CatFileBytes());
   ASSERT_TRUE(mount.MakeReadOnly("size=64k"));
-  ASSERT_TRUE(LoadNetwork(Kb, file));
+  ASSERT_TRUE(LoadNetwork(Kb, TFilePath(file)));
   EXPECT_EQ(Kb.NodeCount(), 4);
   // Saving there fails before anything is written, and says why.
   Kb.MarkNetChanged();
-  EXPECT_FALSE(SaveNetwork(Kb, file));
+  EXPECT_FALSE(SaveNetwork(Kb, TFilePath(file)));
   EXPECT_EQ(
       Console.Dialogs(),
       std::vector<std::string>{"ERROR : " + file +
@@ -216,14 +216,70 @@ TEST_F(NetworkFile, AFileOnAReadOnlyFileSystemLoads) {
   EXPECT_EQ(ReadBytes(file), CatFileBytes());
 }
 
-TEST_F(NetworkFile, FileNamesReachTheDiskInUtf8AndMessagesAsGiven) {
+// A name is used as the system's bytes and only shown in the program's
+// character set: names that it shows alike are still different files.
+TEST_F(NetworkFile, FileNamesAreTheSystemsBytesAndAreOnlyShownInTheCharacterSet) {
   BuildCat(Kb);
-  const std::string cp1250 = Scratch.Path + "/\xE1rv\xEDzt\xFBr\xF5.kvr";  // árvíztűrő
-  ASSERT_TRUE(SaveNetwork(Kb, cp1250));
-  EXPECT_TRUE(std::filesystem::exists(Scratch.Path + "/árvíztűrő.kvr"));
-  EXPECT_EQ(Console.History.back(), "4 nodes and 2 links saved in " + cp1250 + ".");
-  ASSERT_TRUE(LoadNetwork(Kb, cp1250));
-  EXPECT_EQ(Console.History.back(), "4 nodes  and  2 links loaded from " + cp1250 + ".");
+  const struct {
+    std::string Name;   // the system's bytes (UTF-8)
+    std::string Shown;  // in the program's character set
+  } cases[] = {
+      {"árvíztűrő.kvr", "\xE1rv\xEDzt\xFBr\xF5.kvr"},
+      {"net😀.kvr", "net?.kvr"},
+      {"net😁.kvr", "net?.kvr"},
+      {"\xFF\xFE.kvr", "??.kvr"},  // not UTF-8 at all
+      {"tab\tbell\a.kvr", "tab?bell?.kvr"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string file = Scratch.File(c.Name);
+    Kb.SetNetTitle(c.Name.substr(0, 10));  // each file's own content
+    ASSERT_TRUE(SaveNetwork(Kb, TFilePath(file)));
+    EXPECT_EQ(Console.History.back(),
+              "4 nodes and 2 links saved in " + Scratch.Path + "/" + c.Shown + ".");
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    test::TRecordingConsole console;
+    TKnowledgeBase kb(console);
+    ASSERT_TRUE(LoadNetwork(kb, TFilePath(Scratch.File(c.Name))));
+    EXPECT_EQ(kb.GetNetTitle(), c.Name.substr(0, 10));
+    EXPECT_EQ(console.History.back(),
+              "4 nodes  and  2 links loaded from " + Scratch.Path + "/" + c.Shown + ".");
+  }
+  EXPECT_EQ(FolderEntries(Scratch.Path).size(), std::size(cases));
+}
+
+// A name the system cannot be given is refused with the reason, before
+// anything is read or written.
+TEST_F(NetworkFile, ANameTheSystemCannotBeGivenIsRefusedAndNothingIsWritten) {
+  const std::string nul = Scratch.File(std::string("nul\0junk.kvr", 12));
+  const struct {
+    TFilePath Path;
+    std::string Shown;
+    std::string Why;
+  } cases[] = {
+      {TFilePath(nul), Scratch.File("nul?junk.kvr"), "A file name cannot hold a NUL character."},
+      {TFilePath("x.kvr"), "x.kvr",
+       "The working folder, where a relative name is taken, no longer exists."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Shown);
+    test::TRecordingConsole console;
+    TKnowledgeBase kb(console);
+    BuildCat(kb);
+    kb.MarkNetChanged();
+    EXPECT_FALSE(SaveNetwork(kb, c.Path));
+    EXPECT_FALSE(LoadNetwork(kb, c.Path));
+    EXPECT_EQ(
+        console.Dialogs(),
+        (std::vector<std::string>{
+            "ERROR : " + c.Shown + " could not be saved!\r" + c.Why + " kind=1 buttons=4 help=0",
+            "ERROR : " + c.Shown + " could not be read!\r" + c.Why + " kind=1 buttons=4 help=0"}));
+    EXPECT_TRUE(kb.IsNetChanged());
+    EXPECT_EQ(kb.GetNetTitle(), "Cats");
+  }
+  EXPECT_TRUE(FolderEntries(Scratch.Path).empty());
 }
 
 TEST_F(NetworkFile, SaveKeepsTheOldFilesPermissionsAndGivesANewOneTheDefault) {
@@ -231,13 +287,13 @@ TEST_F(NetworkFile, SaveKeepsTheOldFilesPermissionsAndGivesANewOneTheDefault) {
   const std::string old = Scratch.File("old.kvr");
   WriteBytes(old, "old");
   ASSERT_EQ(::chmod(old.c_str(), 0640), 0);
-  ASSERT_TRUE(SaveNetwork(Kb, old));
+  ASSERT_TRUE(SaveNetwork(Kb, TFilePath(old)));
   EXPECT_EQ(ModeOf(old), 0640u);
 
   const mode_t mask = ::umask(0);
   ::umask(mask);
   const std::string fresh = Scratch.File("new.kvr");
-  ASSERT_TRUE(SaveNetwork(Kb, fresh));
+  ASSERT_TRUE(SaveNetwork(Kb, TFilePath(fresh)));
   EXPECT_EQ(ModeOf(fresh), 0666u & ~static_cast<unsigned>(mask));
 }
 
@@ -261,7 +317,7 @@ TEST_F(NetworkFile, ASaveThatFailsAtAnyStepHarmsNothing) {
     Console.Calls.clear();
     Console.History.clear();
     test::TFailingFileSystem fs(posix, failAt, ENOSPC);
-    const bool saved = SaveNetwork(Kb, old, fs);
+    const bool saved = SaveNetwork(Kb, TFilePath(old), fs);
     if (!fs.Failed()) {
       ASSERT_TRUE(saved);
       EXPECT_EQ(ReadBytes(old), newBytes);
@@ -299,7 +355,7 @@ TEST_F(NetworkFile, ASaveOfANewFileThatFailsLeavesNoFile) {
   TPosixFileSystem posix;
   for (int failAt = 1; failAt <= 6; ++failAt) {  // every step before the rename
     test::TFailingFileSystem fs(posix, failAt);
-    EXPECT_FALSE(SaveNetwork(Kb, Scratch.File("new.kvr"), fs));
+    EXPECT_FALSE(SaveNetwork(Kb, TFilePath(Scratch.File("new.kvr")), fs));
     EXPECT_TRUE(FolderEntries(Scratch.Path).empty()) << fs.Operations.back();
   }
 }
@@ -326,7 +382,7 @@ TEST_F(NetworkFile, ASaveOnAFullFileSystemLeavesTheOldFile) {
   Kb.ReplaceNodeTable(table);
   Kb.MarkNetChanged();
   const TNetState before(Kb);
-  EXPECT_FALSE(SaveNetwork(Kb, old));
+  EXPECT_FALSE(SaveNetwork(Kb, TFilePath(old)));
   ASSERT_EQ(Console.Dialogs().size(), 1u);
   EXPECT_NE(Console.Dialogs()[0].find("No space left on device."), std::string::npos)
       << Console.Dialogs()[0];
@@ -341,7 +397,7 @@ TEST_F(NetworkFile, AWriteProtectedFileIsNotReplaced) {
   const TNetState before(Kb);
   test::TMemoryFileSystem fs;
   fs.Files["/locked.kvr"] = {"old bytes", 0444};
-  EXPECT_FALSE(SaveNetwork(Kb, "/locked.kvr", fs));
+  EXPECT_FALSE(SaveNetwork(Kb, TFilePath("/locked.kvr"), fs));
   EXPECT_EQ(Console.Dialogs(), std::vector<std::string>{
                                    "ERROR : /locked.kvr could not be saved!\rWriting over the "
                                    "old file failed: Permission denied. kind=1 buttons=4 help=0"});
@@ -356,7 +412,7 @@ TEST_F(NetworkFile, AWriteProtectedRealFileIsNotReplaced) {
   const std::string file = Scratch.File("locked.kvr");
   WriteBytes(file, "old bytes");
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-  EXPECT_FALSE(SaveNetwork(Kb, file));
+  EXPECT_FALSE(SaveNetwork(Kb, TFilePath(file)));
   EXPECT_EQ(ReadBytes(file), "old bytes");
   EXPECT_EQ(FolderEntries(Scratch.Path), std::vector<std::string>{"locked.kvr"});
 }
@@ -371,7 +427,7 @@ TEST_F(NetworkFile, ANodeWithMoreThan255LinksIsNotSaved) {
   Kb.ReplaceNodeTable(table);
   Kb.MarkNetChanged();
   const std::string file = Scratch.File("hub.kvr");
-  EXPECT_FALSE(SaveNetwork(Kb, file));
+  EXPECT_FALSE(SaveNetwork(Kb, TFilePath(file)));
   EXPECT_EQ(Console.Dialogs(),
             std::vector<std::string>{"ERROR : " + file + " could not be saved!\rSlot " +
                                      std::to_string(hub) +
@@ -392,7 +448,7 @@ TEST_F(NetworkFile, ALoadThatFailsAtAnyStepChangesNothing) {
     BuildDog(kb);
     const TNetState before(kb);
     test::TFailingFileSystem fs(posix, failAt);
-    const bool loaded = LoadNetwork(kb, file, fs);
+    const bool loaded = LoadNetwork(kb, TFilePath(file), fs);
     const std::string step = fs.FailedOperation;
     if (step == "Close") {
       EXPECT_TRUE(loaded);
@@ -412,9 +468,9 @@ TEST_F(NetworkFile, RandomNetworksSurviveASaveAndALoad) {
     test::TRecordingConsole console;
     TKnowledgeBase kb(console);
     test::FillRandomNetwork(kb, rng);
-    ASSERT_TRUE(SaveNetwork(kb, "/net.kvr", fs));
+    ASSERT_TRUE(SaveNetwork(kb, TFilePath("/net.kvr"), fs));
     TKnowledgeBase back(console);
-    ASSERT_TRUE(LoadNetwork(back, "/net.kvr", fs));
+    ASSERT_TRUE(LoadNetwork(back, TFilePath("/net.kvr"), fs));
     ASSERT_TRUE(test::SameNodeTable(back.NodeTable(), kb.NodeTable()));
     for (int s = 1; s <= kSlotCount; ++s)
       if (!back.IsFree(s)) {

@@ -262,7 +262,7 @@ bool LoadChecked(const std::string& bytes, const std::string& what) {
   kb.SetNetTitle("Before");
   kb.NetInUse = true;
   const test::TNetState before(kb);
-  if (!LoadNetwork(kb, "/f.kvr", fs)) {
+  if (!LoadNetwork(kb, TFilePath("/f.kvr"), fs)) {
     EXPECT_TRUE(test::TNetState(kb) == before) << what;
     EXPECT_TRUE(console.History.empty()) << what;
     EXPECT_EQ(console.Dialogs().size(), 1u) << what;

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "core/storage/charset.h"
 #include "core/interpreter.h"
 #include "core/model/knowledge_base.h"
+#include "core/storage/charset.h"
 #include "core/storage/network_file.h"
 #include "core/storage/outside_file.h"
 #include "support/network_samples.h"
@@ -57,7 +57,7 @@ class OpenNetworkFile : public testing::Test {
     for (const char* line : {"TOM IS A CAT.", "TOM'S COLOUR IS BLACK."}) maker.Type(line);
     maker.Kb.SetNetTitle("Cats");
     maker.Kb.SetNetAuthor("Ann");
-    ASSERT_TRUE(SaveNetwork(maker.Kb, Scratch.File("cats.kvr")));
+    ASSERT_TRUE(SaveNetwork(maker.Kb, TFilePath(Scratch.File("cats.kvr"))));
     const std::string bytes = test::ReadBytes(Scratch.File("cats.kvr"));
     test::WriteBytes(Scratch.File("short.kvr"), bytes.substr(0, 50));
     test::WriteBytes(Scratch.File("letter.kvr"), std::string(120, 'x'));
@@ -73,7 +73,7 @@ TEST_F(OpenNetworkFile, DoesWhatOpenDoesOnceTheFileIsChosen) {
     byDialog.Console.FileNames = {file};
     byDialog.Type("OPEN.");
     TProgram direct;
-    direct.Interpreter.OpenNetworkFile(file, true);
+    direct.Interpreter.OpenNetworkFile(TFilePath(file), true);
 
     EXPECT_EQ(direct.Console.Calls, byDialog.CallsAfter("file dialog: "));
     EXPECT_TRUE(TNetState(direct.Kb) == TNetState(byDialog.Kb));
@@ -93,7 +93,8 @@ TEST_F(OpenNetworkFile, OutcomeTellsOpenedFromFailed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     TProgram program;
-    EXPECT_EQ(program.Interpreter.OpenNetworkFile(Scratch.File(c.Name), false), c.Outcome);
+    EXPECT_EQ(program.Interpreter.OpenNetworkFile(TFilePath(Scratch.File(c.Name)), false),
+              c.Outcome);
     EXPECT_EQ(program.Kb.FindSlot("TOM") != 0 && !program.Kb.IsFree(program.Kb.FindSlot("TOM")),
               c.Outcome == TOpenOutcome::Opened);
   }
@@ -122,7 +123,8 @@ TEST_F(OpenNetworkFile, AChangedNetworkIsGivenUpOnlyForYes) {
     const TNetState before(program.Kb);
     program.Console.Calls.clear();
 
-    EXPECT_EQ(program.Interpreter.OpenNetworkFile(Scratch.File("cats.kvr"), c.AskFirst), c.Outcome);
+    EXPECT_EQ(program.Interpreter.OpenNetworkFile(TFilePath(Scratch.File("cats.kvr")), c.AskFirst),
+              c.Outcome);
     const Lines dialogs = program.Console.Dialogs();
     if (c.Answer) {
       EXPECT_EQ(dialogs, Lines{"Network is unsaved.\rAre you sure? kind=3 buttons=3 help=0"});
@@ -198,65 +200,78 @@ TEST_F(OpenNetworkFile, OnlyFilesOpenedOrSavedAreReportedAsUsed) {
   }
 }
 
-TEST(OutsideFileName, IsTheFullPathInTheProgramsCharacterSet) {
-  const std::string here = std::filesystem::current_path().string();
+TEST(OutsideFilePath, IsTheFullPathAsTheSystemsBytes) {
+  const std::string here = std::filesystem::current_path().native();
   const struct {
-    std::string Utf8;
-    bool Held;
-    std::string Expected;  // in the program's character set
+    std::string Given;
+    std::string Expected;
   } cases[] = {
-      {"my cats.kvr", true, here + "/my cats.kvr"},
-      {"nets/../cats.kvr", true, here + "/cats.kvr"},
-      {"./cats.kvr", true, here + "/cats.kvr"},
-      {"/srv/nets/cats.kvr", true, "/srv/nets/cats.kvr"},
-      {"/srv/\xC5\x91z.kvr", true, "/srv/\xF5z.kvr"},    // o with double acute
-      {"/srv/\xD0\xBA\xD0\xBE\xD1\x82.kvr", false, ""},  // Cyrillic
-      {"/srv/\xFF.kvr", false, ""},                      // not UTF-8 at all
-      {"/srv/what?.kvr", true, "/srv/what?.kvr"},        // a real "?" is kept
+      {"my cats.kvr", here + "/my cats.kvr"},
+      {"nets/../cats.kvr", here + "/cats.kvr"},
+      {"./cats.kvr", here + "/cats.kvr"},
+      {"/srv/nets/cats.kvr", "/srv/nets/cats.kvr"},
+      {"/srv/\xC5\x91z.kvr", "/srv/\xC5\x91z.kvr"},  // o with double acute
+      {"/srv/\xD0\xBA\xD0\xBE\xD1\x82.kvr", "/srv/\xD0\xBA\xD0\xBE\xD1\x82.kvr"},  // Cyrillic
+      {"/srv/\xFF.kvr", "/srv/\xFF.kvr"},  // not UTF-8 at all
+      {"/srv/what?.kvr", "/srv/what?.kvr"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.Utf8);
-    std::string fileName;
-    EXPECT_EQ(OutsideFileName(c.Utf8, fileName), c.Held);
-    if (c.Held) {
-      EXPECT_EQ(fileName, c.Expected);
-    }
+    SCOPED_TRACE(c.Given);
+    EXPECT_EQ(OutsideFilePath(c.Given).System(), c.Expected);
   }
 }
 
-TEST_F(OpenNetworkFile, ANameTheProgramCannotHoldIsRefusedWithoutAsking) {
+// A name that the character set cannot show opens its own file, not one
+// whose name is the "?" it is shown with.
+TEST_F(OpenNetworkFile, ANameTheCharacterSetCannotShowOpensItsOwnFile) {
   const std::string cyrillic = Scratch.Path + "/\xD0\xBA\xD0\xBE\xD1\x82.kvr";
   test::WriteBytes(cyrillic, test::ReadBytes(Scratch.File("cats.kvr")));
+  test::WriteBytes(Scratch.File("???.kvr"), test::ReadBytes(Scratch.File("letter.kvr")));
   TProgram program;
-  program.Type("REX IS A DOG.");
-  const TNetState before(program.Kb);
-  program.Console.Calls.clear();
 
-  EXPECT_EQ(OpenOutsideFile(program.Interpreter, program.Console, cyrillic, true),
-            TOpenOutcome::Failed);
-  ASSERT_EQ(program.Console.Calls.size(), 1u);
-  const std::string dialog = program.Console.Calls[0];
-  EXPECT_EQ(dialog.rfind("dialog: ERROR : The name " + Scratch.Path + "/???.kvr", 0), 0u) << dialog;
-  EXPECT_NE(dialog.find("cannot use"), std::string::npos);
-  EXPECT_NE(dialog.find("kind=1 buttons=4"), std::string::npos);
-  EXPECT_TRUE(TNetState(program.Kb) == before);
+  EXPECT_EQ(OpenOutsideFile(program.Interpreter, cyrillic, true), TOpenOutcome::Opened);
+  EXPECT_EQ(program.Console.Filter("network file used: "), Lines{cyrillic});
+  EXPECT_EQ(program.Console.History.back(),
+            "4 nodes  and  2 links loaded from " + Scratch.Path + "/???.kvr.");
+  EXPECT_EQ(program.Kb.GetNetTitle(), "Cats");
 }
 
 TEST_F(OpenNetworkFile, AnOutsideNameIsOpenedByItsFullPath) {
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(Scratch.Path);
-  const std::string here = std::filesystem::current_path().string();
+  const std::string here = std::filesystem::current_path().native();
   std::filesystem::create_directory("my nets");
   std::filesystem::copy_file("cats.kvr", "my nets/\xC5\x91z.kvr");
   TProgram program;
-  const TOpenOutcome outcome =
-      OpenOutsideFile(program.Interpreter, program.Console, "my nets/\xC5\x91z.kvr", false);
+  const TOpenOutcome outcome = OpenOutsideFile(program.Interpreter, "my nets/\xC5\x91z.kvr", false);
   std::filesystem::current_path(previous);
 
   EXPECT_EQ(outcome, TOpenOutcome::Opened);
-  const std::string fileName = here + "/my nets/\xF5z.kvr";
-  EXPECT_EQ(program.Console.Filter("network file used: "), Lines{fileName});
-  EXPECT_EQ(program.Console.History.back(), "4 nodes  and  2 links loaded from " + fileName + ".");
+  EXPECT_EQ(program.Console.Filter("network file used: "), Lines{here + "/my nets/\xC5\x91z.kvr"});
+  EXPECT_EQ(program.Console.History.back(),
+            "4 nodes  and  2 links loaded from " + here + "/my nets/\xF5z.kvr.");
+}
+
+// With the working folder gone a relative name has nowhere to be taken: it is
+// refused with the reason, and the network stays.
+TEST_F(OpenNetworkFile, ARelativeNameIsRefusedOnceTheWorkingFolderIsGone) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  const std::string gone = Scratch.File("gone");
+  std::filesystem::create_directory(gone);
+  std::filesystem::current_path(gone);
+  std::filesystem::remove(gone);
+  TProgram program;
+  program.Type("REX IS A DOG.");
+  const TNetState before(program.Kb);
+  program.Console.Calls.clear();
+  const TOpenOutcome outcome = OpenOutsideFile(program.Interpreter, "cats.kvr", false);
+  std::filesystem::current_path(previous);
+
+  EXPECT_EQ(outcome, TOpenOutcome::Failed);
+  EXPECT_EQ(program.Console.Dialogs(),
+            Lines{"ERROR : cats.kvr could not be read!\rThe working folder, where a relative name "
+                  "is taken, no longer exists. kind=1 buttons=4 help=0"});
+  EXPECT_TRUE(TNetState(program.Kb) == before);
 }
 
 // Opening without a typed line (a drop, a recent file, the command line) is
@@ -265,7 +280,7 @@ TEST_F(OpenNetworkFile, IsOneStepThatUndoTakesBack) {
   TProgram program;
   program.Type("REX IS A DOG.");
   const TNetState before(program.Kb);
-  ASSERT_EQ(program.Interpreter.OpenNetworkFile(Scratch.File("cats.kvr"), false),
+  ASSERT_EQ(program.Interpreter.OpenNetworkFile(TFilePath(Scratch.File("cats.kvr")), false),
             TOpenOutcome::Opened);
   const TNetState opened(program.Kb);
   ASSERT_FALSE(opened == before);
@@ -278,7 +293,7 @@ TEST_F(OpenNetworkFile, IsOneStepThatUndoTakesBack) {
 
   // A file that does not load changes nothing and makes no step.
   program.Interpreter.mnUndoClick();
-  program.Interpreter.OpenNetworkFile(Scratch.File("short.kvr"), false);
+  program.Interpreter.OpenNetworkFile(TFilePath(Scratch.File("short.kvr")), false);
   EXPECT_TRUE(TNetState(program.Kb) == before);
   EXPECT_TRUE(program.Interpreter.UndoHistory().CanRedo());
   program.Interpreter.mnUndoClick();

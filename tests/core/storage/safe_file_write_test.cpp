@@ -156,7 +156,7 @@ TEST_F(SafeFileWrite, AFullDiskLeavesTheOldFileWhole) {
     // The text files (history, command list, listing) take the same road.
     std::vector<std::string> lines(4000, std::string(60, 'l'));
     try {
-      WriteTextFile(old, lines);
+      WriteTextFile(TFilePath(old), lines);
       ADD_FAILURE() << "a text file bigger than the disk was written";
     } catch (const EKoviraError& error) {
       EXPECT_NE(std::string(error.what()).find("No space left on device."), std::string::npos)

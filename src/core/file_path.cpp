@@ -1,0 +1,30 @@
+#include "core/file_path.h"
+
+#include <algorithm>
+
+#include "core/storage/charset.h"
+
+namespace kovira {
+
+std::string DisplayName(const TFilePath& path) {
+  std::string text = Utf8ToCp1250(path.System());
+  std::replace_if(
+      text.begin(), text.end(),
+      [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+      },
+      '?');
+  return text;
+}
+
+std::string WhyUnusable(const TFilePath& path) {
+  const std::string& bytes = path.System();
+  if (bytes.empty()) return "A file name cannot be empty.";
+  if (bytes.find('\0') != std::string::npos) return "A file name cannot hold a NUL character.";
+  if (!bytes.starts_with('/'))
+    return "The working folder, where a relative name is taken, no longer exists.";
+  return "";
+}
+
+}  // namespace kovira
