@@ -1,19 +1,12 @@
 #include "gui/recent_networks.h"
 
-#include <QSettings>
+#include "gui/common/user_settings.h"
 
 namespace kovira {
 
 namespace {
 
 constexpr const char* kKey = "RecentNetworks/files";
-
-// The user's own settings file (kovira/kovira.ini in the configuration
-// folder), or wherever QSettings::setPath points the user scope, as tests do.
-class TUserSettings : public QSettings {
- public:
-  TUserSettings() : QSettings(QSettings::IniFormat, QSettings::UserScope, "kovira", "kovira") {}
-};
 
 }  // namespace
 
