@@ -1,6 +1,8 @@
 #include "gui/main_form.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,6 +25,7 @@
 #include "core/storage/outside_file.h"
 #include "core/storage/text_file.h"
 #include "gui/common/charset_validator.h"
+#include "gui/common/focus_outline.h"
 #include "gui/common/ui_font.h"
 #include "gui/common/window_frame.h"
 #include "gui/dialogs/about_form.h"
@@ -152,7 +155,7 @@ void TfmMainForm::CreateControls() {
   setCentralWidget(Client);
   Client->installEventFilter(this);
 
-  mmHistory = new QPlainTextEdit(Client);
+  mmHistory = new THistoryView(Client);
   mmHistory->setObjectName("mmHistory");
   mmHistory->setGeometry(0, 0, 393, 193);
   mmHistory->setReadOnly(true);
@@ -181,6 +184,7 @@ void TfmMainForm::CreateControls() {
   CommandLine = cbCommand->lineEdit();
   CommandLine->installEventFilter(this);
   cbCommand->installEventFilter(this);
+  mmHistory->SetTypingTarget(cbCommand);
 
   lbCommand = new QLabel("Command:", Client);
   lbCommand->setObjectName("lbCommand");
@@ -197,6 +201,9 @@ void TfmMainForm::CreateControls() {
 
   setTabOrder(cbCommand, btOk);
   setTabOrder(btOk, mmHistory);
+  // The command line shows its focus by its caret; these two by a frame.
+  TFocusOutline::Attach(mmHistory, 0);
+  TFocusOutline::Attach(btOk, 2);
   cbCommand->setFocus();
 }
 
@@ -208,7 +215,10 @@ void TfmMainForm::FormCreate() {
 }
 
 bool TfmMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Client && event->type() == QEvent::Resize) FormResize();
+  if (watched == Client && event->type() == QEvent::Resize) {
+    FormResize();
+    KeepControlsUsable();
+  }
   if (event->type() == QEvent::ShortcutOverride &&
       (watched == CommandLine || watched == cbCommand)) {
     auto* key = static_cast<QKeyEvent*>(event);
@@ -223,8 +233,55 @@ bool TfmMainForm::eventFilter(QObject* watched, QEvent* event) {
       btOkClick();
       return true;
     }
+    if (CommandLineKey(static_cast<QKeyEvent*>(event))) return true;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// Up and Down walk the lines sent before, never the list's entries; PageUp
+// and PageDown scroll the history. With Alt, Up and Down stay the drop-down
+// list's.
+bool TfmMainForm::CommandLineKey(const QKeyEvent* key) {
+  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  std::optional<QString> line;
+  switch (key->key()) {
+    case Qt::Key_Up:
+      line = Recall.Older(cbCommand->currentText());
+      break;
+    case Qt::Key_Down:
+      line = Recall.Newer();
+      break;
+    case Qt::Key_PageUp:
+      mmHistory->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+      return true;
+    case Qt::Key_PageDown:
+      mmHistory->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      return true;
+    default:
+      return false;
+  }
+  if (line) cbCommand->setEditText(*line);
+  return true;
+}
+
+// The least client area in which every control stays usable: the band under
+// the history as FormResize lays it out, three lines of history (and room for
+// its scroll bar's arrows), and beside the OK button a command line that shows
+// the longest start entry.
+void TfmMainForm::KeepControlsUsable() {
+  if (mmHistory->height() <= 0 || cbCommand->width() <= 0) return;  // not laid out yet
+  const QFontMetrics metrics(Client->font());
+  const int frames = 2 * mmHistory->frameWidth();
+  const int lines = 3 * metrics.lineSpacing() + frames +
+                    static_cast<int>(2 * std::ceil(mmHistory->document()->documentMargin()));
+  const int history =
+      std::max(lines, mmHistory->verticalScrollBar()->minimumSizeHint().height() + frames);
+  int entry = 0;
+  for (std::string_view start : TInterpreter::StartCommands())
+    entry = std::max(entry, metrics.horizontalAdvance(QtText(start)));
+  const int command = entry + cbCommand->height() + metrics.averageCharWidth();  // text, arrow
+  Client->setMinimumSize(Client->width() - cbCommand->width() + command,
+                         Client->height() - mmHistory->height() + history);
 }
 
 void TfmMainForm::FormResize() {
@@ -249,6 +306,7 @@ void TfmMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TfmMainForm::btOkClick() {
+  Recall.Add(cbCommand->currentText());
   Interpreter.btOkClick();
 }
 void TfmMainForm::Close1Click() {
@@ -316,8 +374,7 @@ void TfmMainForm::AddHistoryLine(std::string_view text) {
     mmHistory->appendPlainText(line);
   }
   ++HistoryCount;
-  QScrollBar* bar = mmHistory->verticalScrollBar();
-  bar->setValue(bar->maximum());
+  mmHistory->ShowNewest();
 }
 
 void TfmMainForm::ClearHistory() {
@@ -353,6 +410,7 @@ void TfmMainForm::AddCommandEntry(std::string_view text) {
 void TfmMainForm::ClearCommandBox() {
   cbCommand->clear();
   cbCommand->clearEditText();
+  Recall.Clear();  // the lines sent are forgotten with the list that showed them
 }
 
 void TfmMainForm::SaveCommandListToFile(const TFilePath& path) {

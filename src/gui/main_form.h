@@ -12,9 +12,11 @@
 #include "core/console.h"
 #include "core/interpreter.h"
 #include "core/model/knowledge_base.h"
+#include "gui/command_recall.h"
 #include "gui/common/text_bridge.h"
 #include "gui/dialogs/dialog_seam.h"
 #include "gui/dialogs/file_dialog.h"
+#include "gui/history_view.h"
 
 class QAction;
 class QComboBox;
@@ -49,7 +51,7 @@ class TfmMainForm : public QMainWindow, public TConsole {
   QAction* mnContents;
   QAction* N1;
   QAction* mnAbout;
-  QPlainTextEdit* mmHistory;
+  THistoryView* mmHistory;
   QPushButton* btOk;
   QComboBox* cbCommand;
   QLabel* lbCommand;
@@ -146,6 +148,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   TFileDialogComponent& DialogOf(TFileDialog dialog);
   void EnableUndoItems();
   bool CommandLineTakesShortcut(QKeyEvent* key) const;
+  bool CommandLineKey(const QKeyEvent* key);
+  void KeepControlsUsable();
 
   TTextBridge Bridge;
   QString StartFolder;  // the working folder when the window was made
@@ -154,7 +158,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   QWidget* Client = nullptr;
   QObject* CommandLine = nullptr;  // the command line's edit field
   QLabel* StatusPanel = nullptr;
-  int HistoryCount = 0;  // an empty document cannot tell no line from one empty line
+  int HistoryCount = 0;   // an empty document cannot tell no line from one empty line
+  TCommandRecall Recall;  // the lines sent, for Up and Down
 
   // The secondary windows hold references to the network, the console (this
   // window) and the seam. Qt would delete them as children only after every

@@ -482,17 +482,22 @@ class MainFormTest : public QObject {
     QVERIFY(!F().fmHelpForm()->isModal());
   }
 
-  // A real message dialog, answered by keys, over the main window.
-  void realCloseQuestionAnsweredByEscapeCloses() {
-    ChangeNetwork();
+  // A real message dialog, answered by keys, over the main window: Escape is
+  // Cancel, which keeps the window and the network.
+  void realCloseQuestionAnsweredByEscapeKeepsTheWindow() {
+    Type("TOM IS A CAT.");
     F().Seam.ShowWhenNothingQueued = true;
     QString caption;
     WhenModalShown([&caption](QWidget* modal) {
       caption = modal->windowTitle();
-      QTest::keyClick(FocusIn(modal), Qt::Key_Escape);  // No
+      QTest::keyClick(FocusIn(modal), Qt::Key_Escape);
     });
-    QVERIFY(F().close());
+    QVERIFY(!F().close());
     QCOMPARE(caption, QString("Confirmation"));
+    QVERIFY(F().isVisible());
+    QVERIFY(F().Network().IsNetChanged());
+    Type("IS TOM A CAT?");
+    QCOMPARE(HistoryTail(1), QStringList{"YES"});
   }
 };
 

@@ -261,6 +261,7 @@ class OpenNetworkTest : public QObject {
     }
     F().Seam.Inputs = {QStringList{"Cats", "Ann"}};
     F().Seam.FileNames = {files.last()};
+    F().Seam.MsgResults = {drYes};  // it replaces the file written above
     F().SetCommandText("SAVE.");
     F().btOkClick();
     // Opening a listed file again moves it to the front.

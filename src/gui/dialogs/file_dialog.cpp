@@ -1,8 +1,10 @@
 #include "gui/dialogs/file_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 
 #include "core/console.h"
 #include "gui/common/text_bridge.h"
@@ -22,6 +24,14 @@ QStringList FiltersOf(const TFileDialogInfo& info) {
 QString PatternsOf(const QString& label) {
   const qsizetype open = label.lastIndexOf('(');
   return open >= 0 && label.endsWith(')') ? label.mid(open + 1).chopped(1) : "*";
+}
+
+// The question Qt's own file dialog asks before replacing a file, in its
+// words and so in its translations.
+QString ReplaceQuestion(const QString& path) {
+  return QCoreApplication::translate("QFileDialog",
+                                     "%1 already exists.\nDo you want to replace it?")
+      .arg(QFileInfo(path).fileName());
 }
 
 }  // namespace
@@ -71,12 +81,34 @@ QString TFileDialogComponent::ResolveTypedName(const QString& typed) const {
   return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+bool TFileDialogComponent::AsksToReplace(const QString& path) const {
+  return !IsOpen && AskBeforeReplacing && QFileInfo::exists(path);
+}
+
+// The question of a name typed through the seam, answered there (Yes
+// replaces) or shown as the dialog shows it: Yes or No, No the default.
+bool TFileDialogComponent::ConfirmReplacing(const QString& path, TDialogSeam* seam,
+                                            QWidget* parent) const {
+  const QString question = ReplaceQuestion(path);
+  return AnswerOrShow<TMsgResult>(
+      seam, DialogTitle + ": " + question, [](TMsgResult answer) { return answer == drYes; },
+      [&] {
+        return QMessageBox::warning(parent, DialogTitle, question,
+                                    QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes;
+      });
+}
+
 bool TFileDialogComponent::Execute(TDialogSeam* seam, QWidget* parent) {
   return AnswerOrShow<std::optional<QString>>(
       seam, "file: " + DialogTitle,
-      [this](const std::optional<QString>& typed) {
+      [this, seam, parent](const std::optional<QString>& typed) {
         if (!typed || typed->isEmpty()) return false;
-        Name = ResolveTypedName(*typed);
+        const QString path = ResolveTypedName(*typed);
+        // No to the question leaves the dialog open for another name.
+        if (AsksToReplace(path) && !ConfirmReplacing(path, seam, parent))
+          return Execute(seam, parent);
+        Name = path;
         return true;
       },
       [this, parent] {

@@ -3,7 +3,8 @@
 // the window that owns it: it starts in its initial folder, offers the name
 // and file type chosen last, and adds an extension to a name typed without
 // one: the chosen file type's own (".png" for "*.png"), or the default
-// extension for a type that names none (such as "*.*").
+// extension for a type that names none (such as "*.*"). A save dialog asks
+// before replacing an existing file, also when a test answers it.
 
 #include <QString>
 #include <QStringList>
@@ -38,7 +39,7 @@ class TFileDialogComponent {
   int FilterIndex() const { return Filter; }
   // The file type offered first at the next showing.
   void SelectFilter(int index) { Filter = index; }
-  // A save dialog asks before replacing a file only when told to.
+  // A save dialog asks before replacing an existing file unless told not to.
   void SetAskBeforeReplacing(bool ask) { AskBeforeReplacing = ask; }
   void SetInitialDir(const QString& dir) { InitialDir = dir; }
   const QString& InitialDirectory() const { return InitialDir; }
@@ -49,6 +50,8 @@ class TFileDialogComponent {
  private:
   QString StartFolder() const;
   QString ExtensionOf(int filter) const;
+  bool AsksToReplace(const QString& path) const;
+  bool ConfirmReplacing(const QString& path, TDialogSeam* seam, QWidget* parent) const;
 
   QString DialogTitle;
   bool IsOpen;
@@ -57,7 +60,7 @@ class TFileDialogComponent {
   QString Name;         // the default name, then the full path chosen last
   int Filter = 0;
   QString InitialDir;
-  bool AskBeforeReplacing = false;
+  bool AskBeforeReplacing = true;
 };
 
 }  // namespace kovira

@@ -141,14 +141,22 @@ void TMsgDlgForm::reject() {
   done(drCancel);
 }
 
+// Cancel when the dialog has it, so that Escape never takes a step that a
+// Cancel would have avoided (in "Save before exit", No ends the program);
+// otherwise the left-most button with the cancel role (No).
+QPushButton* TMsgDlgForm::EscapeButton() const {
+  QPushButton* escape = nullptr;
+  for (std::size_t i = 0; i < ButtonList.size(); ++i) {
+    if (ButtonBits[i] == dbCancel) return ButtonList[i];
+    if (escape == nullptr && ButtonInfo(ButtonBits[i]).IsCancel) escape = ButtonList[i];
+  }
+  return escape;
+}
+
 void TMsgDlgForm::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Escape) {
-    for (std::size_t i = 0; i < ButtonList.size(); ++i)
-      if (ButtonInfo(ButtonBits[i]).IsCancel) {
-        ButtonList[i]->click();
-        break;
-      }
+    if (QPushButton* button = EscapeButton()) button->click();
     return;  // without a cancel button Escape does nothing
   }
   if (key == Qt::Key_Left || key == Qt::Key_Up) {

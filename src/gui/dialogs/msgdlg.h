@@ -39,7 +39,8 @@ bool InputTwoLines(const QString& caption, const QString& prompt1, const QString
 TDialogUnits MeasureDialogUnits(const QFont& font);
 
 // The message dialog window. Closing it by its close box gives drCancel;
-// Escape presses the left-most button with the cancel role, if any.
+// Escape presses Cancel, or else the left-most button with the cancel role
+// (No), if any.
 class TMsgDlgForm : public QDialog {
   Q_OBJECT
  public:
@@ -57,6 +58,8 @@ class TMsgDlgForm : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  QPushButton* EscapeButton() const;
+
   TMsgDlgLayout Geometry;
   std::vector<QPushButton*> ButtonList;
   std::vector<int> ButtonBits;

@@ -127,7 +127,7 @@ class MsgDlgTest : public QObject {
     QTest::addColumn<int>("expected");
     const auto none = Qt::NoModifier;
     QTest::newRow("Enter presses the left-most") << KeyList{{Qt::Key_Return, none}} << int(drYes);
-    QTest::newRow("Escape presses No") << KeyList{{Qt::Key_Escape, none}} << int(drNo);
+    QTest::newRow("Escape presses Cancel") << KeyList{{Qt::Key_Escape, none}} << int(drCancel);
     QTest::newRow("access key without Alt") << KeyList{{Qt::Key_C, none}} << int(drCancel);
     QTest::newRow("access key with Alt") << KeyList{{Qt::Key_N, Qt::AltModifier}} << int(drNo);
     QTest::newRow("arrow moves the focus")
@@ -142,6 +142,33 @@ class MsgDlgTest : public QObject {
     WhenModalShown([keys](QWidget* modal) { Keys(modal, keys); });
     QCOMPARE(int(ShowMsgDlg("Network has changed\rSave before exit.", mkConfirmation,
                             {dbYes, dbNo, dbCancel}, 0)),
+             expected);
+  }
+
+  // Escape takes the button that changes least: Cancel where there is one,
+  // wherever the focus is; otherwise No.
+  void escapeChoosesCancelElseNo_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("tabs");  // presses of Tab before Escape
+    QTest::addColumn<int>("expected");
+    const auto bits = [](TMsgButtons b) { return int(b.Bits); };
+    QTest::newRow("yes no cancel") << bits({dbYes, dbNo, dbCancel}) << 0 << int(drCancel);
+    QTest::newRow("yes no cancel, focus on No")
+        << bits({dbYes, dbNo, dbCancel}) << 1 << int(drCancel);
+    QTest::newRow("ok cancel") << bits({dbOK, dbCancel}) << 0 << int(drCancel);
+    QTest::newRow("cancel, retry") << bits({dbCancel, dbRetry}) << 1 << int(drCancel);
+    QTest::newRow("yes no") << bits({dbYes, dbNo}) << 0 << int(drNo);
+    QTest::newRow("no, all") << bits({dbNo, dbAll}) << 1 << int(drNo);
+  }
+  void escapeChoosesCancelElseNo() {
+    QFETCH(int, buttons);
+    QFETCH(int, tabs);
+    QFETCH(int, expected);
+    WhenModalShown([tabs](QWidget* modal) {
+      for (int i = 0; i < tabs; ++i) QTest::keyClick(FocusIn(modal), Qt::Key_Tab);
+      QTest::keyClick(FocusIn(modal), Qt::Key_Escape);
+    });
+    QCOMPARE(int(ShowMsgDlg("Text", mkConfirmation, TMsgButtons(std::uint16_t(buttons)), 0)),
              expected);
   }
 

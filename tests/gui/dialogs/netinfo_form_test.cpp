@@ -124,6 +124,7 @@ class NetInfoFormTest : public QObject {
     old.close();
 
     Main->Seam.FileNames = {QString("net")};
+    Main->Seam.MsgResults = {drYes};  // replace it
     QStringList shown;
     WhileShown([&] {
       shown = Lines(N().mmNetInfo);
@@ -132,7 +133,9 @@ class NetInfoFormTest : public QObject {
     QFile saved(QDir::current().filePath("net.txt"));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), (shown.join("\r\n") + "\r\n").toUtf8());
-    QCOMPARE(Main->Seam.Log, QStringList{"file: Save network information"});
+    QCOMPARE(Main->Seam.Log, (QStringList{"file: Save network information",
+                                          "Save network information: net.txt already exists.\n"
+                                          "Do you want to replace it?"}));
     QCOMPARE(N().sdNetInfo.FileName(), QDir::current().filePath("net.txt"));  // offered next time
   }
 
@@ -167,7 +170,7 @@ class NetInfoFormTest : public QObject {
     test::WriteBytes("old.txt", "old");
     QVERIFY(::link("old.txt", "other.txt") == 0);
     Main->Seam.FileNames = {QString("fifo.txt"), QString("old.txt")};
-    Main->Seam.MsgResults = {drOK};
+    Main->Seam.MsgResults = {drYes, drOK, drYes};  // both replaced, the error seen
     WhileShown([&] {
       N().btSave->click();
       N().btSave->click();

@@ -372,6 +372,7 @@ class NetworkPictureTest : public QObject {
     QVERIFY(QFile::link("target.png", "link.png"));
     QVERIFY(::mkfifo("fifo.png", 0644) == 0);
     Seam.FileNames = {QString("link.png"), QString("fifo.png")};
+    Seam.MsgResults = {drYes};  // the FIFO is there: replace it
     Picture->btSavePicture->click();
     QVERIFY(Console->Calls.empty());
     QVERIFY(QFileInfo("link.png").isSymLink());

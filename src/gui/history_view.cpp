@@ -1,0 +1,74 @@
+#include "gui/history_view.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace kovira {
+
+namespace {
+
+// Keys that type into a line rather than move, select or copy: printable
+// text (Shift and AltGr allowed), Enter and Backspace.
+bool IsTyping(const QKeyEvent* event) {
+  const Qt::KeyboardModifiers held =
+      event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier);
+  if (held != Qt::NoModifier) return false;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+      return true;
+    default:
+      break;
+  }
+  const QString text = event->text();
+  return !text.isEmpty() &&
+         std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+}  // namespace
+
+THistoryView::THistoryView(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+}
+
+// Made read-only, text is selectable by the mouse only: by the keyboard too.
+void THistoryView::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::ReadOnlyChange && isReadOnly())
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void THistoryView::ShowNewest() {
+  moveCursor(QTextCursor::End);
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(bar->maximum());
+}
+
+bool THistoryView::ShowsNewest() const {
+  const QScrollBar* bar = verticalScrollBar();
+  return bar->value() == bar->maximum();
+}
+
+void THistoryView::keyPressEvent(QKeyEvent* event) {
+  if (TypingTarget == nullptr || !IsTyping(event)) {
+    QPlainTextEdit::keyPressEvent(event);
+    return;
+  }
+  TypingTarget->setFocus(Qt::OtherFocusReason);
+  QKeyEvent typed(event->type(), event->key(), event->modifiers(), event->text(),
+                  event->isAutoRepeat(), event->count());
+  QApplication::sendEvent(TypingTarget, &typed);
+  event->accept();
+}
+
+// Called for the viewport's new size, before the text is laid out anew.
+void THistoryView::resizeEvent(QResizeEvent* event) {
+  const bool newest = ShowsNewest();
+  QPlainTextEdit::resizeEvent(event);
+  if (newest) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+}  // namespace kovira

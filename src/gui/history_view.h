@@ -1,0 +1,34 @@
+#pragma once
+// The history: a read-only transcript that the user can select and copy with
+// the mouse or the keyboard but never edit. Text typed into it goes to the
+// command line, which takes the focus, so that a click in the history loses
+// no typing. A view that showed the newest line before a resize shows it
+// after; one that the user had scrolled up keeps its place.
+
+#include <QPlainTextEdit>
+
+namespace kovira {
+
+class THistoryView : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit THistoryView(QWidget* parent = nullptr);
+
+  // The control that takes what is typed here: printable text, Enter and
+  // Backspace. Selecting, copying and moving keys stay in the history.
+  void SetTypingTarget(QWidget* target) { TypingTarget = target; }
+
+  // Scrolls to the newest line, the caret after it.
+  void ShowNewest();
+  bool ShowsNewest() const;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QWidget* TypingTarget = nullptr;
+};
+
+}  // namespace kovira

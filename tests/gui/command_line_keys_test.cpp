@@ -1,0 +1,275 @@
+// The keyboard in the main window: Up and Down in the command line recall the
+// lines sent, PageUp and PageDown scroll the history, typing in the history
+// goes to the command line, and the focus is always to be seen.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QtTest>
+
+#include "core/interpreter.h"
+#include "gui/common/focus_outline.h"
+#include "gui/main_form.h"
+#include "gui_test_support.h"
+#include "main_window_fixture.h"
+
+using namespace kovira;
+using kovira::test::Entries;
+using kovira::test::Lines;
+using kovira::test::TypeText;
+
+namespace {
+
+QStringList StartCommands() {
+  QStringList entries;
+  for (std::string_view entry : TInterpreter::StartCommands()) entries << QString::fromUtf8(entry);
+  return entries;
+}
+
+struct TKey {
+  Qt::Key Key;
+  Qt::KeyboardModifiers Modifiers;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TKey)
+
+class CommandLineKeysTest : public QObject {
+  Q_OBJECT
+ private:
+  test::TMainWindowFixture Main;
+
+  TfmMainForm& F() { return *Main; }
+  QString CommandText() { return F().cbCommand->currentText(); }
+  // The widget a key is sent to: the combo box, as a real keyboard does, or
+  // its edit field.
+  QWidget* Target(bool field) {
+    return field ? static_cast<QWidget*>(F().cbCommand->lineEdit()) : F().cbCommand;
+  }
+  void FillHistory() {
+    for (int i = 0; i < 200; ++i) F().AddHistoryLine("line " + std::to_string(i));
+  }
+
+ private slots:
+  // Focus is checked as drawn, in the style most people see.
+  void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+  void init() { Main.Open(test::TMainWindowFixture::TShow::Active); }
+  void cleanup() { Main.Close(); }
+
+  void upAndDownWalkTheLinesSent_data() {
+    QTest::addColumn<bool>("field");
+    QTest::newRow("keys to the combo box") << false;
+    QTest::newRow("keys to the edit field") << true;
+  }
+  void upAndDownWalkTheLinesSent() {
+    QFETCH(bool, field);
+    // Before any line is sent, Up leaves the text alone: the start entries
+    // are not the user's lines.
+    TypeText(Target(field), "abc");
+    QTest::keyClick(Target(field), Qt::Key_Up);
+    QCOMPARE(CommandText(), QString("abc"));
+    F().cbCommand->clearEditText();
+
+    Main.Type("TOM IS A CAT.");
+    Main.Type("hello");
+    TypeText(Target(field), "IS TO");
+    const QStringList walked = [&] {
+      QStringList shown;
+      for (Qt::Key key :
+           {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}) {
+        QTest::keyClick(Target(field), key);
+        shown << CommandText();
+      }
+      return shown;
+    }();
+    QCOMPARE(walked,
+             (QStringList{"hello", "TOM IS A CAT.", "TOM IS A CAT.", "hello", "IS TO", "IS TO"}));
+    // The list is left as it was: the start entries, then the lines sent.
+    QCOMPARE(Entries(F().cbCommand), StartCommands() + QStringList({"TOM IS A CAT.", "hello"}));
+
+    // A recalled line is sent as typed.
+    F().cbCommand->clearEditText();
+    QTest::keyClick(Target(field), Qt::Key_Up);
+    QTest::keyClick(Target(field), Qt::Key_Up);
+    QTest::keyClick(Target(field), Qt::Key_Return);
+    QCOMPARE(Lines(F().mmHistory).mid(Lines(F().mmHistory).size() - 2),
+             (QStringList{" > TOM IS A CAT.", "Understood."}));
+    QTest::keyClick(Target(field), Qt::Key_Up);
+    QCOMPARE(CommandText(), QString("TOM IS A CAT."));
+  }
+
+  // CLEAR DESKTOP. empties the list of earlier commands, and with it the
+  // lines that Up recalls.
+  void clearDesktopForgetsTheLinesSent() {
+    Main.Type("hello");
+    Main.Type("CLEAR DESKTOP.");
+    QCOMPARE(Entries(F().cbCommand), StartCommands());
+    QTest::keyClick(F().cbCommand, Qt::Key_Up);
+    QCOMPARE(CommandText(), QString());
+    Main.Type("again");
+    QTest::keyClick(F().cbCommand, Qt::Key_Up);
+    QCOMPARE(CommandText(), QString("again"));
+  }
+
+  // Alt+Down still opens the drop-down list, which begins with the start
+  // entries.
+  void altDownOpensTheList() {
+    Main.Type("hello");
+    QTest::keyClick(F().cbCommand, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = F().cbCommand->view();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->model()->index(0, 0).data().toString(), QString("NEW."));
+    QCOMPARE(list->model()->rowCount(), StartCommands().size() + 1);
+    F().cbCommand->hidePopup();
+    QCOMPARE(CommandText(), QString());
+  }
+
+  void pageKeysScrollTheHistory_data() { upAndDownWalkTheLinesSent_data(); }
+  void pageKeysScrollTheHistory() {
+    QFETCH(bool, field);
+    FillHistory();
+    QScrollBar* bar = F().mmHistory->verticalScrollBar();
+    const int bottom = bar->value();
+    QCOMPARE(bottom, bar->maximum());
+    TypeText(Target(field), "half");
+    QTest::keyClick(Target(field), Qt::Key_PageUp);
+    QCOMPARE(bar->value(), bottom - bar->pageStep());
+    QTest::keyClick(Target(field), Qt::Key_PageUp);
+    QCOMPARE(bar->value(), bottom - 2 * bar->pageStep());
+    QTest::keyClick(Target(field), Qt::Key_PageDown);
+    QCOMPARE(bar->value(), bottom - bar->pageStep());
+    QCOMPARE(CommandText(), QString("half"));
+    QVERIFY(F().cbCommand->hasFocus());
+  }
+
+  // What is typed while the history has the focus goes to the command line,
+  // which takes the focus.
+  void typingInTheHistoryGoesToTheCommandLine_data() {
+    QTest::addColumn<TKey>("key");
+    QTest::addColumn<QString>("text");      // the command line's text afterwards
+    QTest::addColumn<QString>("lastLine");  // the history's last line afterwards
+    const QString start = QString();
+    QTest::newRow("letter") << TKey{Qt::Key_T, Qt::NoModifier} << "halft" << start;
+    QTest::newRow("shifted") << TKey{Qt::Key_Question, Qt::ShiftModifier} << "half?" << start;
+    QTest::newRow("space") << TKey{Qt::Key_Space, Qt::NoModifier} << "half " << start;
+    QTest::newRow("Backspace") << TKey{Qt::Key_Backspace, Qt::NoModifier} << "hal" << start;
+    QTest::newRow("Enter sends the line") << TKey{Qt::Key_Return, Qt::NoModifier} << ""
+                                          << "I don't understand.";
+    QTest::newRow("keypad Enter") << TKey{Qt::Key_Enter, Qt::KeypadModifier} << ""
+                                  << "I don't understand.";
+  }
+  void typingInTheHistoryGoesToTheCommandLine() {
+    QFETCH(TKey, key);
+    QFETCH(QString, text);
+    QFETCH(QString, lastLine);
+    TypeText(F().cbCommand, "half");
+    F().mmHistory->setFocus();
+    QVERIFY(F().mmHistory->hasFocus());
+    QTest::keyClick(F().mmHistory, key.Key, key.Modifiers);
+    QVERIFY(F().cbCommand->hasFocus());
+    QCOMPARE(CommandText(), text);
+    QCOMPARE(Lines(F().mmHistory).last(), lastLine);
+  }
+
+  // A whole line typed after a click in the history arrives whole.
+  void aLineTypedAfterAClickInTheHistoryArrives() {
+    QTest::mouseClick(F().mmHistory->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QVERIFY(F().mmHistory->hasFocus());
+    TypeText(F().mmHistory, "TOM IS A CAT.");
+    QCOMPARE(CommandText(), QString("TOM IS A CAT."));
+    QTest::keyClick(F().cbCommand, Qt::Key_Return);
+    QCOMPARE(Lines(F().mmHistory).last(), QString("Understood."));
+  }
+
+  // Moving, selecting and copying keys stay in the history.
+  void selectingKeysStayInTheHistory_data() {
+    QTest::addColumn<TKey>("key");
+    QTest::newRow("Up") << TKey{Qt::Key_Up, Qt::NoModifier};
+    QTest::newRow("Shift+Up") << TKey{Qt::Key_Up, Qt::ShiftModifier};
+    QTest::newRow("Shift+Left") << TKey{Qt::Key_Left, Qt::ShiftModifier};
+    QTest::newRow("PageUp") << TKey{Qt::Key_PageUp, Qt::NoModifier};
+    QTest::newRow("Home") << TKey{Qt::Key_Home, Qt::NoModifier};
+    QTest::newRow("Ctrl+Home") << TKey{Qt::Key_Home, Qt::ControlModifier};
+    QTest::newRow("Ctrl+A") << TKey{Qt::Key_A, Qt::ControlModifier};
+    QTest::newRow("Ctrl+C") << TKey{Qt::Key_C, Qt::ControlModifier};
+  }
+  void selectingKeysStayInTheHistory() {
+    QFETCH(TKey, key);
+    FillHistory();
+    TypeText(F().cbCommand, "half");
+    F().mmHistory->setFocus();
+    QTest::keyClick(F().mmHistory, key.Key, key.Modifiers);
+    QVERIFY(F().mmHistory->hasFocus());
+    QCOMPARE(CommandText(), QString("half"));
+  }
+
+  // The keyboard alone selects and copies: the caret stands after the newest
+  // line, Shift+Home takes that line, Ctrl+C copies it.
+  void theKeyboardSelectsAndCopiesTheHistory() {
+    Main.Type("TOM IS A CAT.");
+    F().mmHistory->setFocus();
+    QTest::keyClick(F().mmHistory, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(F().mmHistory, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("Understood."));
+    QTest::keyClick(F().mmHistory, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(F().mmHistory, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text().split('\n'), Lines(F().mmHistory));
+  }
+
+  // The history and the OK button each draw a frame in the highlight colour
+  // while they have the focus, and only then.
+  void focusIsDrawn_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("inset");
+    QTest::newRow("history") << "mmHistory" << 0;
+    QTest::newRow("OK button") << "btOk" << 2;
+  }
+  void focusIsDrawn() {
+    QFETCH(QString, control);
+    QFETCH(int, inset);
+    QCOMPARE(QApplication::style()->name(), QString("fusion"));
+    auto* widget = F().findChild<QWidget*>(control);
+    const QColor highlight = widget->palette().color(QPalette::Active, QPalette::Highlight);
+    const int w = widget->width();
+    const int h = widget->height();
+    const QList<QPoint> edges{
+        {inset, h / 2}, {w - 1 - inset, h / 2}, {w / 2, inset}, {w / 2, h - 1 - inset}};
+    auto framed = [&] {
+      const QImage image = widget->grab().toImage();
+      for (const QPoint& p : edges)
+        if (image.pixelColor(p) != highlight) return false;
+      return true;
+    };
+    QVERIFY(F().cbCommand->hasFocus());
+    QVERIFY(!framed());
+    QTest::keyClick(F().cbCommand, Qt::Key_Tab);  // to OK
+    if (control == "mmHistory") QTest::keyClick(F().btOk, Qt::Key_Tab);
+    QVERIFY(widget->hasFocus());
+    QVERIFY(framed());
+    F().cbCommand->setFocus();
+    QVERIFY(!framed());
+  }
+
+  // The frame lets the mouse through: a double click on the history's first
+  // word, through the window, selects it while the frame is shown.
+  void theFrameLetsTheMouseThrough() {
+    F().mmHistory->setFocus();
+    QTextCursor word(F().mmHistory->document()->findBlockByNumber(1));
+    word.movePosition(QTextCursor::NextWord);
+    const QPoint inViewport = F().mmHistory->cursorRect(word).center() + QPoint(4, 0);
+    const QPoint inWindow = F().mmHistory->viewport()->mapTo(&F(), inViewport);
+    QTest::mouseDClick(F().windowHandle(), Qt::LeftButton, {}, inWindow);
+    QCOMPARE(F().mmHistory->textCursor().selectedText(), QString("Natural"));
+  }
+};
+
+QTEST_MAIN(CommandLineKeysTest)
+#include "command_line_keys_test.moc"
