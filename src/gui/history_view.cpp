@@ -1,6 +1,7 @@
 #include "gui/history_view.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <algorithm>
@@ -42,7 +43,6 @@ void THistoryView::changeEvent(QEvent* event) {
 }
 
 void THistoryView::ShowNewest() {
-  moveCursor(QTextCursor::End);
   QScrollBar* bar = verticalScrollBar();
   bar->setValue(bar->maximum());
 }
@@ -50,6 +50,23 @@ void THistoryView::ShowNewest() {
 bool THistoryView::ShowsNewest() const {
   const QScrollBar* bar = verticalScrollBar();
   return bar->value() == bar->maximum();
+}
+
+// Reached by the keyboard, the caret starts after the last whole line in view
+// (after the newest line, unless the user has scrolled up), so that the first
+// move starts where the user looks; a selection made before is kept, and a
+// click puts the caret where it clicks.
+void THistoryView::focusInEvent(QFocusEvent* event) {
+  if (event->reason() != Qt::MouseFocusReason && !textCursor().hasSelection()) {
+    QTextCursor caret =
+        cursorForPosition(QPoint(viewport()->width() - 1, viewport()->height() - 1));
+    if (cursorRect(caret).bottom() > viewport()->rect().bottom()) {  // a row cut off
+      caret.movePosition(QTextCursor::Up);
+      caret.movePosition(QTextCursor::EndOfLine);
+    }
+    setTextCursor(caret);
+  }
+  QPlainTextEdit::focusInEvent(event);
 }
 
 void THistoryView::keyPressEvent(QKeyEvent* event) {

@@ -18,12 +18,13 @@ class THistoryView : public QPlainTextEdit {
   // Backspace. Selecting, copying and moving keys stay in the history.
   void SetTypingTarget(QWidget* target) { TypingTarget = target; }
 
-  // Scrolls to the newest line, the caret after it.
+  // Scrolls to the newest line.
   void ShowNewest();
   bool ShowsNewest() const;
 
  protected:
   void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

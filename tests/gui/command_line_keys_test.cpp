@@ -14,7 +14,6 @@
 #include <QStyleFactory>
 #include <QtTest>
 
-#include "core/interpreter.h"
 #include "gui/common/focus_outline.h"
 #include "gui/main_form.h"
 #include "gui_test_support.h"
@@ -26,12 +25,6 @@ using kovira::test::Lines;
 using kovira::test::TypeText;
 
 namespace {
-
-QStringList StartCommands() {
-  QStringList entries;
-  for (std::string_view entry : TInterpreter::StartCommands()) entries << QString::fromUtf8(entry);
-  return entries;
-}
 
 struct TKey {
   Qt::Key Key;
@@ -49,6 +42,7 @@ class CommandLineKeysTest : public QObject {
 
   TfmMainForm& F() { return *Main; }
   QString CommandText() { return F().cbCommand->currentText(); }
+  QStringList StartEntries;  // the list as the window starts with it
   // The widget a key is sent to: the combo box, as a real keyboard does, or
   // its edit field.
   QWidget* Target(bool field) {
@@ -61,7 +55,10 @@ class CommandLineKeysTest : public QObject {
  private slots:
   // Focus is checked as drawn, in the style most people see.
   void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
-  void init() { Main.Open(test::TMainWindowFixture::TShow::Active); }
+  void init() {
+    Main.Open(test::TMainWindowFixture::TShow::Active);
+    StartEntries = Entries(F().cbCommand);
+  }
   void cleanup() { Main.Close(); }
 
   void upAndDownWalkTheLinesSent_data() {
@@ -93,7 +90,7 @@ class CommandLineKeysTest : public QObject {
     QCOMPARE(walked,
              (QStringList{"hello", "TOM IS A CAT.", "TOM IS A CAT.", "hello", "IS TO", "IS TO"}));
     // The list is left as it was: the start entries, then the lines sent.
-    QCOMPARE(Entries(F().cbCommand), StartCommands() + QStringList({"TOM IS A CAT.", "hello"}));
+    QCOMPARE(Entries(F().cbCommand), StartEntries + QStringList({"TOM IS A CAT.", "hello"}));
 
     // A recalled line is sent as typed.
     F().cbCommand->clearEditText();
@@ -111,7 +108,7 @@ class CommandLineKeysTest : public QObject {
   void clearDesktopForgetsTheLinesSent() {
     Main.Type("hello");
     Main.Type("CLEAR DESKTOP.");
-    QCOMPARE(Entries(F().cbCommand), StartCommands());
+    QCOMPARE(Entries(F().cbCommand), StartEntries);
     QTest::keyClick(F().cbCommand, Qt::Key_Up);
     QCOMPARE(CommandText(), QString());
     Main.Type("again");
@@ -127,7 +124,7 @@ class CommandLineKeysTest : public QObject {
     QAbstractItemView* list = F().cbCommand->view();
     QTRY_VERIFY(list->isVisible());
     QCOMPARE(list->model()->index(0, 0).data().toString(), QString("NEW."));
-    QCOMPARE(list->model()->rowCount(), StartCommands().size() + 1);
+    QCOMPARE(list->model()->rowCount(), StartEntries.size() + 1);
     F().cbCommand->hidePopup();
     QCOMPARE(CommandText(), QString());
   }
@@ -222,6 +219,23 @@ class CommandLineKeysTest : public QObject {
     QTest::keyClick(F().mmHistory, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(F().mmHistory, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text().split('\n'), Lines(F().mmHistory));
+  }
+
+  // Reached by Tab, the history puts its caret in the lines in view, so that
+  // moving it does not throw the view to the start.
+  void theCaretStartsInTheLinesInView() {
+    FillHistory();
+    QScrollBar* bar = F().mmHistory->verticalScrollBar();
+    QTest::keyClick(F().cbCommand, Qt::Key_PageUp);
+    const int shown = bar->value();
+    QTest::keyClick(F().cbCommand, Qt::Key_Tab);
+    QTest::keyClick(F().btOk, Qt::Key_Tab);
+    QVERIFY(F().mmHistory->hasFocus());
+    QVERIFY(F().mmHistory->viewport()->rect().contains(F().mmHistory->cursorRect()));
+    QTest::keyClick(F().mmHistory, Qt::Key_Up);
+    QTest::keyClick(F().mmHistory, Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(bar->value(), shown);
+    QVERIFY(F().mmHistory->textCursor().selectedText().startsWith("line "));
   }
 
   // The history and the OK button each draw a frame in the highlight colour
