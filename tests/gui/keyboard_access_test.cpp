@@ -186,6 +186,8 @@ class KeyboardAccessTest : public QObject {
   void theCommandLabelLeadsToTheCommandLine() {
     QCOMPARE(F().lbCommand->text(), QString("&Command:"));
     QCOMPARE(F().lbCommand->buddy(), static_cast<QWidget*>(F().cbCommand));
+    for (const QAction* menu : F().MainMenu1->actions())
+      QVERIFY(AccessKey(menu->text()) != AccessKey(F().lbCommand->text()));
     for (QWidget* from : {static_cast<QWidget*>(F().mmHistory), static_cast<QWidget*>(F().btOk)}) {
       from->setFocus();
       QTRY_VERIFY_WITH_TIMEOUT(from->hasFocus(), 5000);
