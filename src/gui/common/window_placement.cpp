@@ -33,8 +33,12 @@ QPoint BesidePosition(const QSize& frameSize, const QRect& mainFrame, const QRec
   if (mainRight + width <= screenRight) return {mainRight, besideTop};
   if (mainFrame.x() - width >= screen.x()) return {mainFrame.x() - width, besideTop};
 
-  const int middle = mainFrame.x() + mainFrame.width() / 2;
-  const int left = Within(middle - width / 2, screen.x(), screenRight - width);
+  // No room on either side: against the screen's edge on the side with more
+  // room, so that as little of the main window as can be is covered.
+  const int roomRight = screenRight - mainRight;
+  const int roomLeft = mainFrame.x() - screen.x();
+  const int left =
+      roomRight >= roomLeft ? Within(screenRight - width, screen.x(), screenRight) : screen.x();
   const int lineTop = keepClear.y();
   const int lineBottom = keepClear.y() + keepClear.height();
   const int roomAbove = lineTop - screen.y();

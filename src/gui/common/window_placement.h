@@ -1,8 +1,9 @@
 #pragma once
 // Where a secondary window opens: beside the main window, to its right where
-// the screen has room and else to its left; with no room on either side, over
-// the rest of the main window but never over its command line, so that the
-// user can read the window and go on typing.
+// the screen has room and else to its left; with no room on either side,
+// against the edge of the screen on the side with more room, over part of
+// the main window but never over its command line, so that the user can read
+// the window and go on typing.
 
 #include <QList>
 #include <QPoint>

@@ -81,14 +81,14 @@ class HelpWindowTest : public QObject {
         << QRect(500, 100, 500, 330) << QRect(500, 390, 500, 25) << QPoint(100, 100);
     QTest::newRow("beside, moved up to stay on the screen")
         << QRect(0, 500, 540, 200) << QRect(0, 660, 540, 25) << QPoint(540, 350);
-    QTest::newRow("no room beside: over the history, above the line")
-        << QRect(200, 50, 700, 600) << QRect(200, 610, 700, 25) << QPoint(350, 50);
+    QTest::newRow("no room beside: at the roomier edge, above the line")
+        << QRect(200, 50, 700, 600) << QRect(200, 610, 700, 25) << QPoint(0, 50);
     QTest::newRow("screen-sized: above the line")
-        << QRect(0, 0, 1000, 700) << QRect(0, 650, 1000, 25) << QPoint(300, 0);
+        << QRect(0, 0, 1000, 700) << QRect(0, 650, 1000, 25) << QPoint(600, 0);
     QTest::newRow("line near the top: below it")
-        << QRect(0, 0, 1000, 700) << QRect(0, 100, 1000, 25) << QPoint(300, 125);
+        << QRect(0, 0, 1000, 700) << QRect(0, 100, 1000, 25) << QPoint(600, 125);
     QTest::newRow("no room above or below: partly off the screen, not over the line")
-        << QRect(0, 0, 1000, 700) << QRect(0, 330, 1000, 60) << QPoint(300, -20);
+        << QRect(0, 0, 1000, 700) << QRect(0, 330, 1000, 60) << QPoint(600, -20);
   }
   void besidePosition() {
     QFETCH(QRect, main);
