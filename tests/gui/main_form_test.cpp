@@ -394,10 +394,7 @@ class MainFormTest : public QObject {
     Type("hello");  // the main window keeps taking lines
     QCOMPARE(HistoryTail(1), QStringList{"I don't understand."});
     F().mnContents->trigger();
-    int helpWindows = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-      helpWindows += qobject_cast<TfmHelpForm*>(window) != nullptr;
-    QCOMPARE(helpWindows, 1);
+    QCOMPARE(test::WindowCount<TfmHelpForm>(), 1);
     QVERIFY(F().fmHelpForm()->isVisible());
     F().fmHelpForm()->btOk->click();
     QVERIFY(!F().fmHelpForm()->isVisible());

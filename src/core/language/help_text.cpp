@@ -53,6 +53,8 @@ constexpr std::array<std::string_view, kHelpLineCount> kHungarianLines{
     "     ABOUT. - névjegy",
 };
 
+// The same lines in English; the forms are the command language's own words
+// and are taken as they stand.
 constexpr std::array<std::string_view, kHelpLineCount> kEnglishLines{
     "Kovira help",
     "",
@@ -64,18 +66,18 @@ constexpr std::array<std::string_view, kHelpLineCount> kEnglishLines{
     "          1. 3 The commands are special statements (see commands).",
     "",
     "     Rules for statements:",
-    "          2. 1 Individual IS Class.",
-    "          2. 2 Class IS Class.",
-    "          2. 3 Individual's Slot IS Filler.\t\t",
-    "          2. 4 Class's Slot IS Filler.",
+    kHungarianLines[10],
+    kHungarianLines[11],
+    kHungarianLines[12],
+    kHungarianLines[13],
     "",
     "     Rules for questions:",
-    "          2. 5 IS Individual Class?",
-    "          2. 6 IS Class Class?",
-    "          2. 7 IS Individual's Slot Filler?",
-    "          2. 8 IS Class's Slot Filler?",
-    "          2. 9 WHAT IS Individual's Slot?",
-    "          2.10 WHAT IS Class's Slot?",
+    kHungarianLines[16],
+    kHungarianLines[17],
+    kHungarianLines[18],
+    kHungarianLines[19],
+    kHungarianLines[20],
+    kHungarianLines[21],
     "",
     "     Other rules:",
     "          3. 1 Individual -> Object",

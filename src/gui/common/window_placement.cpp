@@ -64,8 +64,8 @@ void PlaceBeside(QWidget* window, const TPlacementAnchor& anchor) {
   for (const QPointer<QWidget>& widget : anchor.KeepClear)
     if (widget != nullptr) keepClear |= GlobalRect(widget);
   if (keepClear.isNull()) keepClear = QRect(mainFrame.bottomLeft(), QSize(mainFrame.width(), 1));
-  // Before its first showing a window's frame is not known yet: it is taken
-  // to be as wide as the main window's.
+  // Before its first showing a window's frame is not known yet: its borders
+  // are taken to be those of the main window's frame.
   QSize frameSize = window->frameGeometry().size();
   if (frameSize == window->size()) frameSize += mainFrame.size() - main->size();
   window->move(BesidePosition(frameSize, mainFrame, keepClear, screen->availableGeometry()));

@@ -163,21 +163,13 @@ class ExplainFormTest : public QObject {
     Explain();
     QCOMPARE(&Form(), first);
     QVERIFY(QTest::qWaitForWindowActive(&Form()));
-    int explainWindows = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-      explainWindows += qobject_cast<TfmExplainForm*>(window) != nullptr;
-    QCOMPARE(explainWindows, 1);
+    QCOMPARE(test::WindowCount<TfmExplainForm>(), 1);
   }
 
   // A window of its own: no transient of the main window, not kept above it.
   void itIsAWindowOfItsOwnThatCanGoBehindTheMainWindow() {
     Explain();
-    QCOMPARE(Form().parentWidget(), static_cast<QWidget*>(nullptr));
-    QCOMPARE(Form().windowType(), Qt::Window);
-    QVERIFY(!(Form().windowFlags() & Qt::WindowStaysOnTopHint));
-    QVERIFY(Form().windowHandle() != nullptr);
-    QCOMPARE(Form().windowHandle()->transientParent(), static_cast<QWindow*>(nullptr));
-    QVERIFY(!(Form().windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(test::IsAWindowOfItsOwn(&Form()));
   }
 
   void closingTheMainWindowHidesIt() {

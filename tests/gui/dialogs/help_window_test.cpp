@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 #include <QtTest>
 
 #include "core/language/help_text.h"
@@ -142,11 +141,7 @@ class HelpWindowTest : public QObject {
   // it, not kept on top.
   void itIsAWindowOfItsOwn() {
     PressF1();
-    QCOMPARE(Help().parentWidget(), static_cast<QWidget*>(nullptr));
-    QCOMPARE(Help().windowType(), Qt::Window);
-    QVERIFY(!(Help().windowFlags() & Qt::WindowStaysOnTopHint));
-    QVERIFY(Help().windowHandle() != nullptr);
-    QCOMPARE(Help().windowHandle()->transientParent(), static_cast<QWindow*>(nullptr));
+    QVERIFY(test::IsAWindowOfItsOwn(&Help()));
     // The main window comes to the front and takes lines while the help stays open.
     F().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&F()));
