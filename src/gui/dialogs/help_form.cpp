@@ -6,17 +6,19 @@
 
 #include "core/language/help_text.h"
 #include "gui/common/text_bridge.h"
+#include "gui/common/text_zoom.h"
 #include "gui/common/window_frame.h"
 
 namespace kovira {
 
 TfmHelpForm::TfmHelpForm(QWidget* parent) : QDialog(parent, kFixedWindowWithoutButtons) {
   setObjectName("fmHelpForm");
-  PrepareFixedWindow(this, "Help", 401, 350);
+  const TUiScale scale = WindowScale();
+  PrepareFixedWindow(this, "Help", scale, 401, 350);
 
   btOk = new QPushButton("Close", this);
   btOk->setObjectName("btOk");
-  btOk->setGeometry(320, 320, 75, 25);
+  btOk->setGeometry(scale.Rect(320, 320, 75, 25));
   // Not a default button, not even one that becomes the default while it has
   // the focus (a dialog would keep it so): Enter from the help text does
   // nothing, and keyPressEvent lets Enter press the button that has the focus.
@@ -26,7 +28,7 @@ TfmHelpForm::TfmHelpForm(QWidget* parent) : QDialog(parent, kFixedWindowWithoutB
 
   mmHelp = new QPlainTextEdit(this);
   mmHelp->setObjectName("mmHelp");
-  mmHelp->setGeometry(0, 0, 401, 313);
+  mmHelp->setGeometry(scale.Rect(0, 0, 401, 313));
   mmHelp->setReadOnly(true);
   mmHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   mmHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -36,6 +38,7 @@ TfmHelpForm::TfmHelpForm(QWidget* parent) : QDialog(parent, kFixedWindowWithoutB
   QStringList lines;
   for (std::string_view line : HelpTextLines()) lines << Utf8Text(line);
   mmHelp->setPlainText(lines.join('\n'));
+  new TTextZoom(mmHelp, "Zoom/help");
   setTabOrder(btOk, mmHelp);
   CentreOnScreen(this);
 }
