@@ -24,7 +24,6 @@
 #include "core/storage/text_file.h"
 #include "gui/common/charset_validator.h"
 #include "gui/common/text_zoom.h"
-#include "gui/common/ui_font.h"
 #include "gui/common/window_frame.h"
 #include "gui/dialogs/about_form.h"
 #include "gui/dialogs/explain_form.h"
