@@ -6,9 +6,17 @@
 
 namespace kovira {
 
+namespace {
+
+// A desktop font of 10 points, computed in any order, counts as usual.
+constexpr double kRoundingSlack = 1e-6;
+
+}  // namespace
+
 TUiScale::TUiScale(double desktopFontPixels)
-    : Pixels(desktopFontPixels > kUsualFontPixels ? static_cast<int>(std::lround(desktopFontPixels))
-                                                  : kDesignFontPixels),
+    : Pixels(desktopFontPixels > kUsualFontPixels + kRoundingSlack
+                 ? static_cast<int>(std::lround(desktopFontPixels))
+                 : kDesignFontPixels),
       ScaleFactor(static_cast<double>(Pixels) / kDesignFontPixels) {}
 
 TUiScale WindowScale() {
