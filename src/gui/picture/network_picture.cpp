@@ -68,6 +68,7 @@ TNetworkPicture::TNetworkPicture(TConsole& console, TDialogSeam& seam, QWidget* 
   PictureFont = WindowFont();
   PictureFont.setPixelSize(WindowScale().Px(12));
   Viewer->setObjectName("gvPicture");
+  Viewer->setAccessibleName("Network picture");
   Viewer->setScene(PictureScene);
 
   btZoomIn = SmallButton("+", "btZoomIn", "Zoom in (+, Ctrl+wheel)", this);
