@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QWheelEvent>
 #include <QtTest>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -383,7 +384,8 @@ class TextSizeTest : public QObject {
       double Factor;
     };
     for (const TKept& kept :
-         {TKept{100000, 4.0}, TKept{-5, 0.7}, TKept{"big", 1.0}, TKept{140, 1.5}}) {
+         {TKept{100000, 4.0}, TKept{-5, 0.7}, TKept{std::numeric_limits<int>::min(), 0.7},
+          TKept{"big", 1.0}, TKept{140, 1.5}}) {
       WriteSetting("Zoom/history", kept.Stored);
       Main.NewWindow(test::TMainWindowFixture::TShow::Hidden);
       QCOMPARE(HistoryPixels(), qRound(normal * kept.Factor));

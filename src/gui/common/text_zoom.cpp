@@ -47,18 +47,19 @@ QAction* TTextZoom::AddAction(const char* name, void (TTextZoom::*slot)()) {
 }
 
 int TTextZoom::NearestStep(int percent) {
-  return *std::min_element(kSteps.begin(), kSteps.end(), [percent](int a, int b) {
-    return std::abs(a - percent) < std::abs(b - percent);
+  const int wanted = std::clamp(percent, kSteps.front(), kSteps.back());
+  return *std::min_element(kSteps.begin(), kSteps.end(), [wanted](int a, int b) {
+    return std::abs(a - wanted) < std::abs(b - wanted);
   });
 }
 
 void TTextZoom::ZoomIn() {
-  const auto* next = std::upper_bound(kSteps.begin(), kSteps.end(), Level);
+  const auto next = std::upper_bound(kSteps.begin(), kSteps.end(), Level);
   if (next != kSteps.end()) Keep(*next);
 }
 
 void TTextZoom::ZoomOut() {
-  const auto* here = std::lower_bound(kSteps.begin(), kSteps.end(), Level);
+  const auto here = std::lower_bound(kSteps.begin(), kSteps.end(), Level);
   if (here != kSteps.begin()) Keep(*(here - 1));
 }
 
