@@ -23,7 +23,7 @@
 #include "core/storage/outside_file.h"
 #include "core/storage/text_file.h"
 #include "gui/common/charset_validator.h"
-#include "gui/common/ui_font.h"
+#include "gui/common/text_zoom.h"
 #include "gui/common/window_frame.h"
 #include "gui/dialogs/about_form.h"
 #include "gui/dialogs/explain_form.h"
@@ -59,11 +59,12 @@ TfmMainForm::TfmMainForm(QWidget* parent)
       sdSaveCommands(FileDialogInfo(TFileDialog::sdSaveCommands)),
       odOpen(FileDialogInfo(TFileDialog::odOpen)),
       sdSave(FileDialogInfo(TFileDialog::sdSave)),
+      Scale(WindowScale()),
       Kb(*this),
       Interpreter(Kb) {
   setObjectName("fmMainForm");
   setWindowTitle("Kovira");
-  setFont(WindowFont());
+  setFont(Scale.Font());
   CreateMenu();
   CreateControls();
   // A network file dropped anywhere on the window opens, the history and the
@@ -74,7 +75,7 @@ TfmMainForm::TfmMainForm(QWidget* parent)
   for (QObject* target :
        {static_cast<QObject*>(this), static_cast<QObject*>(mmHistory->viewport()), CommandLine})
     target->installEventFilter(drops);
-  resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+  resize(Scale.Px(kClientWidth), Scale.Px(kClientHeight) + MainMenu1->sizeHint().height());
   FormCreate();
   CentreOnScreen(this);
 }
@@ -167,17 +168,18 @@ void TfmMainForm::CreateControls() {
 
   mmHistory = new QPlainTextEdit(Client);
   mmHistory->setObjectName("mmHistory");
-  mmHistory->setGeometry(0, 0, 393, 193);
+  mmHistory->setGeometry(Scale.Rect(0, 0, 393, 193));
   mmHistory->setReadOnly(true);
   mmHistory->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   mmHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   mmHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mmHistory->setUndoRedoEnabled(false);
   mmHistory->setAccessibleName("History");
+  new TTextZoom(mmHistory, "Zoom/history");
 
   btOk = new QPushButton("OK", Client);
   btOk->setObjectName("btOk");
-  btOk->setGeometry(424, 208, 30, 21);
+  btOk->setGeometry(Scale.Rect(424, 208, 30, 21));
   btOk->setDefault(true);
   connect(btOk, &QPushButton::clicked, this, &TfmMainForm::btOkClick);
 
@@ -187,7 +189,7 @@ void TfmMainForm::CreateControls() {
   cbCommand->setCompleter(nullptr);  // no automatic completion
   cbCommand->setInsertPolicy(QComboBox::NoInsert);
   cbCommand->setMaxVisibleItems(8);
-  cbCommand->setGeometry(0, 256, 145, 21);
+  cbCommand->setGeometry(Scale.Rect(0, 256, 145, 21));
   cbCommand->setValidator(new TCharsetValidator(cbCommand));
   // Enter in the command line confirms it, like the default button.
   // The keys reach the combo box, which hands them to its edit field
@@ -199,15 +201,17 @@ void TfmMainForm::CreateControls() {
   lbCommand = new QLabel("&Command:", Client);
   lbCommand->setObjectName("lbCommand");
   lbCommand->setBuddy(cbCommand);
-  lbCommand->setGeometry(0, 240, 50, 13);
-  lbCommand->resize(std::max(50, lbCommand->sizeHint().width()), 13);  // the caption in full
+  // The caption in full, as high as the font needs (13 at the designed size).
+  lbCommand->setGeometry(Scale.Rect(0, 240, 50, 13));
+  lbCommand->resize(std::max(lbCommand->width(), lbCommand->sizeHint().width()),
+                    std::max(lbCommand->height(), lbCommand->fontMetrics().height()));
 
   sbStatusBar = new QStatusBar(Client);
   sbStatusBar->setObjectName("sbStatusBar");
-  sbStatusBar->setGeometry(0, 288, 535, 19);
+  sbStatusBar->setGeometry(Scale.Rect(0, 288, 535, 19));
   StatusPanel = new QLabel(sbStatusBar);
   StatusPanel->setObjectName("StatusPanel");
-  StatusPanel->setMinimumWidth(50);
+  StatusPanel->setMinimumWidth(Scale.Px(50));
   sbStatusBar->addWidget(StatusPanel, 1);
 
   setTabOrder(cbCommand, btOk);
@@ -242,15 +246,22 @@ bool TfmMainForm::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+// At the designed size: the status bar takes the bottom 19 pixels, the row of
+// the command line and OK the 21 above it, the label stands 2 above that row
+// and the history ends 5 above the label (H - 60). At a larger scale each of
+// these grows; the positions are summed from them so that rounding never
+// makes two controls overlap.
 void TfmMainForm::FormResize() {
   const int w = Client->width();
   const int h = Client->height();
-  mmHistory->resize(w, h - 60);
-  cbCommand->move(cbCommand->x(), h - 40);
-  cbCommand->resize(w - 30, cbCommand->height());
-  lbCommand->move(lbCommand->x(), h - 55);
-  btOk->move(w - 30, h - 40);
-  sbStatusBar->move(sbStatusBar->x(), h - 19);
+  const int rowTop = h - sbStatusBar->height() - cbCommand->height();
+  const int labelTop = rowTop - Scale.Px(2) - lbCommand->height();
+  mmHistory->resize(w, labelTop - Scale.Px(5));
+  cbCommand->move(cbCommand->x(), rowTop);
+  cbCommand->resize(w - btOk->width(), cbCommand->height());
+  lbCommand->move(lbCommand->x(), labelTop);
+  btOk->move(w - btOk->width(), rowTop);
+  sbStatusBar->move(sbStatusBar->x(), h - sbStatusBar->height());
   sbStatusBar->resize(w, sbStatusBar->height());
 }
 

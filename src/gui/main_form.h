@@ -13,6 +13,7 @@
 #include "core/interpreter.h"
 #include "core/model/knowledge_base.h"
 #include "gui/common/text_bridge.h"
+#include "gui/common/ui_scale.h"
 #include "gui/dialogs/dialog_seam.h"
 #include "gui/dialogs/file_dialog.h"
 
@@ -154,6 +155,7 @@ class TfmMainForm : public QMainWindow, public TConsole {
   bool CommandLineTakesShortcut(QKeyEvent* key) const;
 
   TTextBridge Bridge;
+  TUiScale Scale;       // of the designed pixels, from the desktop's font
   QString StartFolder;  // the working folder when the window was made
   TKnowledgeBase Kb;
   TInterpreter Interpreter;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "gui/common/ui_scale.h"
+
 namespace kovira {
 
 inline constexpr Qt::WindowFlags kFixedWindowWithoutButtons =
@@ -15,8 +17,9 @@ inline constexpr Qt::WindowFlags kFixedWindowWithoutButtons =
 inline constexpr Qt::WindowFlags kOwnWindowWithoutButtons =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
-// Sets caption, font and a fixed client size.
-void PrepareFixedWindow(QWidget* window, const QString& caption, int clientWidth, int clientHeight);
+// Sets caption, font and a fixed client size, both at the given scale.
+void PrepareFixedWindow(QWidget* window, const QString& caption, const TUiScale& scale,
+                        int clientWidth, int clientHeight);
 
 // Centres a window on its screen (or the primary screen).
 void CentreOnScreen(QWidget* window);

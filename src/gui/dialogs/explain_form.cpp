@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "gui/common/text_bridge.h"
+#include "gui/common/text_zoom.h"
 #include "gui/common/window_frame.h"
 
 namespace kovira {
@@ -11,21 +12,23 @@ namespace kovira {
 TfmExplainForm::TfmExplainForm(TPlacementAnchor anchor)
     : QDialog(nullptr, kOwnWindowWithoutButtons), Anchor(std::move(anchor)) {
   setObjectName("fmExplainForm");
-  PrepareFixedWindow(this, "Explain answer", 361, 201);
+  const TUiScale scale = WindowScale();
+  PrepareFixedWindow(this, "Explain answer", scale, 361, 201);
 
   mmExplain = new QPlainTextEdit(this);
   mmExplain->setObjectName("mmExplain");
   mmExplain->setAccessibleName("Explanation");
-  mmExplain->setGeometry(0, 0, 361, 165);
+  mmExplain->setGeometry(scale.Rect(0, 0, 361, 165));
   mmExplain->setReadOnly(true);
   mmExplain->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   mmExplain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   mmExplain->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mmExplain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  new TTextZoom(mmExplain, "Zoom/explain");
 
   btOk = new QPushButton("OK", this);
   btOk->setObjectName("btOk");
-  btOk->setGeometry(282, 172, 75, 25);
+  btOk->setGeometry(scale.Rect(282, 172, 75, 25));
   btOk->setAutoDefault(true);
   btOk->setDefault(true);
   connect(btOk, &QPushButton::clicked, this, &QDialog::accept);

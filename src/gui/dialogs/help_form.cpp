@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "gui/common/text_bridge.h"
+#include "gui/common/text_zoom.h"
 #include "gui/common/user_settings.h"
 #include "gui/common/window_frame.h"
 
@@ -15,10 +16,11 @@ namespace {
 
 constexpr const char* kLanguageKey = "Help/language";
 
-QPushButton* LanguageButton(const QString& caption, const char* name, int left, QWidget* parent) {
+QPushButton* LanguageButton(const QString& caption, const char* name, const TUiScale& scale,
+                            int left, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  button->setGeometry(left, 320, 75, 25);
+  button->setGeometry(scale.Rect(left, 320, 75, 25));
   button->setCheckable(true);
   button->setAutoDefault(false);
   return button;
@@ -34,11 +36,12 @@ THelpLanguage ChosenHelpLanguage() {
 TfmHelpForm::TfmHelpForm(TPlacementAnchor anchor)
     : QDialog(nullptr, kOwnWindowWithoutButtons), Anchor(std::move(anchor)) {
   setObjectName("fmHelpForm");
-  PrepareFixedWindow(this, "Help", 401, 350);
+  const TUiScale scale = WindowScale();
+  PrepareFixedWindow(this, "Help", scale, 401, 350);
 
   btOk = new QPushButton("Close", this);
   btOk->setObjectName("btOk");
-  btOk->setGeometry(320, 320, 75, 25);
+  btOk->setGeometry(scale.Rect(320, 320, 75, 25));
   // Not a default button, not even one that becomes the default while it has
   // the focus (a dialog would keep it so): Enter from the help text does
   // nothing, and keyPressEvent lets Enter press the button that has the focus.
@@ -49,7 +52,7 @@ TfmHelpForm::TfmHelpForm(TPlacementAnchor anchor)
   mmHelp = new QPlainTextEdit(this);
   mmHelp->setObjectName("mmHelp");
   mmHelp->setAccessibleName("Help text");
-  mmHelp->setGeometry(0, 0, 401, 313);
+  mmHelp->setGeometry(scale.Rect(0, 0, 401, 313));
   mmHelp->setReadOnly(true);
   mmHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   mmHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -57,8 +60,8 @@ TfmHelpForm::TfmHelpForm(TPlacementAnchor anchor)
   face.setColor(QPalette::Base, face.color(QPalette::Button));
   mmHelp->setPalette(face);
 
-  btHungarian = LanguageButton("&Magyar", "btHungarian", 6, this);
-  btEnglish = LanguageButton("&English", "btEnglish", 86, this);
+  btHungarian = LanguageButton("&Magyar", "btHungarian", scale, 6, this);
+  btEnglish = LanguageButton("&English", "btEnglish", scale, 86, this);
   auto* languages = new QButtonGroup(this);
   languages->addButton(btHungarian);
   languages->addButton(btEnglish);
@@ -67,6 +70,7 @@ TfmHelpForm::TfmHelpForm(TPlacementAnchor anchor)
   connect(btEnglish, &QPushButton::clicked, this,
           [this] { ChooseLanguage(THelpLanguage::English); });
   ShowLanguage(ChosenHelpLanguage());
+  new TTextZoom(mmHelp, "Zoom/help");
 
   setTabOrder(btOk, mmHelp);
   setTabOrder(mmHelp, btHungarian);
