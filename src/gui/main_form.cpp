@@ -26,7 +26,7 @@
 #include "core/storage/text_file.h"
 #include "gui/common/charset_validator.h"
 #include "gui/common/focus_outline.h"
-#include "gui/common/ui_font.h"
+#include "gui/common/text_zoom.h"
 #include "gui/common/window_frame.h"
 #include "gui/dialogs/about_form.h"
 #include "gui/dialogs/explain_form.h"
@@ -35,6 +35,7 @@
 #include "gui/dialogs/netinfo_form.h"
 #include "gui/network_file_drop.h"
 #include "gui/recent_networks_menu.h"
+#include "gui/search_messages_item.h"
 
 namespace kovira {
 
@@ -47,6 +48,12 @@ QString QtText(std::string_view utf8) {
   return Utf8Text(utf8);
 }
 
+// The windows that can stay open are placed beside the main window, clear of
+// its command line and OK button.
+TPlacementAnchor BesideCommandLine(TfmMainForm* form) {
+  return {form, {form->cbCommand, form->btOk}};
+}
+
 }  // namespace
 
 TfmMainForm::TfmMainForm(QWidget* parent)
@@ -55,11 +62,12 @@ TfmMainForm::TfmMainForm(QWidget* parent)
       sdSaveCommands(FileDialogInfo(TFileDialog::sdSaveCommands)),
       odOpen(FileDialogInfo(TFileDialog::odOpen)),
       sdSave(FileDialogInfo(TFileDialog::sdSave)),
+      Scale(WindowScale()),
       Kb(*this),
       Interpreter(Kb) {
   setObjectName("fmMainForm");
   setWindowTitle("Kovira");
-  setFont(WindowFont());
+  setFont(Scale.Font());
   CreateMenu();
   CreateControls();
   // A network file dropped anywhere on the window opens, the history and the
@@ -70,7 +78,7 @@ TfmMainForm::TfmMainForm(QWidget* parent)
   for (QObject* target :
        {static_cast<QObject*>(this), static_cast<QObject*>(mmHistory->viewport()), CommandLine})
     target->installEventFilter(drops);
-  resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+  resize(Scale.Px(kClientWidth), Scale.Px(kClientHeight) + MainMenu1->sizeHint().height());
   FormCreate();
   CentreOnScreen(this);
 }
@@ -89,8 +97,13 @@ TfmNetInfoForm* TfmMainForm::fmNetInfoForm() {
 }
 
 TfmHelpForm* TfmMainForm::fmHelpForm() {
-  if (Help == nullptr) Help = std::make_unique<TfmHelpForm>(this);
+  if (Help == nullptr) Help = std::make_unique<TfmHelpForm>(BesideCommandLine(this));
   return Help.get();
+}
+
+TfmExplainForm* TfmMainForm::fmExplainForm() {
+  if (Explain == nullptr) Explain = std::make_unique<TfmExplainForm>(BesideCommandLine(this));
+  return Explain.get();
 }
 
 TfmMainForm::~TfmMainForm() = default;
@@ -99,51 +112,52 @@ void TfmMainForm::CreateMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName("MainMenu1");
 
-  mnFile = MainMenu1->addMenu("File");
+  mnFile = MainMenu1->addMenu("&File");
   mnFile->setObjectName("mnFile");
-  Close1 = mnFile->addAction("Close", this, &TfmMainForm::Close1Click);
+  Close1 = mnFile->addAction("&Close", this, &TfmMainForm::Close1Click);
   Close1->setObjectName("Close1");
   mnFile->addSeparator();
   mnRecent = new TRecentNetworksMenu(
       mnFile, [this](const QString& path) { return OpenNetworkFrom(path, true); });
 
-  mnEdit = MainMenu1->addMenu("Edit");
+  mnEdit = MainMenu1->addMenu("&Edit");
   mnEdit->setObjectName("mnEdit");
-  mnTitle = mnEdit->addAction("Set title", this, &TfmMainForm::mnTitleClick);
+  mnTitle = mnEdit->addAction("Set &title", this, &TfmMainForm::mnTitleClick);
   mnTitle->setObjectName("mnTitle");
-  mnAuthor = mnEdit->addAction("Set author", this, &TfmMainForm::mnAuthorClick);
+  mnAuthor = mnEdit->addAction("Set &author", this, &TfmMainForm::mnAuthorClick);
   mnAuthor->setObjectName("mnAuthor");
   N3 = mnEdit->addSeparator();
-  mnTrim = mnEdit->addAction("Show trim comment");
+  mnTrim = mnEdit->addAction("Show trim &comment");
   mnTrim->setObjectName("mnTrim");
   mnTrim->setCheckable(true);
   mnTrim->setChecked(false);
   // Choosing the item turns its mark over before this runs.
   connect(mnTrim, &QAction::triggered, this, [this] { Kb.SetTraceOn(mnTrim->isChecked()); });
+  mnSearchMessages = AddSearchMessagesItem(mnEdit);
   N2 = mnEdit->addSeparator();
-  mnNetInfo = mnEdit->addAction("Network information", this, &TfmMainForm::mnNetInfoClick);
+  mnNetInfo = mnEdit->addAction("&Network information", this, &TfmMainForm::mnNetInfoClick);
   mnNetInfo->setObjectName("mnNetInfo");
   mnNetInfo->setShortcut(QKeySequence(Qt::Key_F2));
   N4 = mnEdit->addSeparator();
-  mnUndo = mnEdit->addAction("Undo", this, &TfmMainForm::mnUndoClick);
+  mnUndo = mnEdit->addAction("&Undo", this, &TfmMainForm::mnUndoClick);
   mnUndo->setObjectName("mnUndo");
   mnUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  mnRedo = mnEdit->addAction("Redo", this, &TfmMainForm::mnRedoClick);
+  mnRedo = mnEdit->addAction("&Redo", this, &TfmMainForm::mnRedoClick);
   mnRedo->setObjectName("mnRedo");
   mnRedo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
   Interpreter.UndoHistory().OnChange = [this] { EnableUndoItems(); };
   EnableUndoItems();
   N5 = mnEdit->addSeparator();
-  mnExplain = mnEdit->addAction("Explain answer", this, &TfmMainForm::mnExplainClick);
+  mnExplain = mnEdit->addAction("&Explain answer", this, &TfmMainForm::mnExplainClick);
   mnExplain->setObjectName("mnExplain");
 
-  mnHelp = MainMenu1->addMenu("Help");
+  mnHelp = MainMenu1->addMenu("&Help");
   mnHelp->setObjectName("mnHelp");
-  mnContents = mnHelp->addAction("Help", this, &TfmMainForm::mnContentsClick);
+  mnContents = mnHelp->addAction("&Help", this, &TfmMainForm::mnContentsClick);
   mnContents->setObjectName("mnContents");
   mnContents->setShortcut(QKeySequence(Qt::Key_F1));
   N1 = mnHelp->addSeparator();
-  mnAbout = mnHelp->addAction("About", this, &TfmMainForm::mnAboutClick);
+  mnAbout = mnHelp->addAction("&About", this, &TfmMainForm::mnAboutClick);
   mnAbout->setObjectName("mnAbout");
 }
 
@@ -157,16 +171,18 @@ void TfmMainForm::CreateControls() {
 
   mmHistory = new THistoryView(Client);
   mmHistory->setObjectName("mmHistory");
-  mmHistory->setGeometry(0, 0, 393, 193);
+  mmHistory->setGeometry(Scale.Rect(0, 0, 393, 193));
   mmHistory->setReadOnly(true);
   mmHistory->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   mmHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   mmHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mmHistory->setUndoRedoEnabled(false);
+  mmHistory->setAccessibleName("History");
+  new TTextZoom(mmHistory, "Zoom/history");
 
   btOk = new QPushButton("OK", Client);
   btOk->setObjectName("btOk");
-  btOk->setGeometry(424, 208, 30, 21);
+  btOk->setGeometry(Scale.Rect(424, 208, 30, 21));
   btOk->setDefault(true);
   connect(btOk, &QPushButton::clicked, this, &TfmMainForm::btOkClick);
 
@@ -176,7 +192,7 @@ void TfmMainForm::CreateControls() {
   cbCommand->setCompleter(nullptr);  // no automatic completion
   cbCommand->setInsertPolicy(QComboBox::NoInsert);
   cbCommand->setMaxVisibleItems(8);
-  cbCommand->setGeometry(0, 256, 145, 21);
+  cbCommand->setGeometry(Scale.Rect(0, 256, 145, 21));
   cbCommand->setValidator(new TCharsetValidator(cbCommand));
   // Enter in the command line confirms it, like the default button.
   // The keys reach the combo box, which hands them to its edit field
@@ -186,17 +202,20 @@ void TfmMainForm::CreateControls() {
   cbCommand->installEventFilter(this);
   mmHistory->SetTypingTarget(cbCommand);
 
-  lbCommand = new QLabel("Command:", Client);
+  lbCommand = new QLabel("&Command:", Client);
   lbCommand->setObjectName("lbCommand");
-  lbCommand->setGeometry(0, 240, 50, 13);
-  lbCommand->resize(std::max(50, lbCommand->sizeHint().width()), 13);  // the caption in full
+  lbCommand->setBuddy(cbCommand);
+  // The caption in full, as high as the font needs (13 at the designed size).
+  lbCommand->setGeometry(Scale.Rect(0, 240, 50, 13));
+  lbCommand->resize(std::max(lbCommand->width(), lbCommand->sizeHint().width()),
+                    std::max(lbCommand->height(), lbCommand->fontMetrics().height()));
 
   sbStatusBar = new QStatusBar(Client);
   sbStatusBar->setObjectName("sbStatusBar");
-  sbStatusBar->setGeometry(0, 288, 535, 19);
+  sbStatusBar->setGeometry(Scale.Rect(0, 288, 535, 19));
   StatusPanel = new QLabel(sbStatusBar);
   StatusPanel->setObjectName("StatusPanel");
-  StatusPanel->setMinimumWidth(50);
+  StatusPanel->setMinimumWidth(Scale.Px(50));
   sbStatusBar->addWidget(StatusPanel, 1);
 
   setTabOrder(cbCommand, btOk);
@@ -284,15 +303,22 @@ void TfmMainForm::KeepControlsUsable() {
                          Client->height() - mmHistory->height() + history);
 }
 
+// At the designed size: the status bar takes the bottom 19 pixels, the row of
+// the command line and OK the 21 above it, the label stands 2 above that row
+// and the history ends 5 above the label (H - 60). At a larger scale each of
+// these grows; the positions are summed from them so that rounding never
+// makes two controls overlap.
 void TfmMainForm::FormResize() {
   const int w = Client->width();
   const int h = Client->height();
-  mmHistory->resize(w, h - 60);
-  cbCommand->move(cbCommand->x(), h - 40);
-  cbCommand->resize(w - 30, cbCommand->height());
-  lbCommand->move(lbCommand->x(), h - 55);
-  btOk->move(w - 30, h - 40);
-  sbStatusBar->move(sbStatusBar->x(), h - 19);
+  const int rowTop = h - sbStatusBar->height() - cbCommand->height();
+  const int labelTop = rowTop - Scale.Px(2) - lbCommand->height();
+  mmHistory->resize(w, labelTop - Scale.Px(5));
+  cbCommand->move(cbCommand->x(), rowTop);
+  cbCommand->resize(w - btOk->width(), cbCommand->height());
+  lbCommand->move(lbCommand->x(), labelTop);
+  btOk->move(w - btOk->width(), rowTop);
+  sbStatusBar->move(sbStatusBar->x(), h - sbStatusBar->height());
   sbStatusBar->resize(w, sbStatusBar->height());
 }
 
@@ -301,13 +327,17 @@ void TfmMainForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (Help != nullptr) Help->hide();  // the program ends with its main window
+  // The program ends with its main window, also when windows of their own
+  // are open beside it.
+  if (Help != nullptr) Help->hide();
+  if (Explain != nullptr) Explain->hide();
   event->accept();
 }
 
 void TfmMainForm::btOkClick() {
   Recall.Add(cbCommand->currentText());
   Interpreter.btOkClick();
+  if (Explain != nullptr && Explain->isVisible()) Explain->SetExplanation(ExplainAnswer(Kb));
 }
 void TfmMainForm::Close1Click() {
   CloseMainWindow();
@@ -354,8 +384,7 @@ bool TfmMainForm::CommandLineTakesShortcut(QKeyEvent* key) const {
 }
 
 void TfmMainForm::mnExplainClick() {
-  TfmExplainForm form(ExplainAnswer(Kb), this);
-  form.exec();
+  fmExplainForm()->ShowExplanation(ExplainAnswer(Kb));
 }
 
 QString TfmMainForm::StatusText() const {
@@ -451,6 +480,7 @@ bool TfmMainForm::AskFileName(TFileDialog dialog, TFilePath& path) {
 
 TMsgResult TfmMainForm::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
                                    std::int32_t helpContext) {
+  if (HidesSearchMessage(mnSearchMessages, text, kind)) return drOK;
   return kovira::ShowMsgDlg(Bridge.ToQt(text), kind, buttons, helpContext, &Seam, this);
 }
 
@@ -513,6 +543,9 @@ TInterpreter::TOpenOutcome TfmMainForm::OpenNetworkFrom(const QString& path, boo
 
 TInterpreter::TOpenOutcome TfmMainForm::OpenNetworkFrom(const std::string& systemName,
                                                         bool askFirst) {
+  // The history shows the opening as it shows OPEN.: after an empty line,
+  // only without the echo of a line that was never typed.
+  AddHistoryLine("");
   return OpenOutsideFile(Interpreter, systemName, askFirst);
 }
 

@@ -14,6 +14,7 @@
 #include "core/model/knowledge_base.h"
 #include "gui/command_recall.h"
 #include "gui/common/text_bridge.h"
+#include "gui/common/ui_scale.h"
 #include "gui/dialogs/dialog_seam.h"
 #include "gui/dialogs/file_dialog.h"
 #include "gui/history_view.h"
@@ -31,6 +32,7 @@ class QStatusBar;
 namespace kovira {
 
 class TfmAbout;
+class TfmExplainForm;
 class TfmHelpForm;
 class TfmNetInfoForm;
 class TRecentNetworksMenu;
@@ -74,6 +76,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   QAction* mnRedo;
   QAction* N5;
   QAction* mnExplain;
+  // Edit > Show search messages, after Show trim comment.
+  QAction* mnSearchMessages;
 
   // The secondary windows, each made once, when first needed, and kept
   // hidden between showings; making them only then keeps the start quick.
@@ -81,6 +85,7 @@ class TfmMainForm : public QMainWindow, public TConsole {
   TfmAbout* fmAbout();
   TfmNetInfoForm* fmNetInfoForm();
   TfmHelpForm* fmHelpForm();
+  TfmExplainForm* fmExplainForm();
 
   // Prepared answers for the dialogs (empty in normal use).
   TDialogSeam Seam;
@@ -92,7 +97,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
 
   // Opens a network file named from outside (dropped, chosen among the recent
   // networks, named on the command line) as OPEN. opens a chosen file; with
-  // askFirst, after the question about a changed network. A name is the
+  // askFirst, after the question about a changed network. The history shows
+  // it as it shows OPEN., but for the echo of a typed line. A name is the
   // system's bytes: the QString one is turned back into them.
   TInterpreter::TOpenOutcome OpenNetworkFrom(const QString& path, bool askFirst);
   TInterpreter::TOpenOutcome OpenNetworkFrom(const std::string& systemName, bool askFirst);
@@ -110,7 +116,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   void mnAboutClick();
   void mnUndoClick();
   void mnRedoClick();
-  // Shows how the last question was answered; changes nothing.
+  // Shows how the last question was answered, in a window that stays open
+  // beside this one and follows each new line; changes nothing.
   void mnExplainClick();
 
   // The console operations.
@@ -152,6 +159,7 @@ class TfmMainForm : public QMainWindow, public TConsole {
   void KeepControlsUsable();
 
   TTextBridge Bridge;
+  TUiScale Scale;       // of the designed pixels, from the desktop's font
   QString StartFolder;  // the working folder when the window was made
   TKnowledgeBase Kb;
   TInterpreter Interpreter;
@@ -168,6 +176,7 @@ class TfmMainForm : public QMainWindow, public TConsole {
   std::unique_ptr<TfmAbout> About;
   std::unique_ptr<TfmNetInfoForm> NetInfo;
   std::unique_ptr<TfmHelpForm> Help;
+  std::unique_ptr<TfmExplainForm> Explain;
 };
 
 }  // namespace kovira

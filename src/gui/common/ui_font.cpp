@@ -1,15 +1,11 @@
 #include "gui/common/ui_font.h"
 
-#include <QApplication>
+#include "gui/common/ui_scale.h"
 
 namespace kovira {
 
 QFont WindowFont() {
-  QFont font = QApplication::font();
-  font.setPixelSize(11);
-  font.setWeight(QFont::Normal);
-  font.setItalic(false);
-  return font;
+  return WindowScale().Font();
 }
 
 }  // namespace kovira

@@ -3,15 +3,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "gui/common/ui_font.h"
-
 namespace kovira {
 
-void PrepareFixedWindow(QWidget* window, const QString& caption, int clientWidth,
-                        int clientHeight) {
+void PrepareFixedWindow(QWidget* window, const QString& caption, const TUiScale& scale,
+                        int clientWidth, int clientHeight) {
   window->setWindowTitle(caption);
-  window->setFont(WindowFont());
-  window->setFixedSize(clientWidth, clientHeight);
+  window->setFont(scale.Font());
+  window->setFixedSize(scale.Size(clientWidth, clientHeight));
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -21,7 +21,7 @@ constexpr int kWidth = 272;
 // A separator whose line runs along its bottom edge.
 class TBevel : public QWidget {
  public:
-  TBevel(QWidget* parent, int top) : QWidget(parent) { setGeometry(0, top, kWidth, 10); }
+  TBevel(QWidget* parent, const QRect& place) : QWidget(parent) { setGeometry(place); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -33,24 +33,25 @@ class TBevel : public QWidget {
   }
 };
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint place) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
-  label->move(left, top);
+  label->move(place);
   label->adjustSize();
   return label;
 }
 
 }  // namespace
 
-QPixmap DrawBanner() {
-  QPixmap banner(kWidth, 81);
+QPixmap DrawBanner(const TUiScale& scale) {
+  QPixmap banner(scale.Size(kWidth, 81));
   QPainter painter(&banner);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(scale.Factor(), scale.Factor());  // drawn in the designed pixels
   QLinearGradient sky(0, 0, kWidth, 81);
   sky.setColorAt(0, QColor(0, 40, 104));
   sky.setColorAt(1, QColor(0, 128, 128));
-  painter.fillRect(banner.rect(), sky);
+  painter.fillRect(QRect(0, 0, kWidth, 81), sky);
 
   // A small network: nodes joined by links, as the program keeps them.
   const QPointF nodes[] = {{200, 18}, {236, 40}, {212, 64}, {250, 70}, {176, 50}};
@@ -78,40 +79,44 @@ QPixmap DrawBanner() {
 
 TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent, kFixedWindowWithoutButtons) {
   setObjectName("fmAbout");
-  PrepareFixedWindow(this, "About", kWidth, 269);
+  const TUiScale scale = WindowScale();
+  PrepareFixedWindow(this, "About", scale, kWidth, 269);
+  const auto at = [&scale](int left, int top) { return QPoint(scale.Px(left), scale.Px(top)); };
   const TAboutTexts& texts = AboutTexts();
 
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
-  Image1->setPixmap(DrawBanner());
-  Image1->setGeometry(0, 0, kWidth, 81);
+  Image1->setPixmap(DrawBanner(scale));
+  Image1->setGeometry(scale.Rect(0, 0, kWidth, 81));
 
-  Label11 = AddLabel(this, "Label11", Utf8Text(AboutVersionLine()), 8, 88);
+  Label11 = AddLabel(this, "Label11", Utf8Text(AboutVersionLine()), at(8, 88));
   // Centred at their rows, so that the two lines stand balanced under the
   // banner whatever their length.
-  Label8 = AddLabel(this, "Label8", Utf8Text(texts.Line1), 0, 115);
-  Label8->move((kWidth - Label8->width()) / 2, 115);
-  Label9 = AddLabel(this, "Label9", Utf8Text(texts.Line2), 0, 132);
-  Label9->move((kWidth - Label9->width()) / 2, 132);
-  new TBevel(this, 144);
-  Label3 = AddLabel(this, "Label3", "Authority:", 8, 160);
+  Label8 = AddLabel(this, "Label8", Utf8Text(texts.Line1), at(0, 115));
+  Label8->move((width() - Label8->width()) / 2, Label8->y());
+  Label9 = AddLabel(this, "Label9", Utf8Text(texts.Line2), at(0, 132));
+  Label9->move((width() - Label9->width()) / 2, Label9->y());
+  new TBevel(this, scale.Rect(0, 144, kWidth, 10));
+  Label3 = AddLabel(this, "Label3", "Authority:", at(8, 160));
   // At its column, or further right where the platform's face makes
   // "Authority:" wider, so that the two never overlap.
-  Label7 = AddLabel(this, "Label7", Utf8Text(texts.Authority),
-                    std::max(56, Label3->geometry().right() + 5), 160);
-  Label4 = AddLabel(this, "Label4", "Programming:", 8, 184);
-  Label2 = AddLabel(this, "Label2", "Win32:", 152, 184);
-  Label5 = AddLabel(this, "Label5", Utf8Text(texts.Programming), 16, 198);
+  const QPoint authority = at(56, 160);
+  Label7 =
+      AddLabel(this, "Label7", Utf8Text(texts.Authority),
+               {std::max(authority.x(), Label3->geometry().right() + scale.Px(5)), authority.y()});
+  Label4 = AddLabel(this, "Label4", "Programming:", at(8, 184));
+  Label2 = AddLabel(this, "Label2", "Win32:", at(152, 184));
+  Label5 = AddLabel(this, "Label5", Utf8Text(texts.Programming), at(16, 198));
   Label1 = new QLabel(Utf8Text(texts.Platform), this);
   Label1->setObjectName("Label1");
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1->setGeometry(160, 198, 97, 33);
-  new TBevel(this, 224);
+  Label1->setGeometry(scale.Rect(160, 198, 97, 33));
+  new TBevel(this, scale.Rect(0, 224, kWidth, 10));
 
   btOk = new QPushButton("Ok", this);
   btOk->setObjectName("btOk");
-  btOk->setGeometry(192, 240, 75, 25);
+  btOk->setGeometry(scale.Rect(192, 240, 75, 25));
   btOk->setAutoDefault(true);
   btOk->setFocus();
   connect(btOk, &QPushButton::clicked, this, &TfmAbout::btOkClick);

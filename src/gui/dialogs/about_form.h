@@ -5,13 +5,15 @@
 #include <QDialog>
 #include <QPixmap>
 
+#include "gui/common/ui_scale.h"
+
 class QLabel;
 class QPushButton;
 
 namespace kovira {
 
-// The 272 x 81 banner, drawn rather than stored.
-QPixmap DrawBanner();
+// The 272 x 81 banner, drawn rather than stored, at the windows' scale.
+QPixmap DrawBanner(const TUiScale& scale = TUiScale());
 
 class TfmAbout : public QDialog {
   Q_OBJECT

@@ -12,6 +12,7 @@
 #include "core/errors.h"
 #include "core/storage/text_file.h"
 #include "core/views/network_listing.h"
+#include "gui/common/text_zoom.h"
 #include "gui/common/window_frame.h"
 #include "gui/dialogs/dialog_seam.h"
 #include "gui/picture/network_picture.h"
@@ -35,12 +36,13 @@ TfmNetInfoForm::TfmNetInfoForm(const TKnowledgeBase& kb, TConsole& console, TDia
                 ".txt", "NetInfo"),
       Kb(kb),
       Con(console),
-      Seam(seam) {
+      Seam(seam),
+      Scale(WindowScale()) {
   setObjectName("fmNetInfoForm");
-  PrepareFixedWindow(this, "Network information", kListingWidth, kListingHeight);
+  PrepareFixedWindow(this, "Network information", Scale, kListingWidth, kListingHeight);
 
   // The window may grow for the picture; the listing's size is its least.
-  setMinimumSize(kListingWidth, kListingHeight);
+  setMinimumSize(Scale.Size(kListingWidth, kListingHeight));
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
   tcNetInfo = new QTabWidget(this);
@@ -48,20 +50,22 @@ TfmNetInfoForm::TfmNetInfoForm(const TKnowledgeBase& kb, TConsole& console, TDia
   tcNetInfo->setDocumentMode(true);
   mmNetInfo = new QPlainTextEdit(tcNetInfo);
   mmNetInfo->setObjectName("mmNetInfo");
+  mmNetInfo->setAccessibleName("Network listing");
   mmNetInfo->setReadOnly(true);
   mmNetInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   mmNetInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  new TTextZoom(mmNetInfo, "Zoom/listing");
   pnPicture = new TNetworkPicture(console, seam, tcNetInfo);
   tcNetInfo->addTab(mmNetInfo, "Listing");
   tcNetInfo->addTab(pnPicture, "Picture");
 
   btSave = new QPushButton("Save to TXT", this);
   btSave->setObjectName("btSave");
-  btSave->resize(75, 25);
+  btSave->resize(Scale.Size(75, 25));
   btSave->setAutoDefault(true);
   btClose = new QPushButton("Close", this);
   btClose->setObjectName("btClose");
-  btClose->resize(75, 25);
+  btClose->resize(Scale.Size(75, 25));
   btClose->setAutoDefault(true);
   btClose->setDefault(true);
   setTabOrder(mmNetInfo, btSave);
@@ -78,9 +82,9 @@ TfmNetInfoForm::TfmNetInfoForm(const TKnowledgeBase& kb, TConsole& console, TDia
 // right corner.
 void TfmNetInfoForm::PlaceControls() {
   const int w = width(), h = height();
-  tcNetInfo->setGeometry(0, 0, w, h - kButtonRowHeight);
-  btSave->move(w - 165, h - 29);
-  btClose->move(w - 79, h - 29);
+  tcNetInfo->setGeometry(0, 0, w, h - Scale.Px(kButtonRowHeight));
+  btSave->move(w - Scale.Px(165), h - Scale.Px(29));
+  btClose->move(w - Scale.Px(79), h - Scale.Px(29));
 }
 
 void TfmNetInfoForm::resizeEvent(QResizeEvent* event) {
@@ -90,7 +94,7 @@ void TfmNetInfoForm::resizeEvent(QResizeEvent* event) {
 
 QSize TfmNetInfoForm::PictureWindowSize() const {
   QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  QSize size = kPictureSize;
+  QSize size = Scale.Size(kPictureSize.width(), kPictureSize.height());
   if (s != nullptr) size = size.boundedTo(s->availableGeometry().size() * 0.9);
   return size.expandedTo(minimumSize());
 }
@@ -118,7 +122,7 @@ void TfmNetInfoForm::FormCreate() {
 void TfmNetInfoForm::showEvent(QShowEvent* event) {
   // Every showing starts with the listing, at its size.
   tcNetInfo->setCurrentWidget(mmNetInfo);
-  resize(kListingWidth, kListingHeight);
+  resize(Scale.Size(kListingWidth, kListingHeight));
   CentreOnScreen(this);  // at every showing, wherever it was moved before
   FormActivate();
   mmNetInfo->setFocus();

@@ -7,8 +7,9 @@
 #include <string_view>
 
 #include "core/views/network_graph.h"
-#include "gui/dialogs/file_dialog.h"
 #include "gui/common/text_bridge.h"
+#include "gui/common/ui_scale.h"
+#include "gui/dialogs/file_dialog.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -57,6 +58,7 @@ class TfmNetInfoForm : public QDialog {
   TConsole& Con;
   TDialogSeam& Seam;
   TTextBridge Bridge;
+  TUiScale Scale;  // of the designed pixels, from the desktop's font
 
   void PlaceControls();
   void PageChanged(int page);

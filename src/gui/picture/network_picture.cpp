@@ -13,6 +13,7 @@
 #include "core/views/network_dot.h"
 #include "gui/common/text_bridge.h"
 #include "gui/common/ui_font.h"
+#include "gui/common/ui_scale.h"
 #include "gui/picture/dot_layout_runner.h"
 #include "gui/picture/dot_plain_parser.h"
 #include "gui/picture/layered_layout.h"
@@ -65,15 +66,16 @@ TNetworkPicture::TNetworkPicture(TConsole& console, TDialogSeam& seam, QWidget* 
   sdSavePicture.SetInitialDir(QDir::currentPath());
   sdSavePicture.SetAskBeforeReplacing(true);
   PictureFont = WindowFont();
-  PictureFont.setPixelSize(12);
+  PictureFont.setPixelSize(WindowScale().Px(12));
   Viewer->setObjectName("gvPicture");
+  Viewer->setAccessibleName("Network picture");
   Viewer->setScene(PictureScene);
 
   btZoomIn = SmallButton("+", "btZoomIn", "Zoom in (+, Ctrl+wheel)", this);
   btZoomOut = SmallButton("-", "btZoomOut", "Zoom out (-, Ctrl+wheel)", this);
   btZoomFit = SmallButton("Fit", "btZoomFit", "Show the whole picture (0)", this);
   btSavePicture = SmallButton("Save picture", "btSavePicture", "Save as SVG or PNG", this);
-  for (QPushButton* b : {btZoomIn, btZoomOut}) b->setFixedWidth(28);
+  for (QPushButton* b : {btZoomIn, btZoomOut}) b->setFixedWidth(WindowScale().Px(28));
   lbLayout->setObjectName("lbLayout");
 
   auto* bar = new QHBoxLayout;

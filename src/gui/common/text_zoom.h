@@ -1,0 +1,51 @@
+#pragma once
+// Zoom for one read-only text: Ctrl++ (or Ctrl+=) makes its letters larger,
+// Ctrl+- smaller and Ctrl+0 brings back the normal size; so does the mouse
+// wheel with Ctrl over the text. The keys work wherever the focus is in the
+// text's window while the text is shown (in the main window, also from the
+// command line). The size is one of a few steps between 70% and 400% of the
+// window font, and is kept in the user's settings under the text's own key,
+// so that each text opens as large as it was left.
+
+#include <QObject>
+#include <array>
+
+class QAction;
+class QPlainTextEdit;
+
+namespace kovira {
+
+class TTextZoom : public QObject {
+  Q_OBJECT
+ public:
+  // The steps, in percent of the window font; 100 is the normal size.
+  static constexpr std::array<int, 12> kSteps = {70,  80,  90,  100, 110, 125,
+                                                 150, 175, 200, 250, 300, 400};
+  static constexpr int kNormal = 100;
+
+  // Attaches to text (and is owned by it); settingKey names the kept size.
+  TTextZoom(QPlainTextEdit* text, const char* settingKey);
+
+  int Percent() const { return Level; }
+  void ZoomIn();
+  void ZoomOut();
+  void ZoomNormal();
+  // The nearest step to percent.
+  static int NearestStep(int percent);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Show(int percent);
+  void Keep(int percent);
+  QAction* AddAction(const char* name, void (TTextZoom::*slot)());
+
+  QPlainTextEdit* Text;
+  const char* Key;
+  int BasePixels;  // the window font's size, which is 100%
+  int Level = kNormal;
+  int WheelRest = 0;  // the part of a wheel step not yet taken
+};
+
+}  // namespace kovira
