@@ -258,8 +258,9 @@ class CommandLineKeysTest : public QObject {
         {inset, h / 2}, {w - 1 - inset, h / 2}, {w / 2, inset}, {w / 2, h - 1 - inset}};
     auto framed = [&] {
       const QImage image = widget->grab().toImage();
+      const qreal ratio = image.devicePixelRatio();  // 2 at a scale factor of 2
       for (const QPoint& p : edges)
-        if (image.pixelColor(p) != highlight) return false;
+        if (image.pixelColor((QPointF(p) * ratio).toPoint()) != highlight) return false;
       return true;
     };
     QVERIFY(F().cbCommand->hasFocus());

@@ -2,6 +2,7 @@
 // a place the user scrolled to is kept, and the window cannot be made so
 // small that a control becomes unusable.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -38,6 +39,7 @@ class MainWindowSizeTest : public QObject {
   Q_OBJECT
  private:
   test::TMainWindowFixture Main;
+  QFont DesktopFont;
 
   TfmMainForm& F() { return *Main; }
   QSize Frame() { return F().size() - F().ClientArea()->size(); }
@@ -55,8 +57,12 @@ class MainWindowSizeTest : public QObject {
   }
 
  private slots:
+  void initTestCase() { DesktopFont = QApplication::font(); }
   void init() { Main.Open(test::TMainWindowFixture::TShow::Exposed); }
-  void cleanup() { Main.Close(); }
+  void cleanup() {
+    Main.Close();
+    QApplication::setFont(DesktopFont);
+  }
 
   void theNewestLineStaysInView_data() {
     QTest::addColumn<QSize>("first");
@@ -95,10 +101,26 @@ class MainWindowSizeTest : public QObject {
   }
 
   // At its least size every control is on screen, none over another, the
-  // history shows three lines and the command line the longest start entry.
+  // history shows three lines and the command line the longest start entry;
+  // with the usual desktop font and with larger ones, which enlarge the
+  // window and its controls.
+  void theLeastSizeKeepsEveryControlUsable_data() {
+    QTest::addColumn<double>("points");  // of the desktop's font; 0: as it is
+    QTest::newRow("usual font") << 0.0;
+    QTest::newRow("16 pt") << 16.0;
+    QTest::newRow("24 pt") << 24.0;
+  }
   void theLeastSizeKeepsEveryControlUsable() {
+    QFETCH(double, points);
+    if (points > 0) {
+      QFont font = DesktopFont;
+      font.setPointSizeF(points);
+      QApplication::setFont(font);
+      Main.NewWindow(test::TMainWindowFixture::TShow::Exposed);  // made with that font
+    }
     const QSize least = F().ClientArea()->minimumSize();
-    QVERIFY(least.width() <= 535 && least.height() <= 307);
+    const QSize described = F().ClientArea()->size();  // the window as it opens
+    QVERIFY(least.width() <= described.width() && least.height() <= described.height());
     F().resize(QSize(120, 60) + Frame());
     QTRY_COMPARE(F().ClientArea()->size(), least);
     QCOMPARE(F().size(), F().minimumSize());
