@@ -17,7 +17,8 @@ namespace kovira {
 
 // What each drawn item stands for, kept in the item's data.
 enum TPictureItemData : int {
-  kItemRole = 0,        // QString: "node", "name", "link", "arrow", "label", "legend", "hint"
+  kItemRole =
+      0,  // QString: "node", "name", "link", "arrow", "label", "legend", "legend label", "hint"
   kItemSlot = 1,        // int: the node's slot, or the link's owner
   kItemEdge = 2,        // int: the link's index in the graph's edges
   kItemEmphasised = 3,  // bool

@@ -16,7 +16,7 @@ namespace kovira {
 namespace {
 
 constexpr double kPad = 8;
-constexpr double kSampleWidth = 46;  // the drawn sample, before the text
+constexpr double kSampleWidth = 84;  // the drawn sample, before the text
 constexpr double kArrowLength = 8;
 constexpr double kMiniBox = 14;
 
@@ -28,8 +28,10 @@ struct TLegendLine {
   QString Text;
 };
 
-void Tag(QGraphicsItem* item) {
-  item->setData(kItemRole, QString("legend"));
+// "legend" for the frame, the samples and the lines of text; the slot name
+// on the slot sample is told apart from the lines.
+void Tag(QGraphicsItem* item, const char* role = "legend") {
+  item->setData(kItemRole, QString(role));
   item->setZValue(5);  // above anything of the network it might touch
 }
 
@@ -43,18 +45,34 @@ void DrawLinkSample(QGraphicsScene& scene, double left, double right, double y, 
                        ArrowFill(kind, emphasised)));
 }
 
+// The slot's name on the sample, as a slot link carries it.
+void DrawSampleLabel(QGraphicsScene& scene, const QString& name, const QPointF& centre, QFont font,
+                     const QColor& colour) {
+  font.setItalic(true);
+  auto* label = scene.addSimpleText(name, font);
+  label->setBrush(colour);
+  label->setPos(centre - label->boundingRect().center());
+  Tag(label, "legend label");
+  Tag(scene.addRect(label->sceneBoundingRect(), Qt::NoPen, QBrush(QColor(0xfa, 0xfa, 0xfa))),
+      "legend label");
+  label->setZValue(6);
+}
+
 void DrawBoxSample(QGraphicsScene& scene, const QRectF& box, bool freeSlot, bool emphasised) {
   Tag(scene.addPath(NodeOutline(box), NodePen(freeSlot, emphasised), NodeFill(emphasised)));
 }
 
 }  // namespace
 
-QRectF DrawLegend(QGraphicsScene& scene, const QPointF& bottomLeft, const QFont& font,
+QRectF DrawLegend(QGraphicsScene& scene, const QPointF& bottomLeft, const QFont& pictureFont,
                   bool freeSlots) {
+  // A little smaller than the names: the legend explains, the network is shown.
+  QFont font = pictureFont;
+  if (font.pixelSize() > 0) font.setPixelSize(std::max(8, font.pixelSize() * 5 / 6));
   std::vector<TLegendLine> lines = {
       {TSample::Link, lkInst, "instance: TOM IS A CAT."},
       {TSample::Link, lkSubc, "subclass: A CAT IS AN ANIMAL."},
-      {TSample::Link, lkSlot, "slot, named on the link: TOM'S COLOUR IS BLACK."},
+      {TSample::Link, lkSlot, "slot: TOM'S COLOUR IS BLACK."},
       {TSample::Search, lkSubc, "red: what the last question's search took"},
   };
   if (freeSlots) lines.push_back({TSample::FreeSlot, lkInst, "#N: a free slot that a link names"});
@@ -81,6 +99,9 @@ QRectF DrawLegend(QGraphicsScene& scene, const QPointF& bottomLeft, const QFont&
     switch (line.Sample) {
       case TSample::Link:
         DrawLinkSample(scene, left, right, middle, line.Kind, false);
+        if (line.Kind == lkSlot)
+          DrawSampleLabel(scene, "COLOUR", QPointF((left + right) / 2, middle), font,
+                          LinkPen(lkSlot, false).color());
         break;
       case TSample::Search:
         DrawBoxSample(scene, miniBox, false, true);
@@ -91,6 +112,7 @@ QRectF DrawLegend(QGraphicsScene& scene, const QPointF& bottomLeft, const QFont&
         break;
     }
     auto* text = scene.addSimpleText(line.Text, font);
+    text->setBrush(QColor(0x30, 0x30, 0x30));
     text->setPos(left + kSampleWidth, middle - metrics.height() / 2);
     Tag(text);
   }
