@@ -157,6 +157,13 @@ TInterpreter::TOpenOutcome TInterpreter::OpenNetworkFile(const TFilePath& path, 
   const TUndoStepScope step(Undo, "Open " + DisplayName(path));
   TOpenOutcome outcome = TOpenOutcome::Failed;
   RunHandler([&] {
+    // A file that cannot be opened is reported at once: there is nothing to
+    // give the network up for.
+    if (askFirst && !NetworkFileOpens(Kb, path)) {
+      ShowAuthorStatus();  // as after any load that failed
+      ShowTitleCaption();
+      return;
+    }
     if (askFirst && !ConfirmDiscard()) {
       Con.AddHistoryLine("Opening canceled");
       outcome = TOpenOutcome::Cancelled;

@@ -43,7 +43,8 @@ class TInterpreter {
   enum class TOpenOutcome { Opened, Cancelled, Failed };
   // Opens the named network file (its full path, in the program's character
   // set) as OPEN. does once the file is chosen in its dialog. With askFirst, a
-  // changed network is given up only when the user says Yes.
+  // changed network is given up only when the user says Yes, and a file that
+  // does not open is reported before anything is asked.
   TOpenOutcome OpenNetworkFile(const TFilePath& path, bool askFirst);
 
   void ShowAuthorStatus();

@@ -32,6 +32,7 @@
 #include "gui/dialogs/netinfo_form.h"
 #include "gui/network_file_drop.h"
 #include "gui/recent_networks_menu.h"
+#include "gui/search_messages_item.h"
 
 namespace kovira {
 
@@ -96,51 +97,52 @@ void TfmMainForm::CreateMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName("MainMenu1");
 
-  mnFile = MainMenu1->addMenu("File");
+  mnFile = MainMenu1->addMenu("&File");
   mnFile->setObjectName("mnFile");
-  Close1 = mnFile->addAction("Close", this, &TfmMainForm::Close1Click);
+  Close1 = mnFile->addAction("&Close", this, &TfmMainForm::Close1Click);
   Close1->setObjectName("Close1");
   mnFile->addSeparator();
   mnRecent = new TRecentNetworksMenu(
       mnFile, [this](const QString& path) { return OpenNetworkFrom(path, true); });
 
-  mnEdit = MainMenu1->addMenu("Edit");
+  mnEdit = MainMenu1->addMenu("&Edit");
   mnEdit->setObjectName("mnEdit");
-  mnTitle = mnEdit->addAction("Set title", this, &TfmMainForm::mnTitleClick);
+  mnTitle = mnEdit->addAction("Set &title", this, &TfmMainForm::mnTitleClick);
   mnTitle->setObjectName("mnTitle");
-  mnAuthor = mnEdit->addAction("Set author", this, &TfmMainForm::mnAuthorClick);
+  mnAuthor = mnEdit->addAction("Set &author", this, &TfmMainForm::mnAuthorClick);
   mnAuthor->setObjectName("mnAuthor");
   N3 = mnEdit->addSeparator();
-  mnTrim = mnEdit->addAction("Show trim comment");
+  mnTrim = mnEdit->addAction("Show trim &comment");
   mnTrim->setObjectName("mnTrim");
   mnTrim->setCheckable(true);
   mnTrim->setChecked(false);
   // Choosing the item turns its mark over before this runs.
   connect(mnTrim, &QAction::triggered, this, [this] { Kb.SetTraceOn(mnTrim->isChecked()); });
+  mnSearchMessages = AddSearchMessagesItem(mnEdit);
   N2 = mnEdit->addSeparator();
-  mnNetInfo = mnEdit->addAction("Network information", this, &TfmMainForm::mnNetInfoClick);
+  mnNetInfo = mnEdit->addAction("&Network information", this, &TfmMainForm::mnNetInfoClick);
   mnNetInfo->setObjectName("mnNetInfo");
   mnNetInfo->setShortcut(QKeySequence(Qt::Key_F2));
   N4 = mnEdit->addSeparator();
-  mnUndo = mnEdit->addAction("Undo", this, &TfmMainForm::mnUndoClick);
+  mnUndo = mnEdit->addAction("&Undo", this, &TfmMainForm::mnUndoClick);
   mnUndo->setObjectName("mnUndo");
   mnUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  mnRedo = mnEdit->addAction("Redo", this, &TfmMainForm::mnRedoClick);
+  mnRedo = mnEdit->addAction("&Redo", this, &TfmMainForm::mnRedoClick);
   mnRedo->setObjectName("mnRedo");
   mnRedo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
   Interpreter.UndoHistory().OnChange = [this] { EnableUndoItems(); };
   EnableUndoItems();
   N5 = mnEdit->addSeparator();
-  mnExplain = mnEdit->addAction("Explain answer", this, &TfmMainForm::mnExplainClick);
+  mnExplain = mnEdit->addAction("&Explain answer", this, &TfmMainForm::mnExplainClick);
   mnExplain->setObjectName("mnExplain");
 
-  mnHelp = MainMenu1->addMenu("Help");
+  mnHelp = MainMenu1->addMenu("&Help");
   mnHelp->setObjectName("mnHelp");
-  mnContents = mnHelp->addAction("Help", this, &TfmMainForm::mnContentsClick);
+  mnContents = mnHelp->addAction("&Help", this, &TfmMainForm::mnContentsClick);
   mnContents->setObjectName("mnContents");
   mnContents->setShortcut(QKeySequence(Qt::Key_F1));
   N1 = mnHelp->addSeparator();
-  mnAbout = mnHelp->addAction("About", this, &TfmMainForm::mnAboutClick);
+  mnAbout = mnHelp->addAction("&About", this, &TfmMainForm::mnAboutClick);
   mnAbout->setObjectName("mnAbout");
 }
 
@@ -160,6 +162,7 @@ void TfmMainForm::CreateControls() {
   mmHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   mmHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mmHistory->setUndoRedoEnabled(false);
+  mmHistory->setAccessibleName("History");
 
   btOk = new QPushButton("OK", Client);
   btOk->setObjectName("btOk");
@@ -182,8 +185,9 @@ void TfmMainForm::CreateControls() {
   CommandLine->installEventFilter(this);
   cbCommand->installEventFilter(this);
 
-  lbCommand = new QLabel("Command:", Client);
+  lbCommand = new QLabel("&Command:", Client);
   lbCommand->setObjectName("lbCommand");
+  lbCommand->setBuddy(cbCommand);
   lbCommand->setGeometry(0, 240, 50, 13);
   lbCommand->resize(std::max(50, lbCommand->sizeHint().width()), 13);  // the caption in full
 
@@ -393,6 +397,7 @@ bool TfmMainForm::AskFileName(TFileDialog dialog, TFilePath& path) {
 
 TMsgResult TfmMainForm::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
                                    std::int32_t helpContext) {
+  if (HidesSearchMessage(mnSearchMessages, text, kind)) return drOK;
   return kovira::ShowMsgDlg(Bridge.ToQt(text), kind, buttons, helpContext, &Seam, this);
 }
 
@@ -455,6 +460,9 @@ TInterpreter::TOpenOutcome TfmMainForm::OpenNetworkFrom(const QString& path, boo
 
 TInterpreter::TOpenOutcome TfmMainForm::OpenNetworkFrom(const std::string& systemName,
                                                         bool askFirst) {
+  // The history shows the opening as it shows OPEN.: after an empty line,
+  // only without the echo of a line that was never typed.
+  AddHistoryLine("");
   return OpenOutsideFile(Interpreter, systemName, askFirst);
 }
 

@@ -72,6 +72,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   QAction* mnRedo;
   QAction* N5;
   QAction* mnExplain;
+  // Edit > Show search messages, after Show trim comment.
+  QAction* mnSearchMessages;
 
   // The secondary windows, each made once, when first needed, and kept
   // hidden between showings; making them only then keeps the start quick.
@@ -90,7 +92,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
 
   // Opens a network file named from outside (dropped, chosen among the recent
   // networks, named on the command line) as OPEN. opens a chosen file; with
-  // askFirst, after the question about a changed network. A name is the
+  // askFirst, after the question about a changed network. The history shows
+  // it as it shows OPEN., but for the echo of a typed line. A name is the
   // system's bytes: the QString one is turned back into them.
   TInterpreter::TOpenOutcome OpenNetworkFrom(const QString& path, bool askFirst);
   TInterpreter::TOpenOutcome OpenNetworkFrom(const std::string& systemName, bool askFirst);

@@ -9,9 +9,9 @@ namespace kovira {
 
 TRecentNetworksMenu::TRecentNetworksMenu(QMenu* menu, TOpen open)
     : QObject(menu), OpenFile(std::move(open)) {
-  Submenu = menu->addMenu("Recent networks");
+  Submenu = menu->addMenu("&Recent networks");
   Submenu->setObjectName("mnRecent");
-  ClearList = new QAction("Clear list", this);
+  ClearList = new QAction("&Clear list", this);
   ClearList->setObjectName("mnClearRecent");
   connect(ClearList, &QAction::triggered, this, [this] {
     Files.Clear();
@@ -58,8 +58,10 @@ void TRecentNetworksMenu::Refresh() {
 }
 
 void TRecentNetworksMenu::Open(const QString& path) {
-  // A successful open puts the file first through the core's report of it.
-  if (OpenFile(path) == TInterpreter::TOpenOutcome::Failed && !QFileInfo::exists(path)) {
+  // A successful open puts the file first through the core's report of it;
+  // one that no longer opens as a regular file (it has gone, or become a
+  // folder) leaves the list, while a damaged file stays to be mended.
+  if (OpenFile(path) == TInterpreter::TOpenOutcome::Failed && !QFileInfo(path).isFile()) {
     Files.Remove(path);
     Refresh();
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The "Recent networks" submenu: the network files opened or saved last,
 // newest first, then "Clear list". Choosing a file opens it; a file that has
-// gone is reported as OPEN. reports it and leaves the list.
+// gone is reported as OPEN. reports it, before any question about a changed
+// network, and leaves the list.
 
 #include <QObject>
 #include <QString>

@@ -107,12 +107,13 @@ class MainFormTest : public QObject {
     };
     QStringList titles;
     for (QAction* action : F().MainMenu1->actions()) titles << action->text();
-    QCOMPARE(titles, (QStringList{"File", "Edit", "Help"}));
-    QCOMPARE(texts(F().mnFile), (QStringList{"Close", "-", "Recent networks"}));
-    QCOMPARE(texts(F().mnEdit), (QStringList{"Set title", "Set author", "-", "Show trim comment",
-                                             "-", "Network information\tF2", "-", "Undo\tCtrl+Z",
-                                             "Redo\tCtrl+Shift+Z", "-", "Explain answer"}));
-    QCOMPARE(texts(F().mnHelp), (QStringList{"Help\tF1", "-", "About"}));
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Help"}));
+    QCOMPARE(texts(F().mnFile), (QStringList{"&Close", "-", "&Recent networks"}));
+    QCOMPARE(texts(F().mnEdit),
+             (QStringList{"Set &title", "Set &author", "-", "Show trim &comment",
+                          "Show &search messages", "-", "&Network information\tF2", "-",
+                          "&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "&Explain answer"}));
+    QCOMPARE(texts(F().mnHelp), (QStringList{"&Help\tF1", "-", "&About"}));
     QVERIFY(F().mnTrim->isCheckable());
   }
 

@@ -291,7 +291,7 @@ class OpenNetworkTest : public QObject {
     QCOMPARE(items[0], F().Close1);
     QVERIFY(items[1]->isSeparator());
     QCOMPARE(items[2]->menu(), Recent().Menu());
-    QCOMPARE(items[2]->text(), QString("Recent networks"));
+    QCOMPARE(items[2]->text(), QString("&Recent networks"));
     // Empty: only "Clear list", which has nothing to do.
     QCOMPARE(Recent().Menu()->actions(), QList<QAction*>{Recent().ClearAction()});
     QVERIFY(!Recent().ClearAction()->isEnabled());
@@ -302,7 +302,7 @@ class OpenNetworkTest : public QObject {
     QCOMPARE(actions[0]->data().toString(), Path("cats.kvr"));
     QVERIFY(actions[1]->isSeparator());
     QCOMPARE(actions[2], Recent().ClearAction());
-    QCOMPARE(actions[2]->text(), QString("Clear list"));
+    QCOMPARE(actions[2]->text(), QString("&Clear list"));
     QVERIFY(Recent().ClearAction()->isEnabled());
   }
 
@@ -325,22 +325,93 @@ class OpenNetworkTest : public QObject {
     QCOMPARE(Paths(Recent().FileActions()), QStringList{Path("cats.kvr")});
   }
 
-  void aRecentNetworkThatIsGoneIsReportedAndLeavesTheList() {
+  // A listed file that no longer opens is reported at once, before any
+  // question about the changed network, and leaves the list.
+  void aRecentNetworkThatDoesNotOpenIsReportedFirstAndLeavesTheList_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("gone") << false << "file not found!";
+    QTest::newRow("a folder now") << true << "is not a regular file!";
+  }
+  void aRecentNetworkThatDoesNotOpenIsReportedFirstAndLeavesTheList() {
+    QFETCH(bool, folder);
+    QFETCH(QString, error);
     WriteNetwork(Path("dogs.kvr"), {"REX IS A DOG."}, "Dogs");
     Recent().Add(Path("cats.kvr"));
     Recent().Add(Path("dogs.kvr"));
-    QFile::remove(Path("cats.kvr"));
+    QVERIFY(QFile::remove(Path("cats.kvr")));
+    if (folder) QVERIFY(QDir().mkdir(Path("cats.kvr")));
+    ChangeNetwork();
+    F().Seam.MsgResults = {drYes};  // would give the network up, were it asked
     const QStringList before = History();
     Recent().FileActions().last()->trigger();
-    QCOMPARE(F().Seam.Log, QStringList{"Error: ERROR : " + Path("cats.kvr") + " file not found!"});
-    QCOMPARE(History(), before);  // as OPEN. reports it: a dialog, no line
+    QCOMPARE(F().Seam.Log, QStringList{"Error: ERROR : " + Path("cats.kvr") + " " + error});
+    QCOMPARE(History(), before + QStringList{""});  // OPEN.'s blank line; the error is a dialog
+    QVERIFY(RexKnown());
     QCOMPARE(Paths(Recent().FileActions()), QStringList{Path("dogs.kvr")});
-    // A damaged file is still there: it stays listed.
-    QFile damaged(Path("dogs.kvr"));
+  }
+
+  // A damaged file is still there to be mended: it stays listed.
+  void aDamagedRecentNetworkStaysListed() {
+    Recent().Add(Path("cats.kvr"));
+    QFile damaged(Path("cats.kvr"));
     QVERIFY(damaged.resize(10));
     Recent().FileActions().first()->trigger();
-    QCOMPARE(F().Seam.Log.last(), "Error: ERROR in " + Path("dogs.kvr") + " file!");
-    QCOMPARE(Paths(Recent().FileActions()), QStringList{Path("dogs.kvr")});
+    QCOMPARE(F().Seam.Log, QStringList{"Error: ERROR in " + Path("cats.kvr") + " file!"});
+    QCOMPARE(Paths(Recent().FileActions()), QStringList{Path("cats.kvr")});
+  }
+
+  // A network opened without a typed line (dropped, chosen among the recent
+  // networks, named on the command line) writes to the history what OPEN.
+  // writes, blank line first, only without the echo of a typed line; its
+  // dialogs are OPEN.'s but for the file dialog.
+  void openingsWithoutATypedLineLookAsOpenDoes_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("changed");  // and the question answered No
+    for (const char* way : {"drop", "recent", "command line"}) {
+      const QByteArray name(way);
+      QTest::newRow(name + ": opened") << way << "cats.kvr" << false;
+      QTest::newRow(name + ": damaged") << way << "short.kvr" << false;
+      if (name != "drop") QTest::newRow(name + ": gone") << way << "gone.kvr" << false;
+      if (name != "command line") QTest::newRow(name + ": declined") << way << "cats.kvr" << true;
+    }
+  }
+  void openingsWithoutATypedLineLookAsOpenDoes() {
+    QFETCH(QString, way);
+    QFETCH(QString, file);
+    QFETCH(bool, changed);
+    QFile::copy(Path("cats.kvr"), Path("short.kvr"));
+    QFile(Path("short.kvr")).resize(50);
+    auto prepare = [&] {
+      if (changed) ChangeNetwork();
+      F().Seam.MsgResults = {drNo};
+      F().Seam.Log.clear();
+      return History().size();
+    };
+
+    qsizetype before = prepare();
+    F().Seam.FileNames = {Path(file)};
+    Main.Type("OPEN.");
+    QStringList typed = History().mid(before);
+    QVERIFY(typed.removeOne(" > OPEN."));
+    QStringList typedDialogs = F().Seam.Log;
+    typedDialogs.removeAll("file: Open network");
+
+    NewForm();
+    before = prepare();
+    if (way == "drop") {
+      const auto data = FileData({QUrl::fromLocalFile(Path(file))});
+      QVERIFY(DropOn(F().mmHistory->viewport(), data.get()));
+    } else if (way == "recent") {
+      Recent().Add(Path(file));
+      Recent().FileActions().first()->trigger();
+    } else {
+      F().OpenNetworkFrom(Path(file), false);
+    }
+    QCOMPARE(History().mid(before), typed);
+    QCOMPARE(F().Seam.Log, typedDialogs);
+    QCOMPARE(typed.first(), QString());
   }
 
   void clearListEmptiesItForGood() {

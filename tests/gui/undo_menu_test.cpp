@@ -48,8 +48,8 @@ class UndoMenuTest : public QObject {
     QVERIFY(items[undo - 1]->isSeparator());
     QVERIFY(items.indexOf(F().mnNetInfo) < undo - 1);
     QCOMPARE(items[undo + 1], F().mnRedo);
-    QCOMPARE(F().mnUndo->text(), QString("Undo"));
-    QCOMPARE(F().mnRedo->text(), QString("Redo"));
+    QCOMPARE(F().mnUndo->text(), QString("&Undo"));
+    QCOMPARE(F().mnRedo->text(), QString("&Redo"));
     QCOMPARE(F().mnUndo->shortcut(), QKeySequence("Ctrl+Z"));
     QCOMPARE(F().mnRedo->shortcut(), QKeySequence("Ctrl+Shift+Z"));
   }

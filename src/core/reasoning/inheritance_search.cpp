@@ -59,7 +59,7 @@ struct TPathWalk {
 
 void ReportTaken(TKnowledgeBase& kb, int node, bool matched) {
   if (kb.IsTraceOn()) kb.History(NameOf(kb, node));
-  if (!matched) kb.Console().ShowMsgDlg("Internal error: Nil loop", mkError, {dbOK}, 0);
+  if (!matched) kb.Console().ShowMsgDlg(kNilLoopMessage, mkError, {dbOK}, 0);
 }
 
 // The same breadth-first walk, taking each node once: for a subclass cycle or

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/model/knowledge_base.h"
@@ -28,6 +29,9 @@ TNodeList SlotFillers(const TKnowledgeBase& kb, int node, int key);
 TNodeList LinkTargets(const TKnowledgeBase& kb, int node, std::uint8_t kind);
 // The last value of list, none for an empty list.
 std::optional<std::uint8_t> LastOfList(const TNodeList& list);
+
+// The error dialog's text for every node the search takes without a match.
+inline constexpr std::string_view kNilLoopMessage = "Internal error: Nil loop";
 
 // Takes the nodes of queue in order, appending the superclasses of every
 // node taken without a match, until one node has links that match key: their

@@ -17,20 +17,43 @@ bool SaveNetwork(TKnowledgeBase& kb, const TFilePath& path) {
   return SaveNetwork(kb, path, fs);
 }
 
-bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs) {
+bool NetworkFileOpens(TKnowledgeBase& kb, const TFilePath& path) {
+  TPosixFileSystem fs;
+  return NetworkFileOpens(kb, path, fs);
+}
+
+namespace {
+
+// Opens the file for a load, or reports why it does not open.
+bool OpenForLoading(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs, int& handle) {
   const std::string fileName = DisplayName(path);
   if (const std::string why = WhyUnusable(path); !why.empty()) {
     kb.ShowError("ERROR : " + fileName + " could not be read!\r" + why);
     return false;
   }
   // Read only: a read-only file loads, and a load can never harm the file.
-  int handle = -1;
   if (const int error = fs.OpenForReading(path.System(), handle)) {
     // Reading a FIFO or a device could wait for ever or never end.
     kb.ShowError(error == kNotARegularFile ? "ERROR : " + fileName + " is not a regular file!"
                                            : "ERROR : " + fileName + " file not found!");
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool NetworkFileOpens(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs) {
+  int handle = -1;
+  if (!OpenForLoading(kb, path, fs, handle)) return false;
+  fs.Close(handle);
+  return true;
+}
+
+bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs) {
+  const std::string fileName = DisplayName(path);
+  int handle = -1;
+  if (!OpenForLoading(kb, path, fs, handle)) return false;
   std::string bytes;
   // One byte more than the largest sound file is enough to read; the rest is ignored.
   const int readError = fs.ReadAll(handle, kLargestNetworkFile + 1, bytes);

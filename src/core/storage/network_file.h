@@ -21,8 +21,15 @@ bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path);
 // false). A failed save says why in an error dialog and changes nothing.
 bool SaveNetwork(TKnowledgeBase& kb, const TFilePath& path);
 
+// The first step of a load on its own: whether the file opens for reading.
+// One that does not (a name the system cannot be given, a file that has gone,
+// one that is no regular file) is reported as LoadNetwork reports it; nothing
+// is read and nothing changes.
+bool NetworkFileOpens(TKnowledgeBase& kb, const TFilePath& path);
+
 // The same through a file layer of the caller's choice.
 bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs);
+bool NetworkFileOpens(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs);
 bool SaveNetwork(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs);
 
 }  // namespace kovira

@@ -15,6 +15,7 @@ TfmExplainForm::TfmExplainForm(const std::vector<std::string>& lines, QWidget* p
 
   mmExplain = new QPlainTextEdit(this);
   mmExplain->setObjectName("mmExplain");
+  mmExplain->setAccessibleName("Explanation");
   mmExplain->setGeometry(0, 0, 361, 165);
   mmExplain->setReadOnly(true);
   mmExplain->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

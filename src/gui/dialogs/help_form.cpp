@@ -26,6 +26,7 @@ TfmHelpForm::TfmHelpForm(QWidget* parent) : QDialog(parent, kFixedWindowWithoutB
 
   mmHelp = new QPlainTextEdit(this);
   mmHelp->setObjectName("mmHelp");
+  mmHelp->setAccessibleName("Help text");
   mmHelp->setGeometry(0, 0, 401, 313);
   mmHelp->setReadOnly(true);
   mmHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -55,6 +55,24 @@ QStyle::StandardPixmap KindIcon(TMsgKind kind) {
   }
 }
 
+// A prompt with an access key that takes the keyboard to its field: its first
+// letter that no button and no prompt above has taken. A "&" in the prompt
+// is shown as it stands.
+QString WithAccessKey(const QString& prompt, QString& taken) {
+  QString text = prompt;
+  text.replace(QLatin1Char('&'), QLatin1String("&&"));
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar letter = text[i].toUpper();
+    if (text[i] == QLatin1Char('&')) {
+      ++i;  // the second of a pair
+    } else if (letter.isLetter() && !taken.contains(letter)) {
+      taken += letter;
+      return text.insert(i, QLatin1Char('&'));
+    }
+  }
+  return text;
+}
+
 QRect ToQRect(const TRect& r) {
   return QRect(r.Left, r.Top, r.Width, r.Height);
 }
@@ -182,9 +200,11 @@ TInputBoxForm::TInputBoxForm(const QString& caption, const QStringList& prompts,
   setWindowTitle(caption);
   setFixedSize(Geometry.ClientWidth, Geometry.ClientHeight);
 
+  QString taken =
+      QString(QLatin1Char(ButtonAccessKey(dbOK))) + QLatin1Char(ButtonAccessKey(dbCancel));
   for (qsizetype i = 0; i < prompts.size(); ++i) {
     const TRect& p = Geometry.Prompts[static_cast<std::size_t>(i)];
-    auto* prompt = new QLabel(prompts[i], this);
+    auto* prompt = new QLabel(WithAccessKey(prompts[i], taken), this);
     prompt->move(p.Left, p.Top);
     prompt->adjustSize();
     PromptList.push_back(prompt);
@@ -197,6 +217,7 @@ TInputBoxForm::TInputBoxForm(const QString& caption, const QStringList& prompts,
     field->setText(i < values.size() ? values[i] : QString());
     field->setGeometry(f.Left, f.Top, f.Width, field->sizeHint().height());
     field->selectAll();
+    PromptList[static_cast<std::size_t>(i)]->setBuddy(field);  // names the field too
     FieldList.push_back(field);
   }
   BtOk = new QPushButton(Utf8Text(ButtonInfo(dbOK).Caption), this);

@@ -50,6 +50,7 @@ TfmNetInfoForm::TfmNetInfoForm(const TKnowledgeBase& kb, TConsole& console, TDia
   tcNetInfo->setDocumentMode(true);
   mmNetInfo = new QPlainTextEdit(tcNetInfo);
   mmNetInfo->setObjectName("mmNetInfo");
+  mmNetInfo->setAccessibleName("Network listing");
   mmNetInfo->setReadOnly(true);
   mmNetInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   mmNetInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -67,6 +67,7 @@ TNetworkPicture::TNetworkPicture(TConsole& console, TDialogSeam& seam, QWidget* 
   PictureFont = WindowFont();
   PictureFont.setPixelSize(12);
   Viewer->setObjectName("gvPicture");
+  Viewer->setAccessibleName("Network picture");
   Viewer->setScene(PictureScene);
 
   btZoomIn = SmallButton("+", "btZoomIn", "Zoom in (+, Ctrl+wheel)", this);

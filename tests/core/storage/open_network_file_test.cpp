@@ -143,6 +143,40 @@ TEST_F(OpenNetworkFile, AChangedNetworkIsGivenUpOnlyForYes) {
   }
 }
 
+// A file that does not open is reported at once: the changed network is not
+// offered up for it. A file that opens but is damaged is found only once the
+// question has let the load go on.
+TEST_F(OpenNetworkFile, AFileThatDoesNotOpenIsReportedBeforeTheQuestion) {
+  std::filesystem::create_directory(Scratch.File("folder.kvr"));
+  const std::string unsaved = "Network is unsaved.\rAre you sure? kind=3 buttons=3 help=0";
+  const struct {
+    const char* Name;
+    Lines Dialogs;
+  } cases[] = {
+      {"missing.kvr",
+       {"ERROR : " + Scratch.File("missing.kvr") + " file not found! kind=1 buttons=4 help=0"}},
+      {"folder.kvr",
+       {"ERROR : " + Scratch.File("folder.kvr") +
+        " is not a regular file! kind=1 buttons=4 help=0"}},
+      {"short.kvr",
+       {unsaved, "ERROR in " + Scratch.File("short.kvr") + " file! kind=1 buttons=4 help=0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TProgram program;
+    program.Type("REX IS A DOG.");
+    program.Console.DialogAnswers = {drYes};
+    const TNetState before(program.Kb);
+    program.Console.Calls.clear();
+
+    EXPECT_EQ(program.Interpreter.OpenNetworkFile(TFilePath(Scratch.File(c.Name)), true),
+              TOpenOutcome::Failed);
+    EXPECT_EQ(program.Console.Dialogs(), c.Dialogs);
+    EXPECT_TRUE(program.Console.Filter("history: ").empty());
+    EXPECT_TRUE(TNetState(program.Kb) == before);
+  }
+}
+
 TEST_F(OpenNetworkFile, OnlyFilesOpenedOrSavedAreReportedAsUsed) {
   const std::string cats = Scratch.File("cats.kvr");
   const std::string saved = Scratch.File("saved.kvr");

@@ -69,7 +69,7 @@ class ExplainFormTest : public QObject {
     QVERIFY(items.size() >= 2);
     QCOMPARE(items.back(), F().mnExplain);
     QVERIFY(items[items.size() - 2]->isSeparator());
-    QCOMPARE(F().mnExplain->text(), QString("Explain answer"));
+    QCOMPARE(F().mnExplain->text(), QString("&Explain answer"));
   }
 
   void beforeAnyQuestionItSaysSo() {
