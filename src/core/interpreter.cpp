@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/language/questions.h"
 #include "core/language/statements.h"
+#include "core/reasoning/answer_record.h"
 #include "core/storage/network_file.h"
 
 namespace kovira {
@@ -69,7 +70,7 @@ void TInterpreter::HandleLine() {
   Con.SetCommandText("");
   line.UpperCaseAscii();
   Undo.LabelStep(line.View());
-  if (!RunCommand(line.View())) RouteSentence(line);
+  if (!RunCommand(line.View())) RouteSentence(line, text.size() > kLineLimit);
 }
 
 bool TInterpreter::RunCommand(std::string_view line) {
@@ -101,8 +102,9 @@ bool TInterpreter::RunCommand(std::string_view line) {
   return true;
 }
 
-void TInterpreter::RouteSentence(TSentence line) {
+void TInterpreter::RouteSentence(TSentence line, bool cut) {
   if (line.Empty()) return;
+  const TSentence typed = line;  // as read, with its end mark, for Explain answer
   std::uint8_t understood = 0;
   if (line.Last() == '?') {
     line.DropLast(1);
@@ -112,10 +114,12 @@ void TInterpreter::RouteSentence(TSentence line) {
     line.DropLast(1);
     UnderstandStatement(Kb, line, understood);
   }
-  if (understood == 0)
+  if (understood == 0) {
+    Kb.NoteAnswer().NoteNotUnderstood(typed, cut);
     Con.AddHistoryLine("I don't understand.");
-  else
+  } else {
     Kb.NetInUse = true;
+  }
 }
 
 // Asks before a changed network is thrown away. Only Yes goes on: closing the

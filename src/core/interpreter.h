@@ -59,7 +59,8 @@ class TInterpreter {
  private:
   void HandleLine();
   bool RunCommand(std::string_view line);
-  void RouteSentence(TSentence line);
+  // cut: the typed line was longer than the part read.
+  void RouteSentence(TSentence line, bool cut);
   bool ConfirmDiscard();
   void NewNetwork();
   void OpenNetwork();

@@ -45,6 +45,12 @@ QString QtText(std::string_view utf8) {
   return Utf8Text(utf8);
 }
 
+// The windows that can stay open are placed beside the main window, clear of
+// its command line and OK button.
+TPlacementAnchor BesideCommandLine(TfmMainForm* form) {
+  return {form, {form->cbCommand, form->btOk}};
+}
+
 }  // namespace
 
 TfmMainForm::TfmMainForm(QWidget* parent)
@@ -87,8 +93,13 @@ TfmNetInfoForm* TfmMainForm::fmNetInfoForm() {
 }
 
 TfmHelpForm* TfmMainForm::fmHelpForm() {
-  if (Help == nullptr) Help = std::make_unique<TfmHelpForm>(this);
+  if (Help == nullptr) Help = std::make_unique<TfmHelpForm>(BesideCommandLine(this));
   return Help.get();
+}
+
+TfmExplainForm* TfmMainForm::fmExplainForm() {
+  if (Explain == nullptr) Explain = std::make_unique<TfmExplainForm>(BesideCommandLine(this));
+  return Explain.get();
 }
 
 TfmMainForm::~TfmMainForm() = default;
@@ -248,12 +259,16 @@ void TfmMainForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (Help != nullptr) Help->hide();  // the program ends with its main window
+  // The program ends with its main window, also when windows of their own
+  // are open beside it.
+  if (Help != nullptr) Help->hide();
+  if (Explain != nullptr) Explain->hide();
   event->accept();
 }
 
 void TfmMainForm::btOkClick() {
   Interpreter.btOkClick();
+  if (Explain != nullptr && Explain->isVisible()) Explain->SetExplanation(ExplainAnswer(Kb));
 }
 void TfmMainForm::Close1Click() {
   CloseMainWindow();
@@ -300,8 +315,7 @@ bool TfmMainForm::CommandLineTakesShortcut(QKeyEvent* key) const {
 }
 
 void TfmMainForm::mnExplainClick() {
-  TfmExplainForm form(ExplainAnswer(Kb), this);
-  form.exec();
+  fmExplainForm()->ShowExplanation(ExplainAnswer(Kb));
 }
 
 QString TfmMainForm::StatusText() const {

@@ -29,6 +29,7 @@ class QStatusBar;
 namespace kovira {
 
 class TfmAbout;
+class TfmExplainForm;
 class TfmHelpForm;
 class TfmNetInfoForm;
 class TRecentNetworksMenu;
@@ -81,6 +82,7 @@ class TfmMainForm : public QMainWindow, public TConsole {
   TfmAbout* fmAbout();
   TfmNetInfoForm* fmNetInfoForm();
   TfmHelpForm* fmHelpForm();
+  TfmExplainForm* fmExplainForm();
 
   // Prepared answers for the dialogs (empty in normal use).
   TDialogSeam Seam;
@@ -111,7 +113,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   void mnAboutClick();
   void mnUndoClick();
   void mnRedoClick();
-  // Shows how the last question was answered; changes nothing.
+  // Shows how the last question was answered, in a window that stays open
+  // beside this one and follows each new line; changes nothing.
   void mnExplainClick();
 
   // The console operations.
@@ -166,6 +169,7 @@ class TfmMainForm : public QMainWindow, public TConsole {
   std::unique_ptr<TfmAbout> About;
   std::unique_ptr<TfmNetInfoForm> NetInfo;
   std::unique_ptr<TfmHelpForm> Help;
+  std::unique_ptr<TfmExplainForm> Explain;
 };
 
 }  // namespace kovira

@@ -254,7 +254,11 @@ void TTtyConsole::ShowWindowText(const std::vector<std::string>& lines) {
 }
 
 void TTtyConsole::ShowHelpWindow(bool) {
-  for (std::string_view line : HelpTextLines()) WriteOwnText(line);
+  ShowHelpText(THelpLanguage::Hungarian);
+}
+
+void TTtyConsole::ShowHelpText(THelpLanguage language) {
+  for (std::string_view line : HelpTextLines(language)) WriteOwnText(line);
 }
 
 void TTtyConsole::ShowAboutWindow() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/console.h"
+#include "core/language/help_text.h"
 #include "core/storage/charset.h"
 #include "tty/line_reader.h"
 #include "tty/line_store.h"
@@ -57,6 +58,9 @@ class TTtyConsole : public TConsole {
 
   // True once a close request was allowed by the close query.
   bool Closing() const { return ClosingNow; }
+  // The Help window's text in the language given; HELP. and :help show the
+  // Hungarian one.
+  void ShowHelpText(THelpLanguage language);
   // Shows a window's text (lines in the program's character set) on
   // standard output, outside the history.
   void ShowWindowText(const std::vector<std::string>& lines);

@@ -30,6 +30,8 @@ bool RunMenuLine(const std::string& line, TTtyConsole& console, TKnowledgeBase& 
     console.ShowNetInfoWindow();
   } else if (lower == ":help") {
     console.ShowHelpWindow(false);
+  } else if (lower == ":help en") {  // the English version of the help text
+    console.ShowHelpText(THelpLanguage::English);
   } else if (lower == ":about") {
     console.ShowAboutWindow();
   } else if (lower == ":why") {  // Explain answer

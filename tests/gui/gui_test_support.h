@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -74,6 +75,25 @@ inline void TypeText(QWidget* widget, const QString& text) {
 // The control of a window that has (or will get) the keyboard focus.
 inline QWidget* FocusIn(QWidget* window) {
   return window->focusWidget() != nullptr ? window->focusWidget() : window;
+}
+
+// A window of its own, which the main window can cover: no parent, not a
+// dialog (a window manager keeps a dialog above the window it belongs to),
+// no transient parent, not kept on top, and no buttons in its title bar.
+inline bool IsAWindowOfItsOwn(const QWidget* window) {
+  return window->parentWidget() == nullptr && window->windowType() == Qt::Window &&
+         !(window->windowFlags() &
+           (Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)) &&
+         window->windowHandle() != nullptr && window->windowHandle()->transientParent() == nullptr;
+}
+
+// How many windows of a kind there are, shown or not.
+template <class TWindow>
+int WindowCount() {
+  int count = 0;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    count += qobject_cast<TWindow*>(window) != nullptr;
+  return count;
 }
 
 // Runs action with the modal window as soon as one is shown and has become

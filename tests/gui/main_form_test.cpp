@@ -395,25 +395,23 @@ class MainFormTest : public QObject {
     Type("hello");  // the main window keeps taking lines
     QCOMPARE(HistoryTail(1), QStringList{"I don't understand."});
     F().mnContents->trigger();
-    QCOMPARE(F().findChildren<TfmHelpForm*>().size(), 1);
+    QCOMPARE(test::WindowCount<TfmHelpForm>(), 1);
     QVERIFY(F().fmHelpForm()->isVisible());
     F().fmHelpForm()->btOk->click();
     QVERIFY(!F().fmHelpForm()->isVisible());
   }
 
-  // The secondary windows stand centred at every showing, even after being
-  // moved while shown.
+  // The modal secondary windows stand centred at every showing, even after
+  // being moved while shown (the help opens beside the main window).
   void secondaryWindowsAreCentredAtEveryShowing_data() {
     QTest::addColumn<QString>("window");
-    QTest::newRow("help") << "help";
     QTest::newRow("about") << "about";
     QTest::newRow("netinfo") << "netinfo";
   }
   void secondaryWindowsAreCentredAtEveryShowing() {
     QFETCH(QString, window);
-    QWidget* shown = window == "help"    ? static_cast<QWidget*>(F().fmHelpForm())
-                     : window == "about" ? static_cast<QWidget*>(F().fmAbout())
-                                         : static_cast<QWidget*>(F().fmNetInfoForm());
+    QWidget* shown = window == "about" ? static_cast<QWidget*>(F().fmAbout())
+                                       : static_cast<QWidget*>(F().fmNetInfoForm());
     shown->show();
     const QPoint centred = shown->pos();
     const QRect screen = shown->screen()->availableGeometry();
@@ -466,7 +464,9 @@ class MainFormTest : public QObject {
     Type(command);
     QCOMPARE(shown, window);
     QVERIFY(mainBlocked);
-    QVERIFY(!F().findChild<QWidget*>(window)->isVisible());
+    QWidget* shownWindow =
+        window == "fmHelpForm" ? F().fmHelpForm() : F().findChild<QWidget*>(window);
+    QVERIFY(!shownWindow->isVisible());
   }
 
   void helpCommandWhileHelpIsOpenShowsItModal() {

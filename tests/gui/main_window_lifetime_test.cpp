@@ -13,6 +13,7 @@
 #include "core/reasoning/answer_explanation.h"
 #include "core/views/network_listing.h"
 #include "gui/dialogs/about_form.h"
+#include "gui/dialogs/explain_form.h"
 #include "gui/dialogs/help_form.h"
 #include "gui/dialogs/netinfo_form.h"
 #include "gui/main_form.h"
@@ -58,8 +59,6 @@ class MainWindowLifetimeTest : public QObject {
     // Modal ones, each opened and closed.
     WhenModalShown([](QWidget* about) { about->findChild<QPushButton*>("btOk")->click(); });
     Main->mnAbout->trigger();
-    WhenModalShown([](QWidget* explain) { explain->findChild<QPushButton*>("btOk")->click(); });
-    Main->mnExplain->trigger();
     WhenModalShown([this](QWidget*) {
       TfmNetInfoForm* info = Main->fmNetInfoForm();
       info->tcNetInfo->setCurrentWidget(info->pnPicture);
@@ -68,10 +67,13 @@ class MainWindowLifetimeTest : public QObject {
     });
     Main->mnNetInfo->trigger();
 
-    // Modeless ones, left open: the help beside the main window, and the
-    // network information with its picture being laid out anew.
+    // Modeless ones, left open: the help and the explanation beside the main
+    // window, and the network information with its picture being laid out
+    // anew.
     Main->mnContents->trigger();
     QVERIFY(Main->fmHelpForm()->isVisible());
+    Main->mnExplain->trigger();
+    QVERIFY(Main->fmExplainForm()->isVisible());
     TfmNetInfoForm* info = Main->fmNetInfoForm();
     info->show();
     info->tcNetInfo->setCurrentWidget(info->pnPicture);
@@ -82,15 +84,15 @@ class MainWindowLifetimeTest : public QObject {
     QVERIFY(expected.size() > static_cast<std::size_t>(kSlotCount));
     std::vector<std::string> ended;
     std::vector<std::vector<std::string>> seen;
-    for (QWidget* window : std::initializer_list<QWidget*>{Main->fmAbout(), Main->fmHelpForm(),
-                                                           info, info->pnPicture}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             Main->fmAbout(), Main->fmHelpForm(), Main->fmExplainForm(), info, info->pnPicture}) {
       QObject::connect(window, &QObject::destroyed, [&, name = window->objectName()] {
         ended.push_back(name.toStdString());
         seen.push_back(StateOf(kb, seam));
       });
     }
     Main.Close();
-    QCOMPARE(ended.size(), std::size_t{4});
+    QCOMPARE(ended.size(), std::size_t{5});
     for (const std::vector<std::string>& state : seen) QVERIFY(state == expected);
   }
 

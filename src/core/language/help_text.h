@@ -3,13 +3,24 @@
 // they stand and never pass through the network's character set.
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace kovira {
 
+// The help text comes in Hungarian, as it always was, and in an English
+// version of the same 44 lines: the same numbering, indentation and blanks.
+enum class THelpLanguage { Hungarian, English };
+
 constexpr std::size_t kHelpLineCount = 44;
-const std::array<std::string_view, kHelpLineCount>& HelpTextLines();
+const std::array<std::string_view, kHelpLineCount>& HelpTextLines(
+    THelpLanguage language = THelpLanguage::Hungarian);
+
+// The short code of a language ("hu", "en"), and back from a code in any
+// letter case; nothing for a code that names no language of the help.
+std::string_view HelpLanguageCode(THelpLanguage language);
+std::optional<THelpLanguage> HelpLanguageFromCode(std::string_view code);
 
 // The About window's texts, top to bottom.
 std::string_view AboutVersionLine();

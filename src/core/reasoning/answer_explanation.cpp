@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/language/understood_forms.h"
 #include "core/model/knowledge_base.h"
 
 namespace kovira {
@@ -86,6 +87,9 @@ class TExplainer {
         Say("I could not read \"" + R.Sentence().Str() +
             "?\" as a question, so there is no answer to explain.");
         return Lines;
+      case TAnswerKind::NotUnderstood:
+        ExplainNotUnderstood();
+        return Lines;
       case TAnswerKind::Question:
         break;
     }
@@ -106,6 +110,22 @@ class TExplainer {
   void Say(std::string line) {
     Capitalise(line);
     Lines.push_back(std::move(line));
+  }
+
+  // Why the line was not read, then every form that would have been.
+  void ExplainNotUnderstood() {
+    const std::string_view line = R.Sentence().View();
+    std::string why = "I did not understand \"" + R.Sentence().Str() + "\": ";
+    if (line.ends_with('?'))
+      why += "it fits none of the question forms.";
+    else if (line.ends_with('.'))
+      why += "it is no command, and it fits none of the statement forms.";
+    else
+      why += "a statement must end with a full stop, and a question with a question mark.";
+    Say(why);
+    if (R.SentenceWasCut())
+      Say("Only the first 80 characters of a line count, and this line is longer.");
+    for (std::string& form : UnderstoodFormsText()) Lines.push_back(std::move(form));
   }
 
   // The asked node as the question names it: an individual bare, a class

@@ -33,6 +33,7 @@ void TAnswerRecord::NoteQuestion(TQuestionForm form, std::initializer_list<const
   Pending = true;
   ForgetKeptNodes();
   Line = TSentence();
+  LineCut = false;
   AskedForm = form;
   Names = 0;
   for (const TName* word : words) {
@@ -67,10 +68,19 @@ void TAnswerRecord::ForgetKeptNodes() {
 }
 
 void TAnswerRecord::NoteNotAQuestion(const TSentence& sentence) {
-  AnswerKind = TAnswerKind::NotAQuestion;
+  NoteLineWithoutAnswer(TAnswerKind::NotAQuestion, sentence, false);
+}
+
+void TAnswerRecord::NoteNotUnderstood(const TSentence& line, bool cut) {
+  NoteLineWithoutAnswer(TAnswerKind::NotUnderstood, line, cut);
+}
+
+void TAnswerRecord::NoteLineWithoutAnswer(TAnswerKind kind, const TSentence& line, bool cut) {
+  AnswerKind = kind;
   Pending = false;
   ForgetKeptNodes();
-  Line = sentence;
+  Line = line;
+  LineCut = cut;
   Names = 0;
   Unknown = -1;
   Yes = false;

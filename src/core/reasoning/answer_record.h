@@ -35,9 +35,10 @@ enum class TQuestionForm : std::uint8_t {
 };
 
 enum class TAnswerKind : std::uint8_t {
-  None,          // no question yet
-  NotAQuestion,  // a line ending in "?" that no question form read
-  Question,      // a question form read the line and answered
+  None,           // no question yet
+  NotAQuestion,   // a line ending in "?" that no question form read
+  Question,       // a question form read the line and answered
+  NotUnderstood,  // a line that no command and no sentence form read
 };
 
 // A node as it stood: its slot number and its name then.
@@ -75,6 +76,9 @@ class TAnswerRecord {
                     int known);
   // A line ending in "?" that no question form matched.
   void NoteNotAQuestion(const TSentence& sentence);
+  // A line answered "I don't understand.": upper-cased, with its end mark,
+  // and whether it was longer than the part that was read.
+  void NoteNotUnderstood(const TSentence& line, bool cut);
   // The node in slot is about to change.
   void BeforeNodeChange(const TKnowledgeBase& kb, int slot) {
     if (Pending) KeepNode(kb, slot);
@@ -88,8 +92,11 @@ class TAnswerRecord {
 
   // What was asked.
   TAnswerKind Kind() const { return AnswerKind; }
-  // The line that was not a question: upper-cased, without its "?".
+  // The line that was not a question: upper-cased, without its "?"; the
+  // line that was not understood, with its end mark.
   const TSentence& Sentence() const { return Line; }
+  // The line not understood was longer than the part that was read.
+  bool SentenceWasCut() const { return LineCut; }
   TQuestionForm Form() const { return AskedForm; }
   bool AsksAboutIndividual() const;
   bool AsksMembership() const;  // IS ... A CLASS
@@ -127,6 +134,7 @@ class TAnswerRecord {
   std::vector<TLinkRef> DecidingLinks() const;
 
  private:
+  void NoteLineWithoutAnswer(TAnswerKind kind, const TSentence& line, bool cut);
   void KeepNode(const TKnowledgeBase& kb, int slot);
   void ForgetKeptNodes();
   void Work(const TKnowledgeBase& kb);
@@ -136,6 +144,7 @@ class TAnswerRecord {
   TAnswerKind AnswerKind = TAnswerKind::None;
   bool Pending = false;
   TSentence Line;
+  bool LineCut = false;
   TQuestionForm AskedForm = TQuestionForm::IsIndividClass;
   std::array<TName, 3> Words;
   int Names = 0;

@@ -8,8 +8,8 @@
 
 namespace kovira {
 
-TfmExplainForm::TfmExplainForm(const std::vector<std::string>& lines, QWidget* parent)
-    : QDialog(parent, kFixedWindowWithoutButtons) {
+TfmExplainForm::TfmExplainForm(TPlacementAnchor anchor)
+    : QDialog(nullptr, kOwnWindowWithoutButtons), Anchor(std::move(anchor)) {
   setObjectName("fmExplainForm");
   PrepareFixedWindow(this, "Explain answer", 361, 201);
 
@@ -22,9 +22,6 @@ TfmExplainForm::TfmExplainForm(const std::vector<std::string>& lines, QWidget* p
   mmExplain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   mmExplain->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mmExplain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  TTextBridge bridge;
-  for (const std::string& line : lines) mmExplain->appendPlainText(bridge.ToQt(line));
-  mmExplain->moveCursor(QTextCursor::Start);
 
   btOk = new QPushButton("OK", this);
   btOk->setObjectName("btOk");
@@ -35,12 +32,27 @@ TfmExplainForm::TfmExplainForm(const std::vector<std::string>& lines, QWidget* p
   setTabOrder(mmExplain, btOk);
 }
 
+void TfmExplainForm::SetExplanation(const std::vector<std::string>& lines) {
+  TTextBridge bridge;
+  QStringList paragraphs;
+  for (const std::string& line : lines) paragraphs << bridge.ToQt(line);
+  mmExplain->setPlainText(paragraphs.join('\n'));
+  mmExplain->moveCursor(QTextCursor::Start);
+}
+
+void TfmExplainForm::ShowExplanation(const std::vector<std::string>& lines) {
+  SetExplanation(lines);
+  if (!isVisible()) show();
+  raise();
+  activateWindow();
+}
+
 QString TfmExplainForm::Text() const {
   return mmExplain->toPlainText();
 }
 
 void TfmExplainForm::showEvent(QShowEvent* event) {
-  CentreOnScreen(this);
+  PlaceBeside(this, Anchor);
   btOk->setFocus();
   QDialog::showEvent(event);
 }

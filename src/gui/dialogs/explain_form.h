@@ -1,12 +1,16 @@
 #pragma once
 // The window that tells how the last question was answered: the explanation
-// in a read-only text that can be selected and copied, and an OK button.
-// Modal; built at each showing from the text it is given.
+// in a read-only text that can be selected and copied, and an OK button that
+// closes it. Modeless and made once: it can stay open beside the main window
+// (a window of its own, which can go behind it) while questions go on, and
+// the main window gives it each new explanation.
 
 #include <QDialog>
 #include <QString>
 #include <string>
 #include <vector>
+
+#include "gui/common/window_placement.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -16,16 +20,25 @@ namespace kovira {
 class TfmExplainForm : public QDialog {
   Q_OBJECT
  public:
-  // lines: the explanation in the program's character set, one paragraph each.
-  TfmExplainForm(const std::vector<std::string>& lines, QWidget* parent);
+  // anchor: the main window it opens beside (none: centred on the screen).
+  explicit TfmExplainForm(TPlacementAnchor anchor = {});
 
   QPlainTextEdit* mmExplain;
   QPushButton* btOk;
 
+  // lines: the explanation in the program's character set, one paragraph
+  // each; it replaces the text shown.
+  void SetExplanation(const std::vector<std::string>& lines);
+  // Shows the window with the explanation, or brings it to the front with
+  // the new one when it is already shown.
+  void ShowExplanation(const std::vector<std::string>& lines);
   QString Text() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  TPlacementAnchor Anchor;
 };
 
 }  // namespace kovira

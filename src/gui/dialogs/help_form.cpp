@@ -1,16 +1,38 @@
 #include "gui/dialogs/help_form.h"
 
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/language/help_text.h"
 #include "gui/common/text_bridge.h"
+#include "gui/common/user_settings.h"
 #include "gui/common/window_frame.h"
 
 namespace kovira {
 
-TfmHelpForm::TfmHelpForm(QWidget* parent) : QDialog(parent, kFixedWindowWithoutButtons) {
+namespace {
+
+constexpr const char* kLanguageKey = "Help/language";
+
+QPushButton* LanguageButton(const QString& caption, const char* name, int left, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(left, 320, 75, 25);
+  button->setCheckable(true);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+THelpLanguage ChosenHelpLanguage() {
+  const QString code = ReadSetting(kLanguageKey, QString()).toString();
+  return HelpLanguageFromCode(code.toStdString()).value_or(THelpLanguage::Hungarian);
+}
+
+TfmHelpForm::TfmHelpForm(TPlacementAnchor anchor)
+    : QDialog(nullptr, kOwnWindowWithoutButtons), Anchor(std::move(anchor)) {
   setObjectName("fmHelpForm");
   PrepareFixedWindow(this, "Help", 401, 350);
 
@@ -34,11 +56,35 @@ TfmHelpForm::TfmHelpForm(QWidget* parent) : QDialog(parent, kFixedWindowWithoutB
   QPalette face = mmHelp->palette();
   face.setColor(QPalette::Base, face.color(QPalette::Button));
   mmHelp->setPalette(face);
-  QStringList lines;
-  for (std::string_view line : HelpTextLines()) lines << Utf8Text(line);
-  mmHelp->setPlainText(lines.join('\n'));
+
+  btHungarian = LanguageButton("&Magyar", "btHungarian", 6, this);
+  btEnglish = LanguageButton("&English", "btEnglish", 86, this);
+  auto* languages = new QButtonGroup(this);
+  languages->addButton(btHungarian);
+  languages->addButton(btEnglish);
+  connect(btHungarian, &QPushButton::clicked, this,
+          [this] { ChooseLanguage(THelpLanguage::Hungarian); });
+  connect(btEnglish, &QPushButton::clicked, this,
+          [this] { ChooseLanguage(THelpLanguage::English); });
+  ShowLanguage(ChosenHelpLanguage());
+
   setTabOrder(btOk, mmHelp);
-  CentreOnScreen(this);
+  setTabOrder(mmHelp, btHungarian);
+  setTabOrder(btHungarian, btEnglish);
+}
+
+void TfmHelpForm::ShowLanguage(THelpLanguage language) {
+  (language == THelpLanguage::English ? btEnglish : btHungarian)->setChecked(true);
+  if (language == Shown && !mmHelp->document()->isEmpty()) return;
+  Shown = language;
+  QStringList lines;
+  for (std::string_view line : HelpTextLines(language)) lines << Utf8Text(line);
+  mmHelp->setPlainText(lines.join('\n'));
+}
+
+void TfmHelpForm::ChooseLanguage(THelpLanguage language) {
+  ShowLanguage(language);
+  WriteSetting(kLanguageKey, QString::fromLatin1(HelpLanguageCode(language)));
 }
 
 void TfmHelpForm::ShowHelp(bool modal) {
@@ -66,7 +112,10 @@ void TfmHelpForm::btOkClick() {
 }
 
 void TfmHelpForm::showEvent(QShowEvent* event) {
-  CentreOnScreen(this);  // at every showing, wherever it was moved before
+  // At every showing: the language last chosen (perhaps in another run of
+  // the program), and beside the main window wherever that is now.
+  ShowLanguage(ChosenHelpLanguage());
+  PlaceBeside(this, Anchor);
   QDialog::showEvent(event);
 }
 
@@ -76,7 +125,9 @@ void TfmHelpForm::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (btOk->hasFocus()) btOk->click();
+      // The button that has the focus: Close, or a language.
+      for (QPushButton* button : {btOk, btHungarian, btEnglish})
+        if (button->hasFocus()) button->click();
       return;
     default:
       QDialog::keyPressEvent(event);

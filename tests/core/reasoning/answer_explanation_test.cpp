@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "core/interpreter.h"
+#include "core/language/understood_forms.h"
 #include "core/model/knowledge_base.h"
+#include "core/reasoning/search_highlight.h"
 #include "support/network_samples.h"
 #include "support/recording_console.h"
 
@@ -157,13 +159,74 @@ TEST(AnswerExplanationTest, BeforeAnyQuestionAndAfterALineThatIsNoQuestion) {
   EXPECT_EQ(session.Explanation(), Lines{"No question has been answered yet."});
   session.Type("TOM IS A CAT.");  // statements are not questions
   EXPECT_EQ(session.Explanation(), Lines{"No question has been answered yet."});
-  session.Type("Is Tom?");
+  session.Type("Tom is a cat.?");  // read as a statement, not as a question
   EXPECT_EQ(session.Explanation(),
-            Lines{"I could not read \"IS TOM?\" as a question, so there is no answer to explain."});
+            Lines{"I could not read \"TOM IS A CAT.?\" as a question, so there is no answer to "
+                  "explain."});
   session.Type("IS TOM A CAT?");
   EXPECT_EQ(session.Explanation().at(1), "I answered YES.");
   session.Type("TOM IS A DOG.");  // a statement leaves the last question's record
   EXPECT_EQ(session.Explanation().at(0), "You asked whether TOM is a CAT.");
+}
+
+// A line that no command and no form read: why not, then every form that is
+// read, each with an example.
+TEST(AnswerExplanationTest, ALineNotUnderstoodIsToldWithTheFormsThatAre) {
+  struct TCase {
+    std::string Typed;
+    std::string Why;
+  };
+  const std::string eighty(76, 'X');
+  const std::vector<TCase> cases{
+      {"Is Tom?", "I did not understand \"IS TOM?\": it fits none of the question forms."},
+      {"TOM ARE A CAT.",
+       "I did not understand \"TOM ARE A CAT.\": it is no command, and it fits none of the "
+       "statement forms."},
+      {"Hello",
+       "I did not understand \"HELLO\": a statement must end with a full stop, and a question "
+       "with a question mark."},
+      {"QUIT",
+       "I did not understand \"QUIT\": a statement must end with a full stop, and a "
+       "question with a question mark."},
+      {"IS TOM A CAT.?",
+       "I did not understand \"IS TOM A CAT.?\": it fits none of the question "
+       "forms."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    Session session;
+    session.Type(c.Typed);
+    ASSERT_EQ(session.Console.History.back(), "I don't understand.");
+    Lines expected{c.Why};
+    for (const std::string& line : UnderstoodFormsText()) expected.push_back(line);
+    EXPECT_EQ(session.Explanation(), expected);
+  }
+
+  // Only the first 80 characters are read: a full stop in the 81st place
+  // leaves a line without one, and the explanation says so.
+  Session session;
+  session.Type("TOM IS A " + eighty + ".");
+  ASSERT_EQ(session.Console.History.back(), "I don't understand.");
+  const Lines told = session.Explanation();
+  ASSERT_GE(told.size(), 2u);
+  EXPECT_EQ(told[0], "I did not understand \"TOM IS A " + eighty.substr(0, 71) +
+                         "\": a statement must end with a full stop, and a question with a "
+                         "question mark.");
+  EXPECT_EQ(told[1], "Only the first 80 characters of a line count, and this line is longer.");
+}
+
+TEST(AnswerExplanationTest, ALineNotUnderstoodStaysExplainedUntilTheNextQuestion) {
+  Session session;
+  session.TypeAll({"TOM IS A CAT.", "IS TOM A CAT?", "TOM ARE A CAT."});
+  const Lines notUnderstood = session.Explanation();
+  EXPECT_EQ(notUnderstood.at(0).rfind("I did not understand \"TOM ARE A CAT.\"", 0), 0u);
+  session.TypeAll({"TOM IS A PET.", "NEW.", ""});  // statements, commands, an empty line
+  EXPECT_EQ(session.Explanation(), notUnderstood);
+  session.TypeAll({"TOM IS A CAT.", "IS TOM A CAT?"});
+  EXPECT_EQ(session.Explanation().at(0), "You asked whether TOM is a CAT.");
+  EXPECT_TRUE(LastSearchHighlight(session.Kb).Nodes.size() > 0);
+  session.Type("WHAT?");
+  EXPECT_TRUE(LastSearchHighlight(session.Kb).Nodes.empty());  // nothing searched to show
 }
 
 TEST(AnswerExplanationTest, TheRecordOfAnInstanceLinkTakenAsASlotNamesItsValue) {

@@ -1,6 +1,7 @@
-// Edit > Explain answer: the explanation of the last answer in a modal
-// window whose text can be selected, leaving history, command list and
-// network as they were.
+// Edit > Explain answer: the explanation of the last answer in a window
+// that stays open beside the main window and follows each new line, whose
+// text can be selected, leaving history, command list and network as they
+// were.
 
 #include <QAction>
 #include <QComboBox>
@@ -19,10 +20,7 @@
 
 using namespace kovira;
 using kovira::test::Entries;
-using kovira::test::FocusIn;
 using kovira::test::Lines;
-using kovira::test::TypeText;
-using kovira::test::WhenModalShown;
 
 class ExplainFormTest : public QObject {
   Q_OBJECT
@@ -30,26 +28,17 @@ class ExplainFormTest : public QObject {
   test::TMainWindowFixture Main;
 
   TfmMainForm& F() { return *Main; }
+  TfmExplainForm& Form() { return *F().fmExplainForm(); }
   void Type(const QString& line) { Main.Type(line); }
-  // Chooses the menu item; closeKey closes the window (OK's Enter, or Escape).
-  // Returns the text shown, and what the window was, through the arguments.
-  QString Explain(Qt::Key closeKey, TfmExplainForm** shownForm = nullptr) {
-    QString text;
-    bool modal = false;
-    TfmExplainForm* seen = nullptr;
-    WhenModalShown([&](QWidget* window) {
-      seen = qobject_cast<TfmExplainForm*>(window);
-      modal = window->isModal();
-      if (seen != nullptr) text = seen->mmExplain->toPlainText();
-      QTest::keyClick(FocusIn(window), closeKey);
-    });
+  // Chooses the menu item and returns the text shown; the window stays open.
+  QString Explain() {
     F().mnExplain->trigger();
-    if (shownForm != nullptr) *shownForm = seen;
     [&] {
-      QVERIFY(seen != nullptr);
-      QVERIFY(modal);
+      QVERIFY(Form().isVisible());
+      QVERIFY(!Form().isModal());
+      QVERIFY(QApplication::activeModalWidget() == nullptr);
     }();
-    return text;
+    return Form().Text();
   }
   QString Expected() {
     TTextBridge bridge;
@@ -73,7 +62,7 @@ class ExplainFormTest : public QObject {
   }
 
   void beforeAnyQuestionItSaysSo() {
-    QCOMPARE(Explain(Qt::Key_Return), QString("No question has been answered yet."));
+    QCOMPARE(Explain(), QString("No question has been answered yet."));
   }
 
   void showsTheExplanationAndChangesNothing() {
@@ -89,8 +78,7 @@ class ExplainFormTest : public QObject {
       return all;
     }();
 
-    TfmExplainForm* form = nullptr;
-    const QString shown = Explain(Qt::Key_Return, &form);
+    const QString shown = Explain();
     QCOMPARE(shown, Expected());
     // The question before the last statement is explained, as it was asked.
     QVERIFY(shown.contains("TOM is a CAT; a CAT is an ANIMAL."));
@@ -108,33 +96,87 @@ class ExplainFormTest : public QObject {
   void theTextCanBeSelectedButNotEdited() {
     Type("TOM IS A CAT.");
     Type("IS TOM A CAT?");
-    bool readOnly = false, selectable = false, okIsDefault = false;
-    QString selected;
-    WhenModalShown([&](QWidget* window) {
-      auto* form = qobject_cast<TfmExplainForm*>(window);
-      if (form == nullptr) {
-        window->close();
-        return;
-      }
-      readOnly = form->mmExplain->isReadOnly();
-      selectable = (form->mmExplain->textInteractionFlags() & Qt::TextSelectableByMouse) &&
-                   (form->mmExplain->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-      okIsDefault = form->btOk->isDefault();
-      form->mmExplain->selectAll();
-      selected = form->mmExplain->textCursor().selectedText();
-      form->btOk->click();
-    });
-    F().mnExplain->trigger();
-    QVERIFY(readOnly);
-    QVERIFY(selectable);
-    QVERIFY(okIsDefault);
-    QVERIFY(selected.contains("That was stated directly: TOM is a CAT."));
+    Explain();
+    QVERIFY(Form().mmExplain->isReadOnly());
+    const Qt::TextInteractionFlags flags = Form().mmExplain->textInteractionFlags();
+    QVERIFY((flags & Qt::TextSelectableByMouse) && (flags & Qt::TextSelectableByKeyboard));
+    QVERIFY(Form().btOk->isDefault());
+    Form().mmExplain->selectAll();
+    QVERIFY(Form().mmExplain->textCursor().selectedText().contains(
+        "That was stated directly: TOM is a CAT."));
   }
 
-  void escapeClosesItToo() {
+  // OK (Enter, it has the focus) and Escape close the window; the next
+  // choice of the menu item shows it again.
+  void okAndEscapeCloseIt() {
     Type("HELLO?");
-    QCOMPARE(Explain(Qt::Key_Escape), Expected());
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(Explain(), Expected());
+    QVERIFY(QTest::qWaitForWindowActive(&Form()));
+    QCOMPARE(Form().focusWidget(), static_cast<QWidget*>(Form().btOk));
+    QTest::keyClick(Form().btOk, Qt::Key_Return);
+    QVERIFY(!Form().isVisible());
+    QCOMPARE(Explain(), Expected());
+    QVERIFY(QTest::qWaitForWindowActive(&Form()));
+    QTest::keyClick(Form().mmExplain, Qt::Key_Escape);
+    QVERIFY(!Form().isVisible());
+  }
+
+  // The window stays open beside the main window, which keeps taking lines;
+  // after each line it tells of the latest answer.
+  void itStaysOpenAndFollowsEachNewLine() {
+    Type("TOM IS A CAT.");
+    Type("IS TOM A CAT?");
+    const QString first = Explain();
+    QVERIFY(first.contains("That was stated directly: TOM is a CAT."));
+    const QRect commandLine(F().cbCommand->mapToGlobal(QPoint(0, 0)), F().cbCommand->size());
+    QVERIFY(!Form().frameGeometry().intersects(commandLine));
+
+    F().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&F()));
+    Type("A CAT IS AN ANIMAL.");
+    QCOMPARE(Form().Text(), first);  // a statement leaves the last question's record
+    Type("IS TOM AN ANIMAL?");
+    QVERIFY(Form().isVisible());
+    QCOMPARE(Form().Text(), Expected());
+    QVERIFY(Form().Text().contains("So TOM is an ANIMAL."));
+    Type("TOM ARE A CAT.");
+    QCOMPARE(Form().Text(), Expected());
+    QVERIFY(Form().Text().startsWith("I did not understand \"TOM ARE A CAT.\""));
+    for (const char* example : {"TOM IS A CAT.", "A CAT'S COLOUR IS GREY.", "IS TOM A CAT?",
+                                "WHAT IS TOM'S COLOUR?", "CLEAR DESKTOP."})
+      QVERIFY2(Form().Text().contains(example), example);
+
+    // Hidden, it is not rebuilt; shown again, it tells of the latest line.
+    Form().btOk->click();
+    Type("IS A CAT AN ANIMAL?");
+    QVERIFY(!Form().isVisible());
+    QVERIFY(Explain().startsWith("You asked whether a CAT is an ANIMAL."));
+  }
+
+  // One window, reused: choosing the item again brings it to the front.
+  void choosingItAgainBringsTheOneWindowToTheFront() {
+    Type("IS TOM A CAT?");
+    Explain();
+    TfmExplainForm* first = &Form();
+    F().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&F()));
+    Explain();
+    QCOMPARE(&Form(), first);
+    QVERIFY(QTest::qWaitForWindowActive(&Form()));
+    QCOMPARE(test::WindowCount<TfmExplainForm>(), 1);
+  }
+
+  // A window of its own: no transient of the main window, not kept above it.
+  void itIsAWindowOfItsOwnThatCanGoBehindTheMainWindow() {
+    Explain();
+    QVERIFY(test::IsAWindowOfItsOwn(&Form()));
+  }
+
+  void closingTheMainWindowHidesIt() {
+    Explain();
+    F().close();
+    QVERIFY(!F().isVisible());
+    QVERIFY(!Form().isVisible());
   }
 
   void accentedNamesAndTheirArticles() {
@@ -142,7 +184,7 @@ class ExplainFormTest : public QObject {
     Type(QString::fromUtf8("TOM IS A MACSKA."));
     Type(QString::fromUtf8("A MACSKA IS AN ÉLŐLÉNY."));
     Type(QString::fromUtf8("IS TOM AN ÉLŐLÉNY?"));
-    const QString shown = Explain(Qt::Key_Return);
+    const QString shown = Explain();
     QVERIFY2(shown.contains(QString::fromUtf8("TOM is a MACSKA; a MACSKA is an ÉLŐLÉNY.")),
              qPrintable(shown));
     QVERIFY(shown.contains(QString::fromUtf8("So TOM is an ÉLŐLÉNY.")));

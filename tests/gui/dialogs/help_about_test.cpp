@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 #include "core/language/help_text.h"
 #include "gui/dialogs/about_form.h"
@@ -18,9 +19,15 @@ using kovira::test::WhenModalShown;
 
 class HelpAboutTest : public QObject {
   Q_OBJECT
+  // The help's language is among the settings: none chosen yet.
+  std::unique_ptr<test::TScratchWorkingFolder> Folder;
+
  private slots:
+  void init() { Folder = std::make_unique<test::TScratchWorkingFolder>(); }
+  void cleanup() { Folder.reset(); }
+
   void helpShowsTheFortyFourLines() {
-    TfmHelpForm help(nullptr);
+    TfmHelpForm help;
     const QStringList lines = Lines(help.mmHelp);
     QCOMPARE(lines.size(), 44);
     for (int i = 0; i < 44; ++i)
@@ -37,10 +44,12 @@ class HelpAboutTest : public QObject {
     QCOMPARE(help.btOk->text(), QString("Close"));
     QVERIFY(!help.btOk->isDefault());
     QVERIFY(!(help.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(help.btHungarian->isChecked());
+    QVERIFY(!help.btEnglish->isChecked());
   }
 
   void helpIgnoresTypingAndEscape() {
-    TfmHelpForm help(nullptr);
+    TfmHelpForm help;
     help.ShowHelp(false);
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QTest::keyClicks(help.mmHelp, "xyz");
@@ -56,7 +65,7 @@ class HelpAboutTest : public QObject {
   // "Close" is no default button: Enter presses it only while it has the
   // focus, not from the help text.
   void enterInTheHelpTextLeavesTheWindowOpen() {
-    TfmHelpForm help(nullptr);
+    TfmHelpForm help;
     help.ShowHelp(false);
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QVERIFY(!help.btOk->isDefault());
@@ -70,7 +79,7 @@ class HelpAboutTest : public QObject {
   }
 
   void helpModalReturnsWhenClosed() {
-    TfmHelpForm help(nullptr);
+    TfmHelpForm help;
     QWidget* focus = nullptr;
     WhenModalShown([&](QWidget* modal) {
       focus = FocusIn(modal);
