@@ -22,11 +22,13 @@ status=$?
 [ "$status" -eq 0 ] || fail "exit status $status for a sound file"
 [ -s err.txt ] && fail "unexpected standard error: $(cat err.txt)"
 head -n 1 out.dot | grep -q '^digraph ' || fail "not a digraph: $(head -n 1 out.dot)"
-for name in TOM CAT ANIMAL COLOUR BLACK BLUE ÁRVÍZ; do
-  grep -q "label=\"$name\"" out.dot || fail "no node labelled $name"
-done
 # The node id of a name, to check the edges between them.
 id() { sed -n "s/^  \(n[0-9]*\) \[label=\"$1\".*/\1/p" out.dot; }
+for name in TOM CAT ANIMAL BLACK BLUE ÁRVÍZ; do
+  [ -n "$(id "$name")" ] || fail "no node labelled $name"
+done
+# COLOUR only names the slot of two links: it is their label, not a node.
+[ -z "$(id COLOUR)" ] || fail "the slot name COLOUR drawn as a node"
 edge() { grep -c "^  $(id "$1") -> $(id "$2") \[.*$3" out.dot; }
 [ "$(edge TOM CAT 'style="dashed"')" = 1 ] || fail "no instance link TOM -> CAT"
 [ "$(edge CAT ANIMAL 'style="solid"')" = 1 ] || fail "no subclass link CAT -> ANIMAL"

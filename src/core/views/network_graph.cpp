@@ -28,14 +28,14 @@ bool TGraphHighlight::HasLink(const TLinkRef& link) const {
 
 TNetworkGraph BuildNetworkGraph(const TKnowledgeBase& kb) {
   TNetworkGraph graph;
-  std::array<bool, kSlotCount + 1> shown{};  // a node is drawn for this slot
+  std::array<bool, kSlotCount + 1> joined{};    // an end of a drawn link
+  std::array<bool, kSlotCount + 1> slotName{};  // the slot of a drawn slot link
   auto label = [&](int slot) {
     return kb.IsFree(slot) ? FreeSlotLabel(slot) : kb.Node(slot).Name.Str();
   };
 
   for (int owner = 1; owner <= kSlotCount; ++owner) {
     const TNodeSlot& node = kb.Node(owner);
-    if (!kb.IsFree(owner)) shown[static_cast<std::size_t>(owner)] = true;
     for (const TLink& link : node.Links) {
       const bool slotLink = link.Kind == lkSlot;
       if (link.Kind > lkSlot || !InTable(link.Slot)) continue;
@@ -44,15 +44,22 @@ TNetworkGraph BuildNetworkGraph(const TKnowledgeBase& kb) {
       edge.From = owner;
       edge.To = slotLink ? link.Fill : link.Slot;
       edge.Link = {static_cast<std::uint8_t>(owner), link.Kind, link.Slot, link.Fill};
-      if (slotLink) edge.Label = label(link.Slot);
-      shown[static_cast<std::size_t>(edge.From)] = true;
-      shown[static_cast<std::size_t>(edge.To)] = true;
+      if (slotLink) {
+        edge.Label = label(link.Slot);
+        slotName[link.Slot] = true;
+      }
+      joined[static_cast<std::size_t>(edge.From)] = true;
+      joined[static_cast<std::size_t>(edge.To)] = true;
       graph.Edges.push_back(std::move(edge));
     }
   }
+  // A name that only ever names the slot of slot links (COLOUR in TOM'S
+  // COLOUR IS BLACK.) is shown as their label: a box of its own would join
+  // nothing. Any other stored name gets a box, even one that nothing joins.
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    if (!shown[static_cast<std::size_t>(slot)]) continue;
+    const auto at = static_cast<std::size_t>(slot);
     const bool free = kb.IsFree(slot);
+    if (!joined[at] && (free || slotName[at])) continue;
     graph.Nodes.push_back({slot, label(slot), free});
   }
   return graph;

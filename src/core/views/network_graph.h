@@ -1,8 +1,9 @@
 #pragma once
-// The network seen as a graph: one node for every stored name (and a stand-in
-// for a free slot that a link still names, which only a file can leave), one
-// edge for every link. The picture of the network and its DOT text are both
-// drawn from this.
+// The network seen as a graph: one edge for every link, and one node for every
+// stored name except those that only name the slots of slot links (they are
+// the labels of those edges), plus a stand-in for a free slot that a link
+// still points at, which only a file can leave. The picture of the network
+// and its DOT text are both drawn from this.
 
 #include <cstdint>
 #include <string>
@@ -31,7 +32,7 @@ struct TGraphEdge {
   int From = 0;  // slot numbers of both ends
   int To = 0;
   TLinkRef Link;
-  std::string Label;  // a slot link's slot name; empty for the others
+  std::string Label;  // a slot link's slot name ("#N" for a free slot); empty for the others
 };
 
 struct TNetworkGraph {

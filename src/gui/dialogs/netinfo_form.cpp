@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include <QTextBlock>
 
 #include "core/errors.h"
+#include "core/file_path.h"
 #include "core/storage/text_file.h"
 #include "core/views/network_listing.h"
 #include "gui/common/text_zoom.h"
@@ -68,12 +70,16 @@ TfmNetInfoForm::TfmNetInfoForm(const TKnowledgeBase& kb, TConsole& console, TDia
   btClose->resize(Scale.Size(75, 25));
   btClose->setAutoDefault(true);
   btClose->setDefault(true);
+  lbStatus = new QLabel(this);
+  lbStatus->setObjectName("lbStatus");
+  lbStatus->hide();
   setTabOrder(mmNetInfo, btSave);
   setTabOrder(btSave, btClose);
 
   connect(btSave, &QPushButton::clicked, this, &TfmNetInfoForm::btSaveClick);
   connect(btClose, &QPushButton::clicked, this, &TfmNetInfoForm::btCloseClick);
   connect(tcNetInfo, &QTabWidget::currentChanged, this, &TfmNetInfoForm::PageChanged);
+  connect(pnPicture, &TNetworkPicture::SaveEnded, this, &TfmNetInfoForm::PictureSaveEnded);
   PlaceControls();
   FormCreate();
 }
@@ -85,6 +91,7 @@ void TfmNetInfoForm::PlaceControls() {
   tcNetInfo->setGeometry(0, 0, w, h - Scale.Px(kButtonRowHeight));
   btSave->move(w - Scale.Px(165), h - Scale.Px(29));
   btClose->move(w - Scale.Px(79), h - Scale.Px(29));
+  lbStatus->setGeometry(Scale.Px(8), h - Scale.Px(29), w - Scale.Px(79 + 16), Scale.Px(25));
 }
 
 void TfmNetInfoForm::resizeEvent(QResizeEvent* event) {
@@ -102,13 +109,28 @@ QSize TfmNetInfoForm::PictureWindowSize() const {
 // The picture needs more room than the listing: the window grows for it
 // (never shrinks), and stays where it is centred.
 void TfmNetInfoForm::PageChanged(int page) {
-  if (tcNetInfo->widget(page) != pnPicture) return;
+  const bool picture = tcNetInfo->widget(page) == pnPicture;
+  // The picture has its own Save; the status line is about it.
+  btSave->setVisible(!picture);
+  lbStatus->setVisible(picture);
+  if (!picture) return;
   const QSize wanted = PictureWindowSize().expandedTo(size());
   if (wanted != size()) {
     resize(wanted);
     CentreOnScreen(this);
   }
   pnPicture->View()->ShowReadable();  // now that the view has its real size
+}
+
+// A failure was shown in the error box; the line no longer tells of an
+// earlier save, which could be taken for this one.
+void TfmNetInfoForm::PictureSaveEnded(const QString& path, bool saved) {
+  const QString text =
+      saved ? "Picture saved to " +
+                  Bridge.ToQt(DisplayName(TFilePath(QFile::encodeName(path).toStdString())))
+            : QString();
+  lbStatus->setToolTip(text);
+  lbStatus->setText(lbStatus->fontMetrics().elidedText(text, Qt::ElideMiddle, lbStatus->width()));
 }
 
 void TfmNetInfoForm::SetHighlight(const TGraphHighlight& highlight) {
@@ -122,6 +144,8 @@ void TfmNetInfoForm::FormCreate() {
 void TfmNetInfoForm::showEvent(QShowEvent* event) {
   // Every showing starts with the listing, at its size.
   tcNetInfo->setCurrentWidget(mmNetInfo);
+  lbStatus->clear();
+  lbStatus->setToolTip({});
   resize(Scale.Size(kListingWidth, kListingHeight));
   CentreOnScreen(this);  // at every showing, wherever it was moved before
   FormActivate();

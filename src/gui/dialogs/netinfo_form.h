@@ -11,6 +11,7 @@
 #include "gui/common/ui_scale.h"
 #include "gui/dialogs/file_dialog.h"
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -31,8 +32,9 @@ class TfmNetInfoForm : public QDialog {
   QTabWidget* tcNetInfo;  // "Listing" and "Picture"
   QPlainTextEdit* mmNetInfo;
   TNetworkPicture* pnPicture;
-  QPushButton* btSave;
+  QPushButton* btSave;  // the listing's: shown with the listing only
   QPushButton* btClose;
+  QLabel* lbStatus;  // on the picture's page: where the picture was saved
   TFileDialogComponent sdNetInfo;
 
   void AddNetInfoLine(std::string_view line);
@@ -62,6 +64,7 @@ class TfmNetInfoForm : public QDialog {
 
   void PlaceControls();
   void PageChanged(int page);
+  void PictureSaveEnded(const QString& path, bool saved);
 };
 
 }  // namespace kovira

@@ -179,6 +179,7 @@ void TNetworkPicture::btSavePictureClick() {
   const bool png = suffix == "png" || (suffix != "svg" && sdSavePicture.FilterIndex() == kPngType);
   sdSavePicture.SelectFilter(png ? kPngType : kSvgType);
   const TFileWriteOutcome saved = SavePicture(path, png);
+  emit SaveEnded(path, saved.Ok());
   if (!saved.Ok()) {
     TTextBridge bridge;
     Con.ShowApplicationError(saved.NotCreated ? bridge.FromQt("Cannot create file " + path + ".")

@@ -68,6 +68,9 @@ class TNetworkPicture : public QWidget {
   // The final layout of the latest rebuild is drawn (dot's, or ours when
   // dot is missing, failed or took too long).
   void LayoutSettled();
+  // "Save picture" tried to write this file (not when the dialog was
+  // cancelled); why it failed is shown in the error box.
+  void SaveEnded(const QString& path, bool saved);
 
  private:
   void Draw(bool fit);

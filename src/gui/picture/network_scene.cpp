@@ -6,12 +6,13 @@
 #include <QGraphicsPolygonItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
-#include <QLineF>
 #include <QPainterPath>
 #include <QPen>
+#include <algorithm>
 
 #include "core/storage/charset.h"
-#include "core/views/network_dot.h"
+#include "gui/picture/picture_legend.h"
+#include "gui/picture/picture_style.h"
 
 namespace kovira {
 
@@ -19,14 +20,11 @@ namespace {
 
 constexpr double kPadX = 8;
 constexpr double kPadY = 4;
-constexpr double kArrowHalfWidth = 4;
+constexpr double kLegendGap = 24;  // between the legend and the network below it
+constexpr double kMargin = 12;     // around everything drawn
 
 QString Text(const std::string& cp1250) {
   return QString::fromStdString(Cp1250ToUtf8(cp1250));
-}
-
-QColor Colour(std::string_view hex) {
-  return QColor(QString::fromLatin1(hex.data(), static_cast<qsizetype>(hex.size())));
 }
 
 void Tag(QGraphicsItem* item, const char* role, int slot, int edge, bool emphasised) {
@@ -45,11 +43,20 @@ QPainterPath CurvePath(const TEdgeCurve& curve) {
   return path;
 }
 
-QPolygonF ArrowHead(const QPointF& base, const QPointF& tip) {
-  const QLineF line(base, tip);
-  if (line.length() <= 0) return {};
-  const QPointF normal = QPointF(-line.dy(), line.dx()) / line.length() * kArrowHalfWidth;
-  return QPolygonF({tip, base + normal, base - normal});
+// An empty network: how to start, where the picture would be.
+void DrawStartHint(QGraphicsScene& scene, const QFont& font) {
+  QFont large = font;
+  large.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() * 3 / 2 : 18);
+  large.setBold(true);
+  double top = 0;
+  for (const auto& [text, lineFont] :
+       {std::pair<QString, QFont>{QString(kStartHint), large}, {QString(kStartHintMore), font}}) {
+    auto* line = scene.addSimpleText(text, lineFont);
+    line->setPos(-line->boundingRect().width() / 2, top);
+    Tag(line, "hint", 0, -1, false);
+    top += line->boundingRect().height() + 6;
+  }
+  scene.setSceneRect(scene.itemsBoundingRect().adjusted(-kMargin, -kMargin, kMargin, kMargin));
 }
 
 }  // namespace
@@ -68,28 +75,26 @@ QSizeF EdgeLabelSize(const TGraphEdge& edge, const QFont& font) {
 void DrawNetwork(QGraphicsScene& scene, const TNetworkGraph& graph, const TGraphLayout& layout,
                  const TGraphHighlight& highlight, const QFont& font) {
   scene.clear();
-  const QColor emphasis = Colour(kHighlightColor);
+  if (graph.Nodes.empty()) {
+    DrawStartHint(scene, font);
+    return;
+  }
   const QFontMetricsF metrics(font);
 
   for (std::size_t e = 0; e < graph.Edges.size() && e < layout.Curves.size(); ++e) {
     const TGraphEdge& edge = graph.Edges[e];
     const TEdgeCurve& curve = layout.Curves[e];
-    const TLinkStyle& style = LinkStyle(edge.Link.Kind);
+    const std::uint8_t kind = edge.Link.Kind;
     const bool emphasised = highlight.HasLink(edge.Link);
-    const QColor colour = emphasised ? emphasis : Colour(style.Color);
-    QPen pen(colour, emphasised ? 3.0 : 1.2);
-    if (style.LineStyle == "dashed") pen.setStyle(Qt::DashLine);
+    const QPen pen = LinkPen(kind, emphasised);
     const int index = static_cast<int>(e);
 
     auto* path = scene.addPath(CurvePath(curve), pen);
     Tag(path, "link", edge.From, index, emphasised);
     path->setZValue(1);
     if (!curve.Points.isEmpty()) {
-      QPen arrowPen(colour, emphasised ? 2.0 : 1.2);
-      // An open arrowhead for instance and subclass links, a filled one for slots.
-      const QBrush fill = style.ArrowHead == "empty" ? QBrush(Qt::white) : QBrush(colour);
-      auto* arrow =
-          scene.addPolygon(ArrowHead(curve.Points.last(), curve.ArrowTip), arrowPen, fill);
+      auto* arrow = scene.addPolygon(ArrowHead(curve.Points.last(), curve.ArrowTip),
+                                     ArrowPen(kind, emphasised), ArrowFill(kind, emphasised));
       Tag(arrow, "arrow", edge.From, index, emphasised);
       arrow->setZValue(2);
     }
@@ -97,7 +102,7 @@ void DrawNetwork(QGraphicsScene& scene, const TNetworkGraph& graph, const TGraph
       QFont labelFont = font;
       labelFont.setItalic(true);
       auto* label = scene.addSimpleText(Text(edge.Label), labelFont);
-      label->setBrush(colour);
+      label->setBrush(pen.color());
       const QRectF box = label->boundingRect();
       label->setPos(curve.LabelCentre - box.center());
       Tag(label, "label", edge.From, index, emphasised);
@@ -114,12 +119,8 @@ void DrawNetwork(QGraphicsScene& scene, const TNetworkGraph& graph, const TGraph
     if (found == layout.Boxes.end()) continue;
     const QRectF box = found->second;
     const bool emphasised = highlight.HasNode(node.Slot);
-    QPen pen(emphasised ? emphasis : QColor(Qt::black), emphasised ? 2.5 : 1.0);
-    if (node.FreeSlot) pen.setStyle(Qt::DotLine);
-    QPainterPath outline;
-    outline.addRoundedRect(box, 5, 5);
-    auto* item = scene.addPath(outline, pen,
-                               emphasised ? QBrush(Colour(kHighlightFill)) : QBrush(Qt::white));
+    auto* item =
+        scene.addPath(NodeOutline(box), NodePen(node.FreeSlot, emphasised), NodeFill(emphasised));
     Tag(item, "node", node.Slot, -1, emphasised);
     item->setZValue(3);
     auto* text = scene.addSimpleText(Text(node.Label), font);
@@ -128,7 +129,12 @@ void DrawNetwork(QGraphicsScene& scene, const TNetworkGraph& graph, const TGraph
     text->setZValue(4);
     Tag(text, "name", node.Slot, -1, emphasised);
   }
-  scene.setSceneRect(layout.Bounds.adjusted(-12, -12, 12, 12));
+  // The legend above the network, where a picture too big to fit starts.
+  const bool freeSlots = std::any_of(graph.Nodes.begin(), graph.Nodes.end(),
+                                     [](const TGraphNode& node) { return node.FreeSlot; });
+  const QRectF legend =
+      DrawLegend(scene, layout.Bounds.topLeft() - QPointF(0, kLegendGap), font, freeSlots);
+  scene.setSceneRect(layout.Bounds.united(legend).adjusted(-kMargin, -kMargin, kMargin, kMargin));
 }
 
 }  // namespace kovira

@@ -1,8 +1,9 @@
 #pragma once
 // Draws a laid-out network into a graphics scene: nodes as rounded boxes with
 // their names, links as curves with arrowheads in the colours and line styles
-// of their kind, slot links labelled with their slot names, and the
-// highlighted nodes and links emphasised.
+// of their kind, slot links labelled with their slot names, the highlighted
+// nodes and links emphasised, and a legend above it all. An empty network
+// gets a line on how to start instead.
 
 #include <QFont>
 
@@ -16,11 +17,18 @@ namespace kovira {
 
 // What each drawn item stands for, kept in the item's data.
 enum TPictureItemData : int {
-  kItemRole = 0,        // QString: "node", "link", "arrow", "label"
+  kItemRole =
+      0,  // QString: "node", "name", "link", "arrow", "label", "legend", "legend label", "hint"
   kItemSlot = 1,        // int: the node's slot, or the link's owner
   kItemEdge = 2,        // int: the link's index in the graph's edges
   kItemEmphasised = 3,  // bool
 };
+
+// What the picture of an empty network says, on two lines.
+inline constexpr const char* kStartHint = "Teach me: TOM IS A CAT.";
+inline constexpr const char* kStartHintMore =
+    "Type a sentence like that in the main window's command line; its names and links appear "
+    "here.";
 
 // The size of a node's box and of a link's label in the given font.
 QSizeF NodeBoxSize(const TGraphNode& node, const QFont& font);

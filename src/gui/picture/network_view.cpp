@@ -26,8 +26,10 @@ void TNetworkView::FitToWindow() {
   // Twice: the first fit may take the scroll bars away and so gain room.
   fitInView(sceneRect(), Qt::KeepAspectRatio);
   fitInView(sceneRect(), Qt::KeepAspectRatio);
-  // A small picture is not blown up beyond its natural size.
-  if (Zoom() > 1.0) resetTransform();
+  if (Zoom() > kMaxFitZoom) {
+    resetTransform();
+    scale(kMaxFitZoom, kMaxFitZoom);
+  }
   if (Zoom() < kMinZoom) ZoomBy(1.0);
 }
 

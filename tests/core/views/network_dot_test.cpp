@@ -75,14 +75,16 @@ class NetworkDotText : public testing::Test {
   std::string Edge(int from, int to) { return DotNodeId(from) + " -> " + DotNodeId(to); }
 };
 
-TEST_F(NetworkDotText, EveryStoredNameIsALabelledNodeAndNothingElse) {
+TEST_F(NetworkDotText, EveryNameButTheSlotNamesIsALabelledNodeAndNothingElse) {
   const std::string dot = NetworkDot(Kb);
   EXPECT_EQ(dot.rfind("digraph ", 0), 0u);
   std::set<std::string> nodes;
   for (const auto& [key, attributes] : Statements(dot))
     if (key.find("->") == std::string::npos) nodes.insert(key);
-  EXPECT_EQ(nodes.size(), static_cast<std::size_t>(Kb.NodeCount()));
-  for (const int slot : {Tom, Cat, Animal, Colour, Black, Mood})
+  // COLOUR and MOOD only name slots: they are the labels of their links.
+  EXPECT_EQ(nodes, (std::set<std::string>{DotNodeId(Tom), DotNodeId(Cat), DotNodeId(Animal),
+                                          DotNodeId(Black)}));
+  for (const int slot : {Tom, Cat, Animal, Black})
     EXPECT_TRUE(Has(AttributesOf(dot, DotNodeId(slot)), "label", Kb.Node(slot).Name.Str()));
 }
 
@@ -238,6 +240,7 @@ TEST(DotThroughGraphviz, AwkwardNamesAreDrawnExactlyAndAddNothingToTheGraph) {
 
   const std::multiset<std::string> drawn = SvgTexts(svg);
   std::multiset<std::string> expected;
+  // ARROW names the slot of every link and is the filler of the last one.
   for (const std::string& name : names) {
     std::string shown = Cp1250ToUtf8(name);
     std::replace(shown.begin(), shown.end(), '\t', '?');

@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -183,6 +185,54 @@ class NetInfoFormTest : public QObject {
     QVERIFY(test::ReadBytes("other.txt") != "old");
   }
 
+  // The listing's Save to TXT is there with the listing only; the picture
+  // has a Save of its own and, in the place of Save to TXT, a status line.
+  void saveToTxtOnlyWithTheListing() {
+    struct TSeen {
+      bool SaveShown, StatusShown;
+    };
+    QList<TSeen> seen;
+    auto look = [&] { seen << TSeen{N().btSave->isVisible(), N().lbStatus->isVisible()}; };
+    WhileShown([&] {
+      look();
+      N().tcNetInfo->setCurrentWidget(N().pnPicture);
+      look();
+      N().tcNetInfo->setCurrentWidget(N().mmNetInfo);
+      look();
+      N().tcNetInfo->setCurrentWidget(N().pnPicture);  // and closed from the picture
+    });
+    WhileShown(look);  // the next showing starts with the listing
+    QCOMPARE(seen.size(), 4);
+    const bool listing[] = {true, false, true, true};
+    for (qsizetype i = 0; i < seen.size(); ++i) {
+      QCOMPARE(seen[i].SaveShown, listing[i]);
+      QCOMPARE(seen[i].StatusShown, !listing[i]);
+    }
+  }
+
+  // After a picture is saved the status line names its file; a cancelled
+  // save leaves it, a failed one is shown in the error box and empties it,
+  // and the next showing starts without it.
+  void savedPictureIsNamedInTheStatusLine() {
+    Main->Seam.FileNames = {QString("lesson.svg"), std::nullopt, QString("missing/lesson.png")};
+    Main->Seam.MsgResults = {drOK};
+    QStringList status;
+    WhileShown([&] {
+      N().tcNetInfo->setCurrentWidget(N().pnPicture);
+      status << N().lbStatus->text();
+      for (int save = 0; save < 3; ++save) {
+        N().pnPicture->btSavePicture->click();
+        status << N().lbStatus->text();
+      }
+    });
+    WhileShown([&] { status << N().lbStatus->text(); });
+    const QString saved = "Picture saved to " + QDir::current().filePath("lesson.svg");
+    QCOMPARE(status, (QStringList{"", saved, saved, "", ""}));
+    QVERIFY(QFileInfo(QDir::current().filePath("lesson.svg")).size() > 0);
+    QCOMPARE(Main->Seam.Log.last(),
+             "Kovira: Cannot create file " + QDir::current().filePath("missing/lesson.png") + ".");
+  }
+
   void escapeClosesFromEveryControl_data() {
     QTest::addColumn<QString>("control");
     QTest::newRow("memo") << "mmNetInfo";
@@ -213,14 +263,19 @@ class NetInfoFormTest : public QObject {
       return found;
     };
     qsizetype firstNodes = -1;
+    QStringList hint;
     QSize listingSize, pictureSize;
     WhileShown([&] {
       firstNodes = nodes().size();
+      for (QGraphicsItem* item : N().pnPicture->Scene()->items())
+        if (item->data(kItemRole).toString() == "hint")
+          hint << static_cast<QGraphicsSimpleTextItem*>(item)->text();
       listingSize = N().size();
       N().tcNetInfo->setCurrentWidget(N().pnPicture);
       pictureSize = N().size();
     });
     QCOMPARE(firstNodes, 0);
+    QVERIFY2(hint.contains(kStartHint), qPrintable(hint.join("|")));  // how to start
     QCOMPARE(listingSize, QSize(361, 333));
     QCOMPARE(pictureSize, N().PictureWindowSize());
     QVERIFY(pictureSize.width() > 361 && pictureSize.height() > 333);
@@ -238,7 +293,7 @@ class NetInfoFormTest : public QObject {
         if (item->data(kItemSlot).toInt() == pet) emphasised = item->data(kItemEmphasised).toBool();
       listingSize = N().size();
     });
-    QCOMPARE(secondNodes, 100);
+    QCOMPARE(secondNodes, 92);  // the eight names that only name slots label their links
     QVERIFY(emphasised);
     QCOMPARE(listingSize, QSize(361, 333));    // each showing starts with the listing
     QVERIFY(!N().pnPicture->LayoutPending());  // closing ended a dot still running

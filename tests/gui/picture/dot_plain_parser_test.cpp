@@ -16,13 +16,13 @@ using namespace kovira;
 
 namespace {
 
-// dot -Tplain for TOM IS A CAT. TOM'S COLOUR IS BLACK. TOM'S MOOD IS BLACK.
+// dot -Tplain for TOM IS A CAT. TOM'S COLOUR IS BLACK. TOM'S MOOD IS BLACK.,
+// laid out from the bottom up. COLOUR and MOOD only name slots: they are the
+// labels of their links and have no node.
 const char* const kSample = R"(graph 1 2.8056 1.25
-node n1 0.375 0.15278 0.75 0.30556 MOOD rounded box black lightgrey
 node n14 0.91667 1.0972 0.75 0.30556 CAT rounded box black lightgrey
 node n38 1.375 0.15278 0.75 0.30556 TOM rounded box black lightgrey
 node n46 2 1.0972 0.75 0.30556 BLACK rounded box black lightgrey
-node n64 2.4028 0.15278 0.80556 0.30556 COLOUR rounded box black lightgrey
 edge n38 n14 7 1.2686 0.30558 1.2166 0.37757 1.1559 0.46847 1.1111 0.55556 1.071 0.63373 1.035 0.72216 1.0053 0.80399 dashed #1f5fbf
 edge n38 n46 7 1.3446 0.30618 1.3279 0.41844 1.3221 0.5764 1.3889 0.69444 1.4268 0.76147 1.4816 0.81869 1.543 0.86695 MOOD 1.5833 0.625 solid #8a5a14
 edge n38 n46 7 1.5515 0.30851 1.6284 0.37703 1.7151 0.46415 1.7778 0.55556 1.8303 0.63226 1.8742 0.72337 1.9086 0.80812 COLOUR 2.1042 0.625 solid #8a5a14
@@ -115,7 +115,9 @@ class DotPlainParserTest : public QObject {
     QTest::newRow("no graph line") << without("graph ");
     QTest::newRow("a node missing") << without("node n46 ");
     QTest::newRow("a link missing") << without("edge n38 n14 ");
-    QTest::newRow("a node it does not have") << replaced("node n1 ", "node n2 ");
+    QTest::newRow("a node it does not have") << replaced("node n14 ", "node n2 ");
+    QTest::newRow("a slot name as a node")
+        << replaced("stop", "node n64 2.4 0.15 0.8 0.3 COLOUR rounded box black lightgrey\nstop");
     QTest::newRow("a link it does not have") << replaced("edge n38 n14", "edge n14 n38");
     QTest::newRow("a link of another kind") << replaced("dashed #1f5fbf", "dashed #1e7b3c");
     QTest::newRow("a link twice") << replaced(
@@ -148,7 +150,7 @@ class DotPlainParserTest : public QObject {
     QTest::newRow("a point of a link far away") << replaced("1.2166 0.37757", "1.2166 1e7");
     QTest::newRow("a point of a link not finite") << replaced("1.2166 0.37757", "1.2166 inf");
     QTest::newRow("a label far away") << replaced("MOOD 1.5833 0.625", "MOOD -1e300 0.625");
-    QTest::newRow("a node id beyond any slot") << replaced("node n1 ", "node n4294967297 ");
+    QTest::newRow("a node id beyond any slot") << replaced("node n14 ", "node n4294967297 ");
   }
   void outputThatIsNotALayoutOfTheGraphIsRefused() {
     QFETCH(QByteArray, plain);
@@ -185,9 +187,9 @@ class DotPlainParserTest : public QObject {
     const int quoted = test::Put(kb, R"(SAY "HI" \ )"), plain = test::Put(kb, "SAY");
     kb.AddLink(a, lkSlot, static_cast<std::uint8_t>(quoted), static_cast<std::uint8_t>(b));
     kb.AddLink(a, lkSlot, static_cast<std::uint8_t>(plain), static_cast<std::uint8_t>(b));
-    const QByteArray ids[] = {QByteArray::number(a), QByteArray::number(b),
-                              QByteArray::number(quoted), QByteArray::number(plain)};
+    const QByteArray ids[] = {QByteArray::number(a), QByteArray::number(b)};
     // The quoted label's curve is listed first, though its link is the older.
+    // The two slot names have no nodes: they only label the links.
     const QByteArray text =
         "graph 1 3 3\n"
         "node n" +
@@ -196,12 +198,6 @@ class DotPlainParserTest : public QObject {
         "node n" +
         ids[1] +
         " 1 0.5 0.5 0.3 B rounded box black lightgrey\n"
-        "node n" +
-        ids[2] +
-        " 2 2.5 0.5 0.3 \"SAY \\\"HI\\\" \\\\ \" rounded box black lightgrey\n"
-        "node n" +
-        ids[3] +
-        " 2 0.5 0.5 0.3 SAY rounded box black lightgrey\n"
         "edge n" +
         ids[0] + " n" + ids[1] +
         " 4 1 2.3 1 2 1 1 1 0.7 \"SAY \\\"HI\\\" \\\\ \" 0.5 1.5 solid #8a5a14\n"

@@ -86,9 +86,9 @@ class LayeredLayoutTest : public QObject {
     CheckSound(graph, layout);
     QVERIFY(layout.Boxes.at(animal).bottom() < layout.Boxes.at(cat).top());
     QVERIFY(layout.Boxes.at(cat).bottom() < layout.Boxes.at(tom).top());
-    // A filler below its owner; a name that only names a slot below everything.
+    // A filler below its owner; a name that only names a slot has no box.
     QVERIFY(layout.Boxes.at(tom).bottom() < layout.Boxes.at(black).top());
-    QVERIFY(layout.Boxes.at(black).bottom() < layout.Boxes.at(colour).top());
+    QVERIFY(!layout.Boxes.contains(colour));
   }
 
   void aTreeIsDrawnWithoutCrossings() {

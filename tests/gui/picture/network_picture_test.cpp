@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QPushButton>
 #include <QWheelEvent>
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/views/network_dot.h"
 #include "gui/dialogs/dialog_seam.h"
 #include "gui/picture/network_picture.h"
 #include "gui/picture/network_scene.h"
@@ -37,6 +39,25 @@ QList<QGraphicsItem*> ItemsOf(const QGraphicsScene& scene, const QString& role) 
   for (QGraphicsItem* item : scene.items())
     if (item->data(kItemRole).toString() == role) found << item;
   return found;
+}
+
+// The texts of the items of a role, sorted.
+QStringList TextsOf(const QGraphicsScene& scene, const QString& role) {
+  QStringList texts;
+  for (QGraphicsItem* item : ItemsOf(scene, role))
+    if (auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(item)) texts << text->text();
+  texts.sort();
+  return texts;
+}
+
+QRectF AreaOf(const QList<QGraphicsItem*>& items) {
+  QRectF area;
+  for (const QGraphicsItem* item : items) area |= item->sceneBoundingRect();
+  return area;
+}
+
+bool SamePen(const QPen& a, const QPen& b) {
+  return a.color() == b.color() && a.widthF() == b.widthF() && a.style() == b.style();
 }
 
 }  // namespace
@@ -71,10 +92,16 @@ class NetworkPictureTest : public QObject {
     qsizetype labelled = 0;
     for (const TGraphEdge& edge : graph.Edges) labelled += edge.Link.Kind == lkSlot ? 1 : 0;
     QCOMPARE(ItemsOf(scene, "label").size(), labelled);
+    // The legend: in the picture, above the network and clear of it.
+    const QRectF legend = AreaOf(ItemsOf(scene, "legend"));
+    QVERIFY(!legend.isEmpty());
+    QVERIFY(scene.sceneRect().contains(legend));
+    QVERIFY(ItemsOf(scene, "hint").isEmpty());
     // Readable: no two boxes overlap, and each name fits its box.
     for (qsizetype i = 0; i < nodes.size(); ++i) {
       const QRectF box = nodes[i]->sceneBoundingRect().adjusted(1.5, 1.5, -1.5, -1.5);
       QVERIFY(scene.sceneRect().contains(box));
+      QVERIFY(legend.bottom() < box.top());
       for (qsizetype j = i + 1; j < nodes.size(); ++j)
         QVERIFY2(!box.intersects(nodes[j]->sceneBoundingRect().adjusted(1.5, 1.5, -1.5, -1.5)),
                  qPrintable(QString("boxes of slots %1 and %2 overlap")
@@ -217,6 +244,135 @@ class NetworkPictureTest : public QObject {
       QVERIFY(!item->data(kItemEmphasised).toBool());
   }
 
+  // Names that only name slots are the labels of their links, whichever
+  // layout draws the picture; a slot name with links of its own keeps its box.
+  void slotNamesAreOnlyLabelsInBothLayouts_data() {
+    QTest::addColumn<bool>("graphviz");
+    QTest::newRow("our own layout") << false;
+    QTest::newRow("Graphviz dot") << true;
+  }
+  void slotNamesAreOnlyLabelsInBothLayouts() {
+    QFETCH(bool, graphviz);
+    if (graphviz && QStandardPaths::findExecutable("dot").isEmpty())
+      QSKIP("Graphviz dot is not installed");
+    auto byte = [](int slot) { return static_cast<std::uint8_t>(slot); };
+    // TOM IS A CAT. A CAT'S COLOUR IS GREY. TOM'S COVERING IS FUR. TOM'S PET IS REX. A PET IS AN
+    // ANIMAL.
+    const int tom = test::Put(*Kb, "TOM"), cat = test::Put(*Kb, "CAT"), pet = test::Put(*Kb, "PET");
+    Kb->AddLink(tom, lkInst, byte(cat), 1);
+    Kb->AddLink(cat, lkSlot, byte(test::Put(*Kb, "COLOUR")), byte(test::Put(*Kb, "GREY")));
+    Kb->AddLink(tom, lkSlot, byte(test::Put(*Kb, "COVERING")), byte(test::Put(*Kb, "FUR")));
+    Kb->AddLink(tom, lkSlot, byte(pet), byte(test::Put(*Kb, "REX")));
+    Kb->AddLink(pet, lkSubc, byte(test::Put(*Kb, "ANIMAL")), 1);
+    QByteArray path = qgetenv("PATH");
+    if (!graphviz) path = FakeDot("empty", "").toLocal8Bit() + "/none";
+    test::TPathOverride override(path);
+    Picture->SetTimeLimit(10000);
+    QVERIFY(RebuildAndSettle());
+    QCOMPARE(Picture->Source(), graphviz ? TLayoutSource::Dot : TLayoutSource::Own);
+    CheckDrawing();
+    const QGraphicsScene& scene = *Picture->Scene();
+    QCOMPARE(TextsOf(scene, "name"),
+             (QStringList{"ANIMAL", "CAT", "FUR", "GREY", "PET", "REX", "TOM"}));
+    QCOMPARE(TextsOf(scene, "label"), (QStringList{"COLOUR", "COVERING", "PET"}));
+  }
+
+  // The legend shows each kind of link with the very pen its links are drawn
+  // with, and the red of the search; a line for free slots only when the
+  // picture has one.
+  void legendShowsTheStylesThePictureUses() {
+    test::FillFullNetwork(*Kb);
+    test::TPathOverride override(FakeDot("empty", "").toLocal8Bit() + "/none");
+    QVERIFY(RebuildAndSettle());
+    const QGraphicsScene& scene = *Picture->Scene();
+    QList<QPen> legendPens;
+    QList<QColor> legendFills;
+    for (QGraphicsItem* item : ItemsOf(scene, "legend"))
+      if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item)) {
+        legendPens << shape->pen();
+        legendFills << shape->brush().color();
+      }
+    auto inLegend = [&](const QPen& pen) {
+      return std::any_of(legendPens.begin(), legendPens.end(),
+                         [&](const QPen& shown) { return SamePen(shown, pen); });
+    };
+    QSet<int> kinds;
+    for (QGraphicsItem* item : ItemsOf(scene, "link")) {
+      const auto edge = static_cast<std::size_t>(item->data(kItemEdge).toInt());
+      kinds << Picture->Graph().Edges.at(edge).Link.Kind;
+      QVERIFY2(inLegend(static_cast<QGraphicsPathItem*>(item)->pen()),
+               qPrintable(QString("no legend for a link of kind %1")
+                              .arg(Picture->Graph().Edges.at(edge).Link.Kind)));
+    }
+    QCOMPARE(kinds.size(), 3);
+    const QColor red(QString::fromLatin1(kHighlightColor.data(), kHighlightColor.size()));
+    const QColor lightRed(QString::fromLatin1(kHighlightFill.data(), kHighlightFill.size()));
+    QVERIFY(std::any_of(legendPens.begin(), legendPens.end(),
+                        [&](const QPen& pen) { return pen.color() == red && pen.widthF() > 2; }));
+    QVERIFY(legendFills.contains(lightRed));
+    const QStringList lines = TextsOf(scene, "legend");
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines.filter("red").size() == 1 && lines.filter("search").size() == 1);
+
+    const int free = Kb->FindSlot("NOBODY");
+    Kb->AddLink(Kb->FindSlot("CAT"), lkSubc, static_cast<std::uint8_t>(free), 1);
+    QVERIFY(RebuildAndSettle());
+    QCOMPARE(TextsOf(scene, "legend").size(), 5);
+  }
+
+  // Fit fills the window with a small picture too, up to a limit, and shows
+  // every picture whole.
+  void fitEnlargesUpToALimit_data() {
+    QTest::addColumn<int>("names");  // 0, 2 or the full network
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<double>("least");
+    QTest::addColumn<double>("most");
+    const double max = TNetworkView::kMaxFitZoom;
+    QTest::newRow("two names") << 2 << QSize(800, 600) << 1.2 << max;
+    QTest::newRow("two names, large window") << 2 << QSize(1600, 1200) << max << max;
+    QTest::newRow("empty network") << 0 << QSize(800, 600) << 1.2 << max;
+    QTest::newRow("full network") << 100 << QSize(800, 600) << 0.0 << 1.0;
+  }
+  void fitEnlargesUpToALimit() {
+    QFETCH(int, names);
+    QFETCH(QSize, window);
+    QFETCH(double, least);
+    QFETCH(double, most);
+    if (names == 2)
+      Kb->AddLink(test::Put(*Kb, "TOM"), lkInst, static_cast<std::uint8_t>(test::Put(*Kb, "CAT")),
+                  1);
+    if (names == 100) test::FillFullNetwork(*Kb);
+    test::TPathOverride override(FakeDot("empty", "").toLocal8Bit() + "/none");
+    QVERIFY(RebuildAndSettle());
+    Picture->resize(window);
+    Picture->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Picture.get()));
+    TNetworkView* view = Picture->View();
+    view->ZoomOut();
+    Picture->btZoomFit->click();
+    QVERIFY2(view->Zoom() >= least - 1e-9 && view->Zoom() <= most + 1e-9,
+             qPrintable(QString::number(view->Zoom())));
+    const QRect whole = view->mapFromScene(view->sceneRect()).boundingRect();
+    QVERIFY(view->viewport()->rect().adjusted(-2, -2, 2, 2).contains(whole));
+  }
+
+  // An empty network's picture says how to start; the legend comes with the
+  // first name.
+  void emptyNetworkShowsHowToStart() {
+    test::TPathOverride override(FakeDot("empty", "").toLocal8Bit() + "/none");
+    QVERIFY(RebuildAndSettle());
+    const QGraphicsScene& scene = *Picture->Scene();
+    QCOMPARE(TextsOf(scene, "hint"), (QStringList{kStartHint, kStartHintMore}));
+    QCOMPARE(QString(kStartHint), QString("Teach me: TOM IS A CAT."));
+    QVERIFY(ItemsOf(scene, "legend").isEmpty());
+    QVERIFY(scene.sceneRect().contains(AreaOf(ItemsOf(scene, "hint"))));
+
+    Kb->AddLink(test::Put(*Kb, "TOM"), lkInst, static_cast<std::uint8_t>(test::Put(*Kb, "CAT")), 1);
+    QVERIFY(RebuildAndSettle());
+    QVERIFY(ItemsOf(scene, "hint").isEmpty());
+    CheckDrawing();
+  }
+
   void zoomByButtonsKeysAndCtrlWheel() {
     test::FillFullNetwork(*Kb);
     QVERIFY(RebuildAndSettle());
@@ -305,6 +461,20 @@ class NetworkPictureTest : public QObject {
       QCOMPARE(image.width(), static_cast<int>(std::ceil(area.width() * 2)));
       QCOMPARE(image.height(), static_cast<int>(std::ceil(area.height() * 2)));
       QVERIFY(image.pixelColor(0, 0) == QColor(Qt::white));
+      // Nothing is emphasised: the red there is the legend's.
+      const QRectF legend = AreaOf(ItemsOf(*Picture->Scene(), "legend"));
+      const QRect inImage((legend.topLeft() - area.topLeft()).toPoint() * 2,
+                          legend.size().toSize() * 2);
+      int red = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          if (c.red() > 180 && c.green() < 70 && c.blue() < 80) {
+            QVERIFY2(inImage.contains(x, y), qPrintable(QString("red at %1,%2").arg(x).arg(y)));
+            ++red;
+          }
+        }
+      QVERIFY2(red > 50, qPrintable(QString::number(red)));
     } else {
       QXmlStreamReader xml(bytes);
       QStringList texts;
@@ -319,6 +489,9 @@ class NetworkPictureTest : public QObject {
       QVERIFY(texts.contains("Pets & <friends>"));  // the title, escaped
       for (const char* name : {"THING", "PET59", "VALUE19", "COLOUR", "A<B & \"C\">"})
         QVERIFY2(texts.contains(name), name);
+      const QStringList legend = TextsOf(*Picture->Scene(), "legend");
+      QCOMPARE(legend.size(), 4);
+      for (const QString& line : legend) QVERIFY2(texts.contains(line), qPrintable(line));
     }
   }
 
