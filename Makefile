@@ -15,7 +15,7 @@ CMAKE_GEN  := -G Ninja
 WERROR     := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 .PHONY: all deps build asan test test-release test-asan run bench fuzz package check-package format clean \
-        web-deps web-configure test-web-core
+        web-deps web-configure test-web-core web serve-web test-web
 
 all: build
 
@@ -52,6 +52,17 @@ web-deps:
 web-configure: web-deps
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_CXX_FLAGS_RELEASE=-O2 $(WERROR)
+
+# The static site: build-web/site holds everything a web server needs.
+web: web-configure
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target web_site
+	@echo "The web edition is in $(WEB_BUILD)/site"
+
+# Serves the site on this machine only.
+WEB_PORT ?= 8080
+serve-web: web
+	@echo "Kovira's web edition: http://127.0.0.1:$(WEB_PORT)/"
+	cd $(WEB_BUILD)/site && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
 
 # The core's unit tests, built with Emscripten and run under node.
 test-web-core: web-configure

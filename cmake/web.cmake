@@ -6,7 +6,7 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 add_subdirectory(src/core)
-#add_subdirectory(src/web)
+add_subdirectory(src/web)
 if(BUILD_TESTING)
   enable_testing()
   add_subdirectory(tests/web_core)
