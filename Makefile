@@ -38,7 +38,7 @@ test-asan: asan
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-test: test-release test-asan test-web-core
+test: test-release test-asan test-web-core test-web
 
 # The web edition, built with Debian's Emscripten. Its emcc finds its node
 # modules only on Debian's node path, and starts fast only with the real
@@ -63,6 +63,14 @@ WEB_PORT ?= 8080
 serve-web: web
 	@echo "Kovira's web edition: http://127.0.0.1:$(WEB_PORT)/"
 	cd $(WEB_BUILD)/site && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+
+# The page end to end in headless Chromium (puppeteer-core, pinned by
+# tests/web/package-lock.json), against the native program for the same lines.
+# A screenshot of the page is kept in $(WEB_BUILD)/web-page.png.
+test-web: web build
+	cd tests/web && npm ci
+	KOVIRA_SITE=$(CURDIR)/$(WEB_BUILD)/site KOVIRA_NATIVE=$(CURDIR)/$(BUILD)/src/app/kovira \
+	  KOVIRA_SHOT=$(CURDIR)/$(WEB_BUILD)/web-page.png $(NODE) tests/web/run_tests.mjs
 
 # The core's unit tests, built with Emscripten and run under node.
 test-web-core: web-configure

@@ -114,13 +114,21 @@ function keepNetwork() {
   }
 }
 
-// One call into the program, after the ones before it have ended.
+// One call into the program, after the ones before it have ended. The body
+// tells how many calls are still to run (data-busy), for whoever waits on it.
+let pending = 0;
 function call(name, types = [], args = []) {
   const run = async () => {
-    if (ended) return;
-    await kovira.ccall(name, 'number', types, args, { async: true });
-    keepNetwork();
+    try {
+      if (!ended) {
+        await kovira.ccall(name, 'number', types, args, { async: true });
+        keepNetwork();
+      }
+    } finally {
+      document.body.dataset.busy = String(--pending);
+    }
   };
+  document.body.dataset.busy = String(++pending);
   queue = queue.then(run, run);
   return queue;
 }
