@@ -78,7 +78,9 @@ bool TWebConsole::AskFileName(TFileDialog dialog, TFilePath& path) {
     return false;
   name.erase(0, name.find_last_of('/') + 1);
   if (name.empty()) return false;
-  if (name.find('.') == std::string::npos) name += info.DefaultExt;
+  // A name typed without an extension gets the dialog's; a chosen file keeps
+  // its own name.
+  if (!info.IsOpen && name.find('.') == std::string::npos) name += info.DefaultExt;
   last = name;
   path = TFilePath("/" + name);
   if (dialog == TFileDialog::sdSave) PendingSave = path;
