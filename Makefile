@@ -55,6 +55,7 @@ web-configure: web-deps
 
 # The static site: build-web/site holds everything a web server needs.
 web: web-configure
+	cd src/web/graphviz && npm ci
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target web_site
 	@echo "The web edition is in $(WEB_BUILD)/site"
 

@@ -50,6 +50,10 @@ EMSCRIPTEN_KEEPALIVE void kovira_show_search_messages(int show) {
   App()->ShowSearchMessages(show != 0);
 }
 
+EMSCRIPTEN_KEEPALIVE void kovira_save_netinfo(const char* utf8Name) {
+  App()->SaveNetInfo(utf8Name);
+}
+
 // Writes the whole network file to path (in the in-memory file system), for
 // the page to keep in the browser's storage; no report, no dialog.
 EMSCRIPTEN_KEEPALIVE int kovira_keep_network(const char* path) {

@@ -104,6 +104,11 @@ void ShowWindow(std::string_view window, std::string_view utf8Lines) {
           static_cast<int>(utf8Lines.size()));
 }
 
+void ShowNetInfo(std::string_view utf8Lines, std::string_view utf8Dot) {
+  JsCall2("showNetInfo", utf8Lines.data(), static_cast<int>(utf8Lines.size()), utf8Dot.data(),
+          static_cast<int>(utf8Dot.size()));
+}
+
 void UndoState(bool canUndo, bool canRedo) {
   JsUndoState(canUndo, canRedo);
 }

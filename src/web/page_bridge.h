@@ -17,8 +17,12 @@ void AddCommandEntry(std::string_view utf8);
 void ClearCommandBox();
 void SetStatusText(std::string_view utf8);
 void SetCaption(std::string_view utf8);
-// A window with lines of text: "netinfo", "help", "about" or "explain".
+// A window with lines of text: "help", "about", or a panel that stays open
+// beside the history: "help-panel" or "explain".
 void ShowWindow(std::string_view window, std::string_view utf8Lines);
+// The network information window: the listing's lines and the network as
+// DOT text (the last search emphasised) for the page to lay out and draw.
+void ShowNetInfo(std::string_view utf8Lines, std::string_view utf8Dot);
 // A file the program has written (its full path in the in-memory file
 // system) offered for download under its own name.
 void OfferDownload(std::string_view path);

@@ -31,6 +31,7 @@ class TWebApp {
   std::string KeptNetwork() const;
   bool NetChanged() const { return Kb.IsNetChanged(); }
   void ShowSearchMessages(bool show) { Console.ShowSearchMessages(show); }
+  void SaveNetInfo(std::string_view utf8Name) { Console.SaveNetInfo(utf8Name); }
 
  private:
   void ShowUndoState();

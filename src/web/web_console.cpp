@@ -1,9 +1,12 @@
 #include "web/web_console.h"
 
+#include "core/errors.h"
 #include "core/interpreter.h"
 #include "core/language/help_text.h"
 #include "core/reasoning/inheritance_search.h"
+#include "core/reasoning/search_highlight.h"
 #include "core/storage/text_file.h"
+#include "core/views/network_dot.h"
 #include "core/views/network_listing.h"
 #include "core/views/visible_text.h"
 #include "web/page_bridge.h"
@@ -141,11 +144,36 @@ void TWebConsole::ShowNetInfoWindow() {
   if (Kb == nullptr) return;
   std::vector<std::string> lines;
   ListNetwork(*Kb, [&lines](std::string_view line) { lines.emplace_back(line); });
-  ShowWindowLines("netinfo", lines);
+  std::string text;
+  for (const std::string& line : lines) {
+    text += Shown(line);
+    text += '\n';
+  }
+  // The DOT text quotes its names itself; only the character set changes.
+  page::ShowNetInfo(text, Converter.ToUtf8(NetworkDot(*Kb, LastSearchHighlight(*Kb))));
 }
 
-// The page holds both languages of the help text; it opens in Hungarian.
-void TWebConsole::ShowHelpWindow(bool) {
+void TWebConsole::SaveNetInfo(std::string_view utf8Name) {
+  if (Kb == nullptr) return;
+  std::string name(utf8Name);
+  name.erase(0, name.find_last_of('/') + 1);
+  if (name.empty()) return;
+  if (name.find('.') == std::string::npos) name += ".txt";
+  std::vector<std::string> lines;
+  ListNetwork(*Kb, [&lines](std::string_view line) { lines.emplace_back(line); });
+  const TFilePath path("/" + name);
+  try {
+    WriteTextFile(path, lines);
+  } catch (const EKoviraError& error) {
+    ShowApplicationError(error.what());
+    return;
+  }
+  page::OfferDownload(path.System());
+}
+
+// The page holds both languages of the help text and opens it in the one
+// last chosen. Not modal, it is a panel beside the history.
+void TWebConsole::ShowHelpWindow(bool modal) {
   std::string text;
   for (THelpLanguage language : {THelpLanguage::Hungarian, THelpLanguage::English}) {
     for (std::string_view line : HelpTextLines(language)) {
@@ -154,7 +182,7 @@ void TWebConsole::ShowHelpWindow(bool) {
     }
     text += '\f';  // between the languages
   }
-  page::ShowWindow("help", text);
+  page::ShowWindow(modal ? "help" : "help-panel", text);
 }
 
 void TWebConsole::ShowAboutWindow() {

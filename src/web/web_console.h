@@ -55,6 +55,10 @@ class TWebConsole : public TConsole {
   // Lines of a window (the program's character set) shown in the page.
   void ShowWindowLines(std::string_view window, const std::vector<std::string>& lines);
   TCharsetConverter& Charset() { return Converter; }
+  // Network information's "Save to TXT": the listing written under the name
+  // typed (UTF-8; a name without an extension gets ".txt") and offered for
+  // download.
+  void SaveNetInfo(std::string_view utf8Name);
 
  private:
   std::string Shown(std::string_view text);  // UTF-8, control characters as "?"

@@ -81,7 +81,7 @@ async function openPage(folder = null) {
 // Waits until the program is idle or shows a dialog.
 async function settle(page) {
   await page.waitForFunction(
-    () => document.body.dataset.busy === '0' || document.querySelector('dialog[open]') !== null, WAIT);
+    () => document.body.dataset.busy === '0' || document.querySelector('dialog[open]:modal') !== null, WAIT);
 }
 
 async function typeLine(page, line) {
@@ -91,12 +91,13 @@ async function typeLine(page, line) {
   await settle(page);
 }
 
+// The modal dialog open, if any (Help and the explanation are panels).
 async function openDialog(page) {
-  return page.$('dialog[open]');
+  return page.$('dialog[open]:modal');
 }
 
 async function dialogText(page) {
-  return page.$eval('dialog[open]', (d) => ({
+  return page.$eval('dialog[open]:modal', (d) => ({
     caption: d.querySelector('h2').textContent,
     text: d.querySelector('.message')?.textContent ?? '',
     buttons: [...d.querySelectorAll('.buttons button')].map((b) => b.textContent),
@@ -347,7 +348,7 @@ test('the page fits a phone and its menus work with keys alone', async () => {
   await pressKey(page, 'Escape');
   await pressKey(page, 'F1');
   assert.match(await page.$eval('dialog[open] pre', (p) => p.textContent), /HELP/i);
-  await page.click('#help-1');
+  await page.click('#help-panel-1');
   const english = await page.$eval('dialog[open] pre', (p) => p.textContent);
   await pressKey(page, 'Escape');
   assert.notEqual(english, '');
@@ -363,5 +364,127 @@ test('the page fits a phone and its menus work with keys alone', async () => {
   await page.keyboard.press('ArrowDown');
   await page.keyboard.press('ArrowDown');
   assert.equal(await page.$eval('#command', (c) => c.value), 'half');
+  await page.browserContext().close();
+});
+
+// The lines a menu line (":netinfo", ":why") adds to the terminal front end's
+// output after lines.
+function nativeWindow(lines, menuLine) {
+  const before = runNative(lines).stdout;
+  const after = runNative([...lines, menuLine]).stdout;
+  assert.ok(after.startsWith(before), `${menuLine} only adds lines`);
+  const added = after.slice(before.length).split('\n');
+  if (added.at(-1) === '') added.pop();
+  return added;
+}
+
+async function pressMenuKey(page, key) {
+  await page.keyboard.press(key);
+  await page.waitForFunction(() => document.body.dataset.busy === '0', WAIT);
+}
+
+test('network information: the listing saved as the native program saves it, the picture drawn', async () => {
+  const downloads = mkdtempSync(join(scratch, 'netinfo-'));
+  const page = await openPage(downloads);
+  const asked = [];
+  page.on('request', (request) => asked.push(new URL(request.url()).pathname));
+
+  // An empty network: the picture says how to begin.
+  await pressMenuKey(page, 'F2');
+  await page.click('#netinfo-tab-1');
+  await page.waitForSelector('#netinfo-picture .start-hint', WAIT);
+  assert.equal(await page.$eval('#netinfo-picture', (p) => p.textContent), 'Teach me: TOM IS A CAT.');
+  assert.equal(await page.$('#netinfo-picture svg'), null);
+  await pressKey(page, 'Escape');
+  assert.ok(!asked.includes('/viz-standalone.mjs'), 'Graphviz is loaded only for a picture');
+
+  const lines = ['Tom is a cat.', 'A cat is an animal.', "Tom's colour is black.", 'Évi is a cat.',
+    'Is Tom an animal?'];
+  for (const line of lines) await typeAnswered(page, line);
+  const listing = nativeWindow(lines, ':netinfo');
+  assert.ok(listing.some((l) => l.includes('COLOUR')), 'the slot name is listed');
+
+  await pressMenuKey(page, 'F2');
+  assert.deepEqual((await page.$eval('#netinfo-listing', (p) => p.textContent)).split('\n').slice(0, -1), listing);
+  await page.click('#save-txt');
+  await page.waitForSelector('#file-name', WAIT);
+  assert.equal(await page.$eval('#file-name', (f) => f.value), 'NetInfo.txt');
+  await page.$eval('#file-name', (f) => { f.value = 'info'; });
+  let downloaded = waitForDownload(page);
+  await pressKey(page, 'Enter');
+  await downloaded;
+  // UTF-8, every line ended by CR LF, the last one too.
+  assert.deepEqual(readFileSync(join(downloads, 'info.txt')),
+    Buffer.from(listing.map((l) => `${l}\r\n`).join(''), 'utf8'));
+
+  // The picture: every name a box but COLOUR, which only names a slot and is
+  // the label of its link; the last search in red; the legend below.
+  await page.click('#netinfo-tab-1');
+  await page.waitForSelector('#netinfo-picture svg', WAIT);
+  assert.ok(asked.includes('/viz-standalone.mjs'));
+  const boxes = await page.$$eval('#netinfo-picture svg g.node text', (t) => t.map((e) => e.textContent));
+  assert.deepEqual(boxes.sort(), ['ANIMAL', 'BLACK', 'CAT', 'TOM', 'ÉVI']);
+  assert.deepEqual(await page.$$eval('#netinfo-picture svg g.edge text', (t) => t.map((e) => e.textContent)),
+    ['COLOUR']);
+  const red = await page.$$eval('#netinfo-picture svg g.node', (nodes) => nodes
+    .filter((n) => n.querySelector('[stroke="#d0202a"]')).map((n) => n.querySelector('text').textContent));
+  assert.ok(red.includes('TOM') && !red.includes('ÉVI'), `the search's nodes in red: ${red}`);
+  assert.equal(await page.$$eval('.legend li', (items) => items.length), 4);
+
+  await page.click('#save-picture');
+  await page.waitForSelector('#file-name', WAIT);
+  assert.equal(await page.$eval('#file-name', (f) => f.value), 'Network.svg');
+  downloaded = waitForDownload(page);
+  await pressKey(page, 'Enter');
+  await downloaded;
+  const svg = readFileSync(join(downloads, 'Network.svg'), 'utf8');
+  assert.match(svg, /^<\?xml[^>]*\?>\n<svg[^>]*xmlns="http:\/\/www\.w3\.org\/2000\/svg"/);
+  assert.ok(svg.includes('>ÉVI<'), 'the names are in the saved picture');
+  await page.browserContext().close();
+});
+
+test('Help stays open beside the history while lines are typed, in the language last chosen', async () => {
+  const page = await openPage();
+  await pressMenuKey(page, 'F1');
+  assert.equal(await page.$('dialog[open]:modal'), null, 'Help from the menu is not modal');
+  await page.click('#help-panel-1');
+  const english = await page.$eval('dialog.panel.help-panel pre', (p) => p.textContent);
+  await typeLine(page, 'Tom is a cat.');
+  assert.equal((await historyLines(page)).at(-1), 'Understood.');
+  assert.equal(await page.$eval('dialog.panel.help-panel pre', (p) => p.textContent), english);
+  await pressMenuKey(page, 'F1');  // asked again: the same panel
+  assert.equal((await page.$$('dialog[open]')).length, 1);
+
+  // The choice is remembered; HELP. typed is modal.
+  page.on('dialog', (dialog) => dialog.accept());  // leaving with a changed network
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]', WAIT);
+  await typeLine(page, 'HELP.');
+  assert.equal(await page.$eval('dialog[open]:modal h2', (h) => h.textContent), 'Help');
+  assert.equal(await page.$eval('dialog[open]:modal #help-1', (r) => r.checked), true);
+  assert.equal(await page.$eval('dialog[open]:modal pre', (p) => p.textContent), english);
+  await pressKey(page, 'Escape');
+  assert.equal(await page.$('dialog[open]'), null);
+  await page.browserContext().close();
+});
+
+test('Explain answer stays open and follows each new question', async () => {
+  const page = await openPage();
+  const lines = ['Tom is a cat.', 'A cat is an animal.', 'Évi is a cat.', 'Is Tom a cat?'];
+  for (const line of lines) await typeAnswered(page, line);
+  await page.$eval('[data-item="explain"]', (b) => b.click());
+  await page.waitForFunction(() => document.body.dataset.busy === '0', WAIT);
+  const explained = async () => (await page.$eval('dialog.panel.explain pre', (p) => p.textContent))
+    .split('\n').slice(0, -1);
+  const first = await explained();
+  assert.deepEqual(first, nativeWindow(lines, ':why'));
+  const next = [...lines, 'Is Évi an animal?'];
+  await typeAnswered(page, next.at(-1));
+  const second = await explained();
+  assert.notDeepEqual(second, first);
+  assert.deepEqual(second, nativeWindow(next, ':why'));
+  await page.focus('dialog.panel.explain pre');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.$('dialog.panel'), null);
   await page.browserContext().close();
 });

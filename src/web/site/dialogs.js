@@ -14,7 +14,7 @@ const KIND_CAPTIONS = ['Warning', 'Error', 'Information', 'Confirmation', 'Kovir
 const KIND_ICONS = ['!', '✖', 'i', '?'];
 export const DR_CANCEL = 2;
 
-function element(tag, attributes = {}, ...children) {
+export function element(tag, attributes = {}, ...children) {
   const e = document.createElement(tag);
   for (const [name, value] of Object.entries(attributes)) {
     if (name === 'class') e.className = value;
@@ -25,7 +25,7 @@ function element(tag, attributes = {}, ...children) {
 }
 
 // A caption with "&" before its access key: the key underlined.
-function captionNodes(caption) {
+export function captionNodes(caption) {
   const at = caption.indexOf('&');
   if (at < 0 || at + 1 >= caption.length) return [caption];
   return [caption.slice(0, at), element('u', {}, caption[at + 1]), caption.slice(at + 2)];
@@ -36,9 +36,9 @@ export function accessKey(caption) {
   return at < 0 ? '' : caption[at + 1].toLowerCase();
 }
 
-// A modal dialog with a title bar and a close box; closeBox runs when the
-// box or the browser closes it.
-function modal(title, closeBox, ...content) {
+// A dialog with a title bar and a close box; closeBox runs when the box or
+// the browser closes it. A modal one holds the page until it closes.
+function dialogShell(title, closeBox, ...content) {
   const close = element('button', { type: 'button', class: 'close', 'aria-label': 'Close' }, '×');
   const heading = element('h2', {}, title);
   const dialog = element('dialog', {}, element('header', {}, heading, close), ...content);
@@ -46,11 +46,16 @@ function modal(title, closeBox, ...content) {
   dialog.setAttribute('aria-labelledby', heading.id);
   close.addEventListener('click', closeBox);
   document.body.append(dialog);
+  return dialog;
+}
+
+export function modal(title, closeBox, ...content) {
+  const dialog = dialogShell(title, closeBox, ...content);
   dialog.showModal();
   return dialog;
 }
 
-function finish(dialog) {
+export function finish(dialog) {
   dialog.close();
   dialog.remove();
 }
@@ -136,11 +141,13 @@ export function inputBox({ caption, prompts, values }) {
   });
 }
 
-const FILE_TYPES = [
+export const FILE_TYPES = [
   [['KVR files (*.kvr)', '.kvr'], ['All files (*.*)', '']],
   [['KVR files (*.kvr)', '.kvr'], ['All files (*.*)', '']],
   [['Text files (*.txt)', '.txt'], ['All files (*.*)', '']],
   [['Text files (*.txt)', '.txt'], ['All files (*.*)', '']],
+  [['Text files (*.txt)', '.txt'], ['All files (*.*)', '']],  // network information
+  [['SVG picture (*.svg)', '.svg']],                          // the picture
 ];
 
 // The save dialogs: a name field offered with the last name (or the default
@@ -211,34 +218,72 @@ export function askOpenFile(title) {
   });
 }
 
-// A window of text (network information, Help, About, the explanation),
-// closed by its button, Escape or the close box. The help text holds both
-// languages, separated by a form feed.
+// A window of text (About, HELP., the network listing), modal, closed by
+// its button, Escape or the close box; Help from the menu and the
+// explanation are panels beside the history instead, that stay open while
+// lines are typed: asked for again, an open panel takes the new text. The
+// help text holds both languages, separated by a form feed; the language
+// last chosen is remembered.
+const HELP_LANGUAGE = 'kovira.helpLanguage';
+const TITLES = { netinfo: 'Network information', help: 'Help', 'help-panel': 'Help', about: 'About',
+  explain: 'Explain answer' };
+const PANELS = ['help-panel', 'explain'];
+
 export function showTextWindow(kind, text) {
-  const titles = { netinfo: 'Network information', help: 'Help', about: 'About', explain: 'Explain answer' };
+  const panel = PANELS.includes(kind);
+  const open = panel && document.querySelector(`dialog.panel.${kind}`);
+  if (open) {
+    if (kind === 'explain') open.querySelector('pre').textContent = text;
+    open.querySelector('pre').focus();
+    return open;
+  }
   let dialog = null;
   const pre = element('pre', { tabindex: '0' });
-  const ok = element('button', { type: 'button' }, 'OK');
-  const close = () => finish(dialog);
+  const ok = element('button', { type: 'button' }, panel ? 'Close' : 'OK');
+  const close = () => {
+    finish(dialog);
+    if (panel) document.getElementById('command')?.focus();
+  };
   ok.addEventListener('click', close);
   const parts = [];
-  if (kind === 'help') {
+  if (kind === 'help' || kind === 'help-panel') {
     const [hungarian, english] = text.split('\f');
     const languages = [['Magyar', hungarian], ['English', english]];
+    const chosen = localStorage.getItem(HELP_LANGUAGE) === 'English' ? 1 : 0;
     const choices = element('div', { class: 'choices', role: 'radiogroup', 'aria-label': 'Language' });
     languages.forEach(([label, lines], i) => {
-      const radio = element('input', { type: 'radio', name: 'help-language', id: `help-${i}` });
-      radio.checked = i === 0;
-      radio.addEventListener('change', () => { pre.textContent = lines; });
-      choices.append(element('label', { for: `help-${i}` }, radio, ` ${label}`));
+      const radio = element('input', { type: 'radio', name: `${kind}-language`, id: `${kind}-${i}`, value: label });
+      radio.checked = i === chosen;
+      radio.addEventListener('change', () => {
+        pre.textContent = lines;
+        localStorage.setItem(HELP_LANGUAGE, label);
+      });
+      choices.append(element('label', { for: `${kind}-${i}` }, radio, ` ${label}`));
     });
-    pre.textContent = hungarian;
+    pre.textContent = languages[chosen][1];
     parts.push(choices);
   } else {
     pre.textContent = text;
   }
-  dialog = modal(titles[kind] || kind, close, ...parts, pre, element('div', { class: 'buttons' }, ok));
+  const content = [...parts, pre, element('div', { class: 'buttons' }, ok)];
+  if (panel) {
+    dialog = modeless(TITLES[kind], close, ...content);
+    dialog.classList.add('panel');
+    dialog.addEventListener('keydown', (e) => {
+      if (e.key === 'Escape') { e.preventDefault(); close(); }
+    });
+  } else {
+    dialog = modal(TITLES[kind] || kind, close, ...content);
+    dialog.addEventListener('cancel', (e) => { e.preventDefault(); close(); });
+  }
   dialog.classList.add('text-window', kind);
-  dialog.addEventListener('cancel', (e) => { e.preventDefault(); close(); });
-  ok.focus();
+  (panel ? pre : ok).focus();
+  return dialog;
+}
+
+// A dialog that leaves the page usable beside it.
+function modeless(title, closeBox, ...content) {
+  const dialog = dialogShell(title, closeBox, ...content);
+  dialog.show();
+  return dialog;
 }

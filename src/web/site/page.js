@@ -5,6 +5,7 @@
 // time, each call waiting for the one before, dialogs included.
 import createKovira from './kovira.js';
 import { askOpenFile, askSaveName, inputBox, showMsgDlg, showTextWindow } from './dialogs.js';
+import { showNetInfo } from './netinfo.js';
 
 const $ = (id) => document.getElementById(id);
 const historyBox = $('history');
@@ -51,6 +52,7 @@ const page = {
   setStatusText(text) { $('status').textContent = text; },
   setCaption(text) { document.title = text; },
   showWindow(kind, text) { showTextWindow(kind, text); },
+  showNetInfo(lines, dot) { showNetInfo(lines, dot, (name) => call('kovira_save_netinfo', ['string'], [name])); },
   offerDownload(path) {
     const bytes = kovira.FS.readFile(path);
     const link = document.createElement('a');
@@ -139,7 +141,9 @@ function sendLine() {
   recallAt = -1;
   halfTyped = '';
   closeEarlierList();
-  return call('kovira_send_line', ['string'], [line]);
+  const sent = call('kovira_send_line', ['string'], [line]);
+  // An open explanation follows each new line.
+  return document.querySelector('dialog.panel.explain') ? call('kovira_menu', ['string'], ['explain']) : sent;
 }
 
 function recall(step) {
@@ -268,7 +272,7 @@ earlierList.addEventListener('keydown', (e) => {
   }
 });
 document.addEventListener('keydown', (e) => {
-  if (document.querySelector('dialog[open]')) return;
+  if (document.querySelector('dialog[open]:modal')) return;
   const menu = e.altKey && !e.ctrlKey && menus.find((m) => m.firstElementChild.dataset.key === e.key.toLowerCase());
   if (menu) {
     e.preventDefault();
@@ -294,7 +298,7 @@ document.addEventListener('drop', (e) => {
   e.preventDefault();
   document.body.classList.remove('dragging');
   const file = e.dataTransfer.files[0];
-  if (!file || document.querySelector('dialog[open]')) return;
+  if (!file || document.querySelector('dialog[open]:modal')) return;
   queue = queue.then(() => putFile(file));
   call('kovira_open_dropped', ['string'], [`/${file.name}`]);
 });
