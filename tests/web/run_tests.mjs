@@ -387,7 +387,10 @@ test('network information: the listing saved as the native program saves it, the
   const downloads = mkdtempSync(join(scratch, 'netinfo-'));
   const page = await openPage(downloads);
   const asked = [];
-  page.on('request', (request) => asked.push(new URL(request.url()).pathname));
+  page.on('request', (request) => {
+    assert.ok(request.url().startsWith(address), `only the site's own files: ${request.url()}`);
+    asked.push(new URL(request.url()).pathname);
+  });
 
   // An empty network: the picture says how to begin.
   await pressMenuKey(page, 'F2');
@@ -480,6 +483,7 @@ test('Explain answer stays open and follows each new question', async () => {
   assert.deepEqual(first, nativeWindow(lines, ':why'));
   const next = [...lines, 'Is Évi an animal?'];
   await typeAnswered(page, next.at(-1));
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'command', 'the typing goes on');
   const second = await explained();
   assert.notDeepEqual(second, first);
   assert.deepEqual(second, nativeWindow(next, ':why'));

@@ -223,18 +223,18 @@ export function askOpenFile(title) {
 // explanation are panels beside the history instead, that stay open while
 // lines are typed: asked for again, an open panel takes the new text. The
 // help text holds both languages, separated by a form feed; the language
-// last chosen is remembered.
+// last chosen is remembered. takeFocus false leaves the focus where it is.
 const HELP_LANGUAGE = 'kovira.helpLanguage';
 const TITLES = { netinfo: 'Network information', help: 'Help', 'help-panel': 'Help', about: 'About',
   explain: 'Explain answer' };
 const PANELS = ['help-panel', 'explain'];
 
-export function showTextWindow(kind, text) {
+export function showTextWindow(kind, text, takeFocus = true) {
   const panel = PANELS.includes(kind);
   const open = panel && document.querySelector(`dialog.panel.${kind}`);
   if (open) {
     if (kind === 'explain') open.querySelector('pre').textContent = text;
-    open.querySelector('pre').focus();
+    if (takeFocus) open.querySelector('pre').focus();
     return open;
   }
   let dialog = null;

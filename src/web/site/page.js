@@ -20,6 +20,7 @@ let kovira = null;
 let queue = Promise.resolve();
 let netChanged = false;
 let ended = false;
+let followingLine = false;  // a panel is being brought up to date after a line
 let emptyNetwork = '';  // the kept form of an empty network: nothing worth keeping
 
 // The user's own lines, newest last, for Up and Down; the line half typed
@@ -51,7 +52,7 @@ const page = {
   },
   setStatusText(text) { $('status').textContent = text; },
   setCaption(text) { document.title = text; },
-  showWindow(kind, text) { showTextWindow(kind, text); },
+  showWindow(kind, text) { showTextWindow(kind, text, !followingLine); },
   showNetInfo(lines, dot) { showNetInfo(lines, dot, (name) => call('kovira_save_netinfo', ['string'], [name])); },
   offerDownload(path) {
     const bytes = kovira.FS.readFile(path);
@@ -142,8 +143,10 @@ function sendLine() {
   halfTyped = '';
   closeEarlierList();
   const sent = call('kovira_send_line', ['string'], [line]);
-  // An open explanation follows each new line.
-  return document.querySelector('dialog.panel.explain') ? call('kovira_menu', ['string'], ['explain']) : sent;
+  if (!document.querySelector('dialog.panel.explain')) return sent;
+  // An open explanation follows each new line, leaving the focus where it is.
+  queue = queue.then(() => { followingLine = true; });
+  return call('kovira_menu', ['string'], ['explain']).finally(() => { followingLine = false; });
 }
 
 function recall(step) {
