@@ -131,39 +131,41 @@ bool TWebConsole::InputTwoLines(std::string_view caption, std::string_view promp
   return true;
 }
 
-void TWebConsole::ShowWindowLines(std::string_view window, const std::vector<std::string>& lines) {
+std::string TWebConsole::ShownLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) {
     text += Shown(line);
     text += '\n';
   }
-  page::ShowWindow(window, text);
+  return text;
+}
+
+void TWebConsole::ShowWindowLines(std::string_view window, const std::vector<std::string>& lines) {
+  page::ShowWindow(window, ShownLines(lines));
+}
+
+std::vector<std::string> TWebConsole::ListingLines() const {
+  std::vector<std::string> lines;
+  if (Kb != nullptr)
+    ListNetwork(*Kb, [&lines](std::string_view line) { lines.emplace_back(line); });
+  return lines;
 }
 
 void TWebConsole::ShowNetInfoWindow() {
   if (Kb == nullptr) return;
-  std::vector<std::string> lines;
-  ListNetwork(*Kb, [&lines](std::string_view line) { lines.emplace_back(line); });
-  std::string text;
-  for (const std::string& line : lines) {
-    text += Shown(line);
-    text += '\n';
-  }
   // The DOT text quotes its names itself; only the character set changes.
-  page::ShowNetInfo(text, Converter.ToUtf8(NetworkDot(*Kb, LastSearchHighlight(*Kb))));
+  page::ShowNetInfo(ShownLines(ListingLines()),
+                    Converter.ToUtf8(NetworkDot(*Kb, LastSearchHighlight(*Kb))));
 }
 
 void TWebConsole::SaveNetInfo(std::string_view utf8Name) {
-  if (Kb == nullptr) return;
   std::string name(utf8Name);
   name.erase(0, name.find_last_of('/') + 1);
   if (name.empty()) return;
   if (name.find('.') == std::string::npos) name += ".txt";
-  std::vector<std::string> lines;
-  ListNetwork(*Kb, [&lines](std::string_view line) { lines.emplace_back(line); });
   const TFilePath path("/" + name);
   try {
-    WriteTextFile(path, lines);
+    WriteTextFile(path, ListingLines());
   } catch (const EKoviraError& error) {
     ShowApplicationError(error.what());
     return;

@@ -62,6 +62,8 @@ class TWebConsole : public TConsole {
 
  private:
   std::string Shown(std::string_view text);  // UTF-8, control characters as "?"
+  std::string ShownLines(const std::vector<std::string>& lines);  // each ended by "\n"
+  std::vector<std::string> ListingLines() const;                  // the network listing
 
   TCharsetConverter Converter;
   const TKnowledgeBase* Kb = nullptr;
