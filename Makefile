@@ -7,13 +7,15 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
+WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 # Our own builds treat every warning as an error; a plain configure (a
 # packager's) keeps the warnings but is not stopped by them.
 WERROR     := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-.PHONY: all deps build asan test test-release test-asan run bench fuzz package check-package format clean
+.PHONY: all deps build asan test test-release test-asan run bench fuzz package check-package format clean \
+        web-deps web-configure test-web-core web serve-web test-web
 
 all: build
 
@@ -36,7 +38,45 @@ test-asan: asan
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-test: test-release test-asan
+test: test-release test-asan test-web-core test-web
+
+# The web edition, built with Debian's Emscripten. Its emcc finds its node
+# modules only on Debian's node path, and starts fast only with the real
+# python; what it builds runs under node without node's own fetch.
+WEB_ENV := NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
+NODE    := node --no-experimental-fetch
+
+web-deps:
+	@bash scripts/install-deps.sh --web
+
+web-configure: web-deps
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_FLAGS_RELEASE=-O2 $(WERROR)
+
+# The static site: build-web/site holds everything a web server needs.
+web: web-configure
+	cd src/web/graphviz && npm ci
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target web_site
+	@echo "The web edition is in $(WEB_BUILD)/site"
+
+# Serves the site on this machine only.
+WEB_PORT ?= 8080
+serve-web: web
+	@echo "Kovira's web edition: http://127.0.0.1:$(WEB_PORT)/"
+	cd $(WEB_BUILD)/site && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+
+# The page end to end in headless Chromium (puppeteer-core, pinned by
+# tests/web/package-lock.json), against the native program for the same lines.
+# A screenshot of the page is kept in $(WEB_BUILD)/web-page.png.
+test-web: web build
+	cd tests/web && npm ci
+	KOVIRA_SITE=$(CURDIR)/$(WEB_BUILD)/site KOVIRA_NATIVE=$(CURDIR)/$(BUILD)/src/app/kovira \
+	  KOVIRA_SHOT=$(CURDIR)/$(WEB_BUILD)/web-page.png $(NODE) tests/web/run_tests.mjs
+
+# The core's unit tests, built with Emscripten and run under node.
+test-web-core: web-configure
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target core_tests_node
+	ctest --test-dir $(WEB_BUILD) --output-on-failure
 
 # libFuzzer with clang 14, AddressSanitizer and UndefinedBehaviorSanitizer:
 # each target runs FUZZ_SECONDS from its seed corpus (fuzz/run.sh). Warnings
@@ -87,4 +127,4 @@ format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD)

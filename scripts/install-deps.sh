@@ -15,7 +15,17 @@ packages=(
   desktop-file-utils appstream libxml2-utils shared-mime-info librsvg2-bin file groff-base
   dpkg-dev lintian python3
 )
-if [ "$#" -gt 0 ]; then packages+=("$@"); fi
+# --web: also what the web edition needs: Emscripten, node with npm (for the
+# page's tests, with their packages pinned in tests/web/package-lock.json) and
+# Chromium to run them headless. A node that brings its own npm needs no other.
+for arg in "$@"; do
+  if [ "$arg" = --web ]; then
+    packages+=(emscripten nodejs chromium)
+    command -v npm >/dev/null || packages+=(npm)
+  else
+    packages+=("$arg")
+  fi
+done
 
 missing=()
 for p in "${packages[@]}"; do

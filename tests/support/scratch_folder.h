@@ -36,6 +36,17 @@ class TScratchFolder {
 };
 
 // A tmpfs of the given size mounted on a scratch folder for the test's lifetime.
+// Under node (the web build's tests) there is nothing to mount.
+#ifdef __EMSCRIPTEN__
+class TTmpfsMount {
+ public:
+  explicit TTmpfsMount(const std::string&) {}
+  bool MakeReadOnly(const std::string&) { return false; }
+  TScratchFolder Folder;
+  bool Mounted = false;
+  std::string WhyNot = "node mounts no tmpfs";
+};
+#else
 class TTmpfsMount {
  public:
   explicit TTmpfsMount(const std::string& options) {
@@ -62,6 +73,7 @@ class TTmpfsMount {
   bool Mounted = false;
   std::string WhyNot;
 };
+#endif
 
 inline std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

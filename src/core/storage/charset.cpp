@@ -1,17 +1,33 @@
 #include "core/storage/charset.h"
 
-#include <cerrno>
-#include <stdexcept>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "core/storage/cp1250_table.h"
 
 namespace kovira {
 
 namespace {
 
-iconv_t OpenOrThrow(const char* to, const char* from) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1))
-    throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
-  return cd;
+// The table turned round: (character, byte) pairs sorted by character.
+constexpr auto kByCharacter = [] {
+  std::array<std::pair<std::uint16_t, std::uint8_t>, kCp1250High.size()> pairs{};
+  for (std::size_t i = 0; i < kCp1250High.size(); ++i)
+    pairs[i] = {kCp1250High[i], static_cast<std::uint8_t>(0x80 + i)};
+  std::sort(pairs.begin(), pairs.end());
+  return pairs;
+}();
+
+// The byte of a character, "?" for one that the set lacks.
+char ByteOf(std::uint32_t character) {
+  if (character < 0x80) return static_cast<char>(character);
+  if (character > 0xFFFF) return '?';
+  const std::pair<std::uint16_t, std::uint8_t> key{static_cast<std::uint16_t>(character), 0};
+  const auto it = std::lower_bound(kByCharacter.begin(), kByCharacter.end(), key);
+  if (it == kByCharacter.end() || it->first != character) return '?';
+  return static_cast<char>(it->second);
 }
 
 // Length of the UTF-8 sequence that starts with lead, 1 for a stray byte.
@@ -22,54 +38,74 @@ std::size_t SequenceLength(unsigned char lead) {
   return 1;
 }
 
-// Converts text, writing "?" for every character that cannot be converted
-// and skipping it (a whole UTF-8 sequence when from is UTF-8).
-std::string Convert(iconv_t cd, std::string_view text, bool fromUtf8) {
-  std::string out;
-  out.reserve(text.size() * (fromUtf8 ? 1 : 2));
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  char* in = const_cast<char*>(text.data());
-  std::size_t inLeft = text.size();
-  char buffer[512];
-  while (inLeft > 0) {
-    char* outPtr = buffer;
-    std::size_t outLeft = sizeof buffer;
-    const std::size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-    if (rc != static_cast<std::size_t>(-1)) break;
-    if (errno == E2BIG) continue;
-    // EILSEQ or EINVAL: one character that has no place in the target.
-    out += '?';
-    std::size_t skip = fromUtf8 ? SequenceLength(static_cast<unsigned char>(*in)) : 1;
-    if (fromUtf8 && skip > 1) {
-      // Do not swallow the bytes of a following character when the sequence is cut short.
-      std::size_t k = 1;
-      while (k < skip && k < inLeft && (static_cast<unsigned char>(in[k]) & 0xC0) == 0x80) ++k;
-      skip = k;
-    }
-    skip = std::min(skip, inLeft);
-    in += skip;
-    inLeft -= skip;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+bool IsContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Decodes one character at the start of text into character; gives the bytes
+// it takes, and character 0xFFFFFFFF when they form no character (a stray
+// byte, a sequence cut short, an overlong form, a surrogate, beyond U+10FFFF).
+// A sequence cut short takes only its lead and the continuation bytes that
+// follow, so that the next character is not swallowed.
+std::size_t DecodeOne(std::string_view text, std::uint32_t& character) {
+  constexpr std::uint32_t kBad = 0xFFFFFFFF;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = SequenceLength(lead);
+  if (lead < 0x80) {
+    character = lead;
+    return 1;
   }
-  return out;
+  if (length == 1) {
+    character = kBad;
+    return 1;
+  }
+  std::size_t taken = 1;
+  while (taken < length && taken < text.size() &&
+         IsContinuation(static_cast<unsigned char>(text[taken])))
+    ++taken;
+  if (taken < length) {
+    character = kBad;
+    return taken;
+  }
+  std::uint32_t value = lead & (length == 2 ? 0x1Fu : length == 3 ? 0x0Fu : 0x07u);
+  for (std::size_t i = 1; i < length; ++i)
+    value = (value << 6) | (static_cast<unsigned char>(text[i]) & 0x3Fu);
+  const bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
+  const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+  character = overlong || surrogate || value > 0x10FFFF ? kBad : value;
+  return length;
+}
+
+void AppendUtf8(std::uint32_t character, std::string& out) {
+  if (character < 0x80) {
+    out += static_cast<char>(character);
+  } else if (character < 0x800) {
+    out += static_cast<char>(0xC0 | (character >> 6));
+    out += static_cast<char>(0x80 | (character & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (character >> 12));
+    out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (character & 0x3F));
+  }
 }
 
 }  // namespace
 
-TCharsetConverter::TCharsetConverter()
-    : ToUtf8Cd(OpenOrThrow("UTF-8", "WINDOWS-1250")),
-      FromUtf8Cd(OpenOrThrow("WINDOWS-1250", "UTF-8")) {}
-
-TCharsetConverter::~TCharsetConverter() {
-  iconv_close(ToUtf8Cd);
-  iconv_close(FromUtf8Cd);
-}
-
 std::string TCharsetConverter::ToUtf8(std::string_view cp1250) {
-  for (char c : cp1250)
-    if (static_cast<unsigned char>(c) >= 0x80) return Convert(ToUtf8Cd, cp1250, false);
-  return std::string(cp1250);  // plain ASCII needs no conversion
+  if (IsAscii(cp1250)) return std::string(cp1250);  // plain ASCII needs no conversion
+  std::string out;
+  out.reserve(cp1250.size() * 2);
+  for (char c : cp1250) {
+    const auto byte = static_cast<unsigned char>(c);
+    const std::uint32_t character = byte < 0x80 ? byte : kCp1250High[byte - 0x80];
+    AppendUtf8(character == 0 ? '?' : character, out);
+  }
+  return out;
 }
 
 std::string TCharsetConverter::FromUtf8(std::string_view utf8) {
@@ -79,12 +115,16 @@ std::string TCharsetConverter::FromUtf8(std::string_view utf8) {
 }
 
 void TCharsetConverter::FromUtf8(std::string_view utf8, std::string& out) {
-  for (char c : utf8)
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      out = Convert(FromUtf8Cd, utf8, true);
-      return;
-    }
-  out.assign(utf8);  // plain ASCII needs no conversion
+  if (IsAscii(utf8)) {
+    out.assign(utf8);  // plain ASCII needs no conversion
+    return;
+  }
+  out.clear();
+  while (!utf8.empty()) {
+    std::uint32_t character = 0;
+    utf8.remove_prefix(DecodeOne(utf8, character));
+    out += ByteOf(character);
+  }
 }
 
 std::string Cp1250ToUtf8(std::string_view cp1250) {

@@ -3,8 +3,6 @@
 // UTF-8, at the edges of the program: the terminal, the windows, text files
 // for people and file names.
 
-#include <iconv.h>
-
 #include <string>
 #include <string_view>
 
@@ -12,8 +10,7 @@ namespace kovira {
 
 class TCharsetConverter {
  public:
-  TCharsetConverter();
-  ~TCharsetConverter();
+  TCharsetConverter() = default;
   TCharsetConverter(const TCharsetConverter&) = delete;
   TCharsetConverter& operator=(const TCharsetConverter&) = delete;
 
@@ -23,12 +20,8 @@ class TCharsetConverter {
   // A character that Windows-1250 lacks, or a malformed UTF-8 sequence,
   // becomes "?".
   std::string FromUtf8(std::string_view utf8);
-  // The same into out, whose room is reused.
+  // The same into out, whose room is reused (utf8 must not lie inside out).
   void FromUtf8(std::string_view utf8, std::string& out);
-
- private:
-  iconv_t ToUtf8Cd;
-  iconv_t FromUtf8Cd;
 };
 
 // One-off conversions for rare uses (file names).

@@ -216,10 +216,16 @@ int TPosixFileSystem::SetMode(int handle, unsigned mode) {
 
 int TPosixFileSystem::Reserve(int handle, std::size_t size) {
   if (size == 0) return 0;
+#ifdef __EMSCRIPTEN__
+  // The web edition's files live in memory, which has no room to reserve ahead.
+  (void)handle;
+  return 0;
+#else
   if (::fallocate(handle, 0, 0, static_cast<off_t>(size)) == 0) return 0;
   // Not every file system can reserve room ahead; then the writing finds out.
   if (errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL) return 0;
   return LastError();
+#endif
 }
 
 int TPosixFileSystem::WriteWhole(int handle, std::string_view data) {

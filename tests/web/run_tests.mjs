@@ -1,0 +1,494 @@
+// End-to-end tests of the web edition in headless Chromium: the site built by
+// `make web` served on 127.0.0.1 by a server this script starts and stops,
+// against the native program (`kovira --tty`) for the same lines.
+//   KOVIRA_SITE    the site's folder (build-web/site)
+//   KOVIRA_NATIVE  the native program (build/src/app/kovira)
+//   KOVIRA_SHOT    where to keep a screenshot of the page (optional)
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import puppeteer from 'puppeteer-core';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = process.env.KOVIRA_SITE;
+const native = process.env.KOVIRA_NATIVE;
+const cases = join(here, '..', 'transcripts', 'cases');
+const WAIT = { timeout: 15000 };
+assert.ok(site && existsSync(join(site, 'index.html')), 'KOVIRA_SITE names no built site');
+assert.ok(native && existsSync(native), 'KOVIRA_NATIVE names no program');
+
+let server = null;
+let address = '';
+let browser = null;
+const scratch = mkdtempSync(join(tmpdir(), 'kovira-web-'));
+
+// The static server on a free port; its address is read from its first line.
+function startServer() {
+  return new Promise((resolve, reject) => {
+    server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0'], {
+      cwd: site, stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`the server ended (${code})`)));
+    let said = '';
+    server.stdout.on('data', (chunk) => {
+      said += chunk;
+      const port = /port (\d+)/.exec(said);
+      if (port) resolve(`http://127.0.0.1:${port[1]}/`);
+    });
+  });
+}
+
+before(async () => {
+  address = await startServer();
+  browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--headless'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  if (server) {
+    server.removeAllListeners('exit');
+    process.kill(server.pid);
+  }
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+// A page of its own (its own storage), with downloads into folder.
+async function openPage(folder = null) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.on('pageerror', (e) => { throw e; });
+  if (folder) {
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {
+      behavior: 'allow', downloadPath: folder, browserContextId: context.id, eventsEnabled: true,
+    });
+    page.downloads = cdp;
+  }
+  await page.setViewport({ width: 800, height: 600 });
+  await page.goto(address);
+  await page.waitForSelector('body[data-ready="true"]', WAIT);
+  return page;
+}
+
+// Waits until the program is idle or shows a dialog.
+async function settle(page) {
+  await page.waitForFunction(
+    () => document.body.dataset.busy === '0' || document.querySelector('dialog[open]:modal') !== null, WAIT);
+}
+
+async function typeLine(page, line) {
+  await page.focus('#command');
+  await page.$eval('#command', (c, text) => { c.value = text; }, line);
+  await page.keyboard.press('Enter');
+  await settle(page);
+}
+
+// The modal dialog open, if any (Help and the explanation are panels).
+async function openDialog(page) {
+  return page.$('dialog[open]:modal');
+}
+
+async function dialogText(page) {
+  return page.$eval('dialog[open]:modal', (d) => ({
+    caption: d.querySelector('h2').textContent,
+    text: d.querySelector('.message')?.textContent ?? '',
+    buttons: [...d.querySelectorAll('.buttons button')].map((b) => b.textContent),
+  }));
+}
+
+async function pressKey(page, key) {
+  await page.keyboard.press(key);
+  await settle(page);
+}
+
+async function historyLines(page) {
+  return page.$$eval('#history > div', (lines) => lines.map((l) => l.textContent));
+}
+
+function runNative(lines, cwd = scratch) {
+  const result = spawnSync(native, ['--tty'], { input: lines.join('\n') + '\n', cwd, encoding: 'utf8' });
+  assert.equal(result.status, 0, result.stderr);
+  return result;
+}
+
+// A line typed, and every error box it raises answered with its OK.
+async function typeAnswered(page, line) {
+  await typeLine(page, line);
+  let boxes = 0;
+  while (await openDialog(page)) {
+    assert.deepEqual((await dialogText(page)).buttons, ['Ok'], `${line}: only OK boxes`);
+    ++boxes;
+    await pressKey(page, 'Enter');
+  }
+  return boxes;
+}
+
+// What the terminal front end writes for a window: its lines.
+async function windowLines(page, item) {
+  await page.$eval(`[data-item="${item}"]`, (b) => b.click());
+  await settle(page);
+  const text = await page.$eval('dialog[open] pre', (p) => p.textContent);
+  await pressKey(page, 'Escape');
+  return text.split('\n').slice(0, -1);
+}
+
+// Transcript cases whose lines are sentences, commands answered without a
+// question back (error boxes need only their OK) and the menu lines :trace
+// and :netinfo.
+const transcriptCases = ['question_forms', 'statement_forms', 'unknown_names', 'search_two_paths',
+  'search_cycle', 'search_trace', 'statement_trace', 'overlong_word', 'question_and_statement',
+  'start_and_unknown'];
+
+test('transcript cases give the history that the terminal front end writes', async () => {
+  for (const name of transcriptCases) {
+    const lines = readFileSync(join(cases, `${name}.in`), 'utf8').split('\n');
+    if (lines.at(-1) === '') lines.pop();
+    const page = await openPage();
+    const shown = [];  // the history and the windows, in order
+    let seen = 0;
+    const takeHistory = async () => {
+      const history = await historyLines(page);
+      shown.push(...history.slice(seen));
+      seen = history.length;
+    };
+    let boxes = 0;
+    for (const line of lines) {
+      if (line.toLowerCase() === ':netinfo') {
+        await takeHistory();
+        shown.push(...await windowLines(page, 'netinfo'));
+      } else if (line.toLowerCase() === ':trace') {
+        await page.$eval('[data-item="trace"]', (b) => b.click());
+        await settle(page);
+      } else {
+        assert.ok(!line.startsWith(':'), `${name}: ${line} is not carried out here`);
+        boxes += await typeAnswered(page, line);
+      }
+    }
+    await takeHistory();
+    const expected = runNative(lines).stdout.split('\n');
+    expected.pop();
+    assert.deepEqual(shown, expected, name);
+    if (name === 'search_cycle') assert.ok(boxes > 0, 'the search raised its boxes');
+    await page.browserContext().close();
+  }
+});
+
+test('message dialogs and input boxes are answered by keys', async () => {
+  const page = await openPage();
+  await typeLine(page, 'Tom is a cat.');
+  await typeLine(page, 'new.');
+  assert.deepEqual(await dialogText(page),
+    { caption: 'Confirmation', text: 'Network is unsaved.\nAre you sure?', buttons: ['Yes', 'No'] });
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Yes');
+  await pressKey(page, 'n');  // the access key
+  await pressKey(page, 'Escape');
+  await typeLine(page, 'new.');
+  await pressKey(page, 'Escape');  // no Cancel button: Escape is No
+  await typeLine(page, 'quit.');
+  assert.deepEqual((await dialogText(page)).buttons, ['Yes', 'No', 'Cancel']);
+  await pressKey(page, 'Escape');  // Cancel: the page stays
+  assert.equal(await page.$eval('#ended', (e) => e.hidden), true);
+  let history = await historyLines(page);
+  assert.deepEqual(history.slice(-8),
+    ['', ' > new.', 'Clearing network canceled', '', ' > new.', 'Clearing network canceled', '', ' > quit.']);
+
+  // Set title: Enter accepts, Escape cancels; Alt+O is OK.
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('e');
+  await page.keyboard.up('Alt');
+  await page.keyboard.press('t');
+  await settle(page);
+  assert.equal(await page.$eval('dialog[open] h2', (h) => h.textContent), 'Set title');
+  await page.keyboard.type('Cats');
+  await pressKey(page, 'Enter');
+  assert.equal(await page.title(), 'Kovira - Cats');
+  await page.$eval('[data-item="title"]', (b) => b.click());
+  await settle(page);
+  await page.keyboard.type('Dogs');
+  await pressKey(page, 'Escape');
+  assert.equal(await page.title(), 'Kovira - Cats');
+  await page.$eval('[data-item="author"]', (b) => b.click());
+  await settle(page);
+  await page.keyboard.type('Éva');
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('o');
+  await page.keyboard.up('Alt');
+  await settle(page);
+  assert.equal(await page.$eval('#status', (s) => s.textContent), 'Author: Éva');
+
+  // Closing: Yes, the file information is there, the save cancelled: the
+  // page stays; No ends it.
+  await typeLine(page, 'close.');
+  await pressKey(page, 'y');
+  assert.equal(await page.$eval('dialog[open] h2', (h) => h.textContent), 'Save network');
+  await pressKey(page, 'Escape');
+  assert.equal(await page.$eval('#ended', (e) => e.hidden), true);
+  await typeLine(page, 'close.');
+  await pressKey(page, 'n');
+  assert.equal(await page.$eval('#ended', (e) => e.hidden), false);
+  history = await historyLines(page);
+  assert.equal(history.at(-1), ' > close.');
+  await page.browserContext().close();
+});
+
+function waitForDownload(page) {
+  return new Promise((resolve) => {
+    const seen = (event) => {
+      if (event.state === 'completed') {
+        page.downloads.off('Browser.downloadProgress', seen);
+        resolve();
+      }
+    };
+    page.downloads.on('Browser.downloadProgress', seen);
+  });
+}
+
+test('a save is downloaded with the native program\'s bytes, and opens again', async () => {
+  const downloads = mkdtempSync(join(scratch, 'downloads-'));
+  const nativeFolder = mkdtempSync(join(scratch, 'native-'));
+  const lines = ['Tom is a cat.', 'A cat is an animal.', "Tom's colour is black.", 'Évi is a cat.'];
+  const nativeRun = runNative([...lines, 'SAVE.', 'Cats', 'Éva Kovács', 'cats', 'SAVE COMMANDS.', 'mine'],
+    nativeFolder);
+
+  const page = await openPage(downloads);
+  for (const line of lines) await typeLine(page, line);
+  await typeLine(page, 'SAVE.');
+  assert.equal(await page.$eval('dialog[open] h2', (h) => h.textContent), 'File information');
+  await page.keyboard.type('Cats');
+  await page.keyboard.press('Tab');
+  await page.keyboard.type('Éva Kovács');
+  await pressKey(page, 'Enter');
+  assert.equal(await page.$eval('dialog[open] h2', (h) => h.textContent), 'Save network');
+  await page.$eval('#file-name', (f) => { f.value = 'cats'; });
+  let downloaded = waitForDownload(page);
+  await pressKey(page, 'Enter');
+  await downloaded;
+  assert.deepEqual(readFileSync(join(downloads, 'cats.kvr')), readFileSync(join(nativeFolder, 'cats.kvr')));
+  // The same report, the file's place aside.
+  assert.ok(nativeRun.stdout.includes(`6 nodes and 4 links saved in ${nativeFolder}/cats.kvr.`));
+  assert.equal((await historyLines(page)).at(-1), '6 nodes and 4 links saved in /cats.kvr.');
+
+  await typeLine(page, 'SAVE COMMANDS.');
+  assert.equal(await page.$eval('#file-name', (f) => f.value), 'Commands');
+  await page.$eval('#file-name', (f) => { f.value = 'mine'; });
+  downloaded = waitForDownload(page);
+  await pressKey(page, 'Enter');
+  await downloaded;
+  assert.deepEqual(readFileSync(join(downloads, 'mine.txt')), readFileSync(join(nativeFolder, 'mine.txt')));
+  await page.browserContext().close();
+
+  // A fresh page opens it through the chooser, and by a drop.
+  const other = await openPage();
+  await typeLine(other, 'OPEN.');
+  const [chooser] = await Promise.all([other.waitForFileChooser(WAIT), other.click('#file-choice')]);
+  await chooser.accept([join(nativeFolder, 'cats.kvr')]);
+  await settle(other);
+  assert.equal((await historyLines(other)).at(-1), '6 nodes  and  4 links loaded from /cats.kvr.');
+  assert.equal(await other.title(), 'Kovira - Cats');
+  assert.equal(await other.$eval('#status', (s) => s.textContent), 'Author: Éva Kovács');
+  await typeAnswered(other, "What is Tom's colour?");
+  assert.equal((await historyLines(other)).at(-1), 'BLACK');
+  await typeLine(other, 'NEW.');
+  const bytes = [...readFileSync(join(nativeFolder, 'cats.kvr'))];
+  await other.evaluate((content) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([new Uint8Array(content)], 'dropped.kvr'));
+    document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, bytes);
+  await settle(other);
+  assert.equal((await historyLines(other)).at(-1), '6 nodes  and  4 links loaded from /dropped.kvr.');
+  await other.browserContext().close();
+});
+
+test('a reload keeps the network, and leaving with it changed asks first', async () => {
+  const page = await openPage();
+  await typeLine(page, 'Tom is a cat.');
+  await typeLine(page, 'A cat is an animal.');
+  let asked = false;
+  page.on('dialog', async (dialog) => {
+    asked = asked || dialog.type() === 'beforeunload';
+    await dialog.accept();
+  });
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]', WAIT);
+  assert.ok(asked, 'the browser asked before leaving');
+  await typeAnswered(page, 'Is Tom an animal?');
+  assert.equal((await historyLines(page)).at(-1), 'YES');
+  // Still unsaved after the reload: closing asks.
+  await typeLine(page, 'quit.');
+  assert.equal((await dialogText(page)).caption, 'Confirmation');
+  await pressKey(page, 'Escape');
+  if (process.env.KOVIRA_SHOT) {
+    await typeLine(page, "Tom's colour is black.");
+    await typeLine(page, "What is Tom's colour?");
+    await page.screenshot({ path: process.env.KOVIRA_SHOT });
+  }
+  await page.browserContext().close();
+});
+
+test('the page fits a phone and its menus work with keys alone', async () => {
+  const page = await openPage();
+  await page.setViewport({ width: 360, height: 640 });
+  const fits = await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth);
+  assert.ok(fits, 'no sideways scrolling');
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('h');
+  await page.keyboard.up('Alt');
+  await page.keyboard.press('a');  // About
+  await settle(page);
+  assert.equal(await page.$eval('dialog[open] h2', (h) => h.textContent), 'About');
+  await pressKey(page, 'Escape');
+  await pressKey(page, 'F1');
+  assert.match(await page.$eval('dialog[open] pre', (p) => p.textContent), /HELP/i);
+  await page.click('#help-panel-1');
+  const english = await page.$eval('dialog[open] pre', (p) => p.textContent);
+  await pressKey(page, 'Escape');
+  assert.notEqual(english, '');
+  // Up and Down recall the user's own lines, newest first, keeping the line
+  // half typed.
+  await typeLine(page, 'Tom is a cat.');
+  await typeLine(page, 'Is Tom a cat?');
+  await page.type('#command', 'half');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await page.$eval('#command', (c) => c.value), 'Is Tom a cat?');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await page.$eval('#command', (c) => c.value), 'Tom is a cat.');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.$eval('#command', (c) => c.value), 'half');
+  await page.browserContext().close();
+});
+
+// The lines a menu line (":netinfo", ":why") adds to the terminal front end's
+// output after lines.
+function nativeWindow(lines, menuLine) {
+  const before = runNative(lines).stdout;
+  const after = runNative([...lines, menuLine]).stdout;
+  assert.ok(after.startsWith(before), `${menuLine} only adds lines`);
+  const added = after.slice(before.length).split('\n');
+  if (added.at(-1) === '') added.pop();
+  return added;
+}
+
+async function pressMenuKey(page, key) {
+  await page.keyboard.press(key);
+  await page.waitForFunction(() => document.body.dataset.busy === '0', WAIT);
+}
+
+test('network information: the listing saved as the native program saves it, the picture drawn', async () => {
+  const downloads = mkdtempSync(join(scratch, 'netinfo-'));
+  const page = await openPage(downloads);
+  const asked = [];
+  page.on('request', (request) => {
+    assert.ok(request.url().startsWith(address), `only the site's own files: ${request.url()}`);
+    asked.push(new URL(request.url()).pathname);
+  });
+
+  // An empty network: the picture says how to begin.
+  await pressMenuKey(page, 'F2');
+  await page.click('#netinfo-tab-1');
+  await page.waitForSelector('#netinfo-picture .start-hint', WAIT);
+  assert.equal(await page.$eval('#netinfo-picture', (p) => p.textContent), 'Teach me: TOM IS A CAT.');
+  assert.equal(await page.$('#netinfo-picture svg'), null);
+  await pressKey(page, 'Escape');
+  assert.ok(!asked.includes('/viz-standalone.mjs'), 'Graphviz is loaded only for a picture');
+
+  const lines = ['Tom is a cat.', 'A cat is an animal.', "Tom's colour is black.", 'Évi is a cat.',
+    'Is Tom an animal?'];
+  for (const line of lines) await typeAnswered(page, line);
+  const listing = nativeWindow(lines, ':netinfo');
+  assert.ok(listing.some((l) => l.includes('COLOUR')), 'the slot name is listed');
+
+  await pressMenuKey(page, 'F2');
+  assert.deepEqual((await page.$eval('#netinfo-listing', (p) => p.textContent)).split('\n').slice(0, -1), listing);
+  await page.click('#save-txt');
+  await page.waitForSelector('#file-name', WAIT);
+  assert.equal(await page.$eval('#file-name', (f) => f.value), 'NetInfo.txt');
+  await page.$eval('#file-name', (f) => { f.value = 'info'; });
+  let downloaded = waitForDownload(page);
+  await pressKey(page, 'Enter');
+  await downloaded;
+  // UTF-8, every line ended by CR LF, the last one too.
+  assert.deepEqual(readFileSync(join(downloads, 'info.txt')),
+    Buffer.from(listing.map((l) => `${l}\r\n`).join(''), 'utf8'));
+
+  // The picture: every name a box but COLOUR, which only names a slot and is
+  // the label of its link; the last search in red; the legend below.
+  await page.click('#netinfo-tab-1');
+  await page.waitForSelector('#netinfo-picture svg', WAIT);
+  assert.ok(asked.includes('/viz-standalone.mjs'));
+  const boxes = await page.$$eval('#netinfo-picture svg g.node text', (t) => t.map((e) => e.textContent));
+  assert.deepEqual(boxes.sort(), ['ANIMAL', 'BLACK', 'CAT', 'TOM', 'ÉVI']);
+  assert.deepEqual(await page.$$eval('#netinfo-picture svg g.edge text', (t) => t.map((e) => e.textContent)),
+    ['COLOUR']);
+  const red = await page.$$eval('#netinfo-picture svg g.node', (nodes) => nodes
+    .filter((n) => n.querySelector('[stroke="#d0202a"]')).map((n) => n.querySelector('text').textContent));
+  assert.ok(red.includes('TOM') && !red.includes('ÉVI'), `the search's nodes in red: ${red}`);
+  assert.equal(await page.$$eval('.legend li', (items) => items.length), 4);
+
+  await page.click('#save-picture');
+  await page.waitForSelector('#file-name', WAIT);
+  assert.equal(await page.$eval('#file-name', (f) => f.value), 'Network.svg');
+  downloaded = waitForDownload(page);
+  await pressKey(page, 'Enter');
+  await downloaded;
+  const svg = readFileSync(join(downloads, 'Network.svg'), 'utf8');
+  assert.match(svg, /^<\?xml[^>]*\?>\n<svg[^>]*xmlns="http:\/\/www\.w3\.org\/2000\/svg"/);
+  assert.ok(svg.includes('>ÉVI<'), 'the names are in the saved picture');
+  await page.browserContext().close();
+});
+
+test('Help stays open beside the history while lines are typed, in the language last chosen', async () => {
+  const page = await openPage();
+  await pressMenuKey(page, 'F1');
+  assert.equal(await page.$('dialog[open]:modal'), null, 'Help from the menu is not modal');
+  await page.click('#help-panel-1');
+  const english = await page.$eval('dialog.panel.help-panel pre', (p) => p.textContent);
+  await typeLine(page, 'Tom is a cat.');
+  assert.equal((await historyLines(page)).at(-1), 'Understood.');
+  assert.equal(await page.$eval('dialog.panel.help-panel pre', (p) => p.textContent), english);
+  await pressMenuKey(page, 'F1');  // asked again: the same panel
+  assert.equal((await page.$$('dialog[open]')).length, 1);
+
+  // The choice is remembered; HELP. typed is modal.
+  page.on('dialog', (dialog) => dialog.accept());  // leaving with a changed network
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]', WAIT);
+  await typeLine(page, 'HELP.');
+  assert.equal(await page.$eval('dialog[open]:modal h2', (h) => h.textContent), 'Help');
+  assert.equal(await page.$eval('dialog[open]:modal #help-1', (r) => r.checked), true);
+  assert.equal(await page.$eval('dialog[open]:modal pre', (p) => p.textContent), english);
+  await pressKey(page, 'Escape');
+  assert.equal(await page.$('dialog[open]'), null);
+  await page.browserContext().close();
+});
+
+test('Explain answer stays open and follows each new question', async () => {
+  const page = await openPage();
+  const lines = ['Tom is a cat.', 'A cat is an animal.', 'Évi is a cat.', 'Is Tom a cat?'];
+  for (const line of lines) await typeAnswered(page, line);
+  await page.$eval('[data-item="explain"]', (b) => b.click());
+  await page.waitForFunction(() => document.body.dataset.busy === '0', WAIT);
+  const explained = async () => (await page.$eval('dialog.panel.explain pre', (p) => p.textContent))
+    .split('\n').slice(0, -1);
+  const first = await explained();
+  assert.deepEqual(first, nativeWindow(lines, ':why'));
+  const next = [...lines, 'Is Évi an animal?'];
+  await typeAnswered(page, next.at(-1));
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'command', 'the typing goes on');
+  const second = await explained();
+  assert.notDeepEqual(second, first);
+  assert.deepEqual(second, nativeWindow(next, ':why'));
+  await page.focus('dialog.panel.explain pre');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.$('dialog.panel'), null);
+  await page.browserContext().close();
+});
