@@ -15,7 +15,7 @@ CMAKE_GEN  := -G Ninja
 WERROR     := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 .PHONY: all deps build asan test test-release test-asan run bench fuzz package check-package format clean \
-        web-deps web-configure test-web-core web serve-web test-web
+        web-deps web-configure test-web-core web serve-web test-web bench-web
 
 all: build
 
@@ -72,6 +72,13 @@ test-web: web build
 	cd tests/web && npm ci
 	KOVIRA_SITE=$(CURDIR)/$(WEB_BUILD)/site KOVIRA_NATIVE=$(CURDIR)/$(BUILD)/src/app/kovira \
 	  KOVIRA_SHOT=$(CURDIR)/$(WEB_BUILD)/web-page.png $(NODE) tests/web/run_tests.mjs
+
+# The web edition's figures: page load to first answer, sizes, time of a
+# question in the page against the native program (bench/web).
+bench-web: web build
+	cd tests/web && npm ci
+	KOVIRA_SITE=$(CURDIR)/$(WEB_BUILD)/site KOVIRA_NATIVE=$(CURDIR)/$(BUILD)/src/app/kovira \
+	  $(NODE) bench/web/run_bench.mjs
 
 # The core's unit tests, built with Emscripten and run under node.
 test-web-core: web-configure

@@ -308,6 +308,47 @@ test('a save is downloaded with the native program\'s bytes, and opens again', a
   await other.browserContext().close();
 });
 
+// A file the page may write stands in the browser's own private file system;
+// the drop hands its handle over as a drop from the desktop would.
+test('a network dropped with a file the page may write is saved back into that file', async () => {
+  const downloads = mkdtempSync(join(scratch, 'downloads-'));
+  const before = mkdtempSync(join(scratch, 'native-'));
+  const after = mkdtempSync(join(scratch, 'native-'));
+  const first = ['Tom is a cat.', 'SAVE.', 'Cats', 'Eva', 'net'];
+  runNative(first, before);
+  runNative([...first, 'A cat is an animal.', 'SAVE.', 'net'], after);
+
+  const page = await openPage(downloads);
+  await page.evaluate(async (content) => {
+    const root = await navigator.storage.getDirectory();
+    const handle = await root.getFileHandle('net.kvr', { create: true });
+    const writable = await handle.createWritable();
+    await writable.write(new Uint8Array(content));
+    await writable.close();
+    DataTransferItem.prototype.getAsFileSystemHandle = () => Promise.resolve(handle);
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([new Uint8Array(content)], 'net.kvr'));
+    document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, [...readFileSync(join(before, 'net.kvr'))]);
+  await settle(page);
+  assert.equal((await historyLines(page)).at(-1), '2 nodes  and  1 links loaded from /net.kvr.');
+  await typeLine(page, 'A cat is an animal.');
+  await typeLine(page, 'SAVE.');
+  assert.equal(await page.$eval('dialog[open] h2', (h) => h.textContent), 'Save network');
+  await page.$eval('#file-name', (f) => { f.value = 'net'; });
+  await pressKey(page, 'Enter');
+  const expected = [...readFileSync(join(after, 'net.kvr'))];
+  await page.waitForFunction(async (want) => {
+    const root = await navigator.storage.getDirectory();
+    const file = await (await root.getFileHandle('net.kvr')).getFile();
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    return bytes.length === want.length && bytes.every((b, i) => b === want[i]);
+  }, { polling: 50, ...WAIT }, expected);
+  assert.equal((await historyLines(page)).at(-1), '3 nodes and 2 links saved in /net.kvr.');
+  assert.deepEqual(readdirSync(downloads), [], 'nothing downloaded');
+  await page.browserContext().close();
+});
+
 test('a reload keeps the network, and leaving with it changed asks first', async () => {
   const page = await openPage();
   await typeLine(page, 'Tom is a cat.');

@@ -56,13 +56,8 @@ const page = {
   showNetInfo(lines, dot) { showNetInfo(lines, dot, (name) => call('kovira_save_netinfo', ['string'], [name])); },
   offerDownload(path) {
     const bytes = kovira.FS.readFile(path);
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-    link.download = path.slice(path.lastIndexOf('/') + 1);
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    if (writeBack(path.slice(path.lastIndexOf('/') + 1), bytes)) return;
+    download(path, bytes);
   },
   undoState(canUndo, canRedo) {
     document.querySelector('[data-item="undo"]').disabled = !canUndo;
@@ -81,10 +76,42 @@ const page = {
     if (!open) return askSaveName(dialog, title, offered);
     const file = await askOpenFile(title);
     if (file === null) return null;
+    openedFile = null;  // the chooser gives no handle to write with
     await putFile(file);
     return file.name;
   },
 };
+
+// A file of the user's machine the page may write (the File System Access
+// API, where the browser has it): the one the network was opened from by a
+// drop, kept with its name. A save under that same name, confirmed in the
+// save dialog, goes back into it; any other save is a download.
+let openedFile = null;  // { name, handle }
+
+function writeBack(name, bytes) {
+  const opened = openedFile;
+  if (!opened || opened.name !== name) return false;
+  (async () => {
+    try {
+      const writable = await opened.handle.createWritable();
+      await writable.write(bytes);
+      await writable.close();
+    } catch {
+      download(name, bytes);  // refused or gone: the download as without the handle
+    }
+  })();
+  return true;
+}
+
+function download(path, bytes) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  link.download = path.slice(path.lastIndexOf('/') + 1);
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
 
 // A file from the user's machine put into the program's file system.
 async function putFile(file) {
@@ -302,7 +329,14 @@ document.addEventListener('drop', (e) => {
   document.body.classList.remove('dragging');
   const file = e.dataTransfer.files[0];
   if (!file || document.querySelector('dialog[open]:modal')) return;
-  queue = queue.then(() => putFile(file));
+  // The handle is asked for while the drop lasts; a browser without the API,
+  // or a file that is no file of the machine, gives none.
+  const handle = e.dataTransfer.items[0]?.getAsFileSystemHandle?.() ?? null;
+  queue = queue.then(async () => {
+    const kept = await handle?.catch(() => null);
+    openedFile = kept?.kind === 'file' ? { name: file.name, handle: kept } : null;
+    await putFile(file);
+  });
   call('kovira_open_dropped', ['string'], [`/${file.name}`]);
 });
 
