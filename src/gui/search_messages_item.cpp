@@ -25,7 +25,7 @@ QAction* AddSearchMessagesItem(QMenu* menu) {
 }
 
 bool HidesSearchMessage(const QAction* item, std::string_view text, TMsgKind kind) {
-  return !item->isChecked() && kind == mkError && text == kNilLoopMessage;
+  return !item->isChecked() && IsSearchMessage(text, kind);
 }
 
 }  // namespace kovira

@@ -97,7 +97,7 @@ void TWebConsole::NetworkFileUsed(const TFilePath& path) {
 
 TMsgResult TWebConsole::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
                                    std::int32_t) {
-  if (!SearchMessagesShown && kind == mkError && text == kNilLoopMessage) return drOK;
+  if (!SearchMessagesShown && IsSearchMessage(text, kind)) return drOK;
   // A carriage return is the dialog's own line break; each line is shown as
   // text.
   std::string shown;

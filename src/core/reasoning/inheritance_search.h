@@ -32,6 +32,10 @@ std::optional<std::uint8_t> LastOfList(const TNodeList& list);
 
 // The error dialog's text for every node the search takes without a match.
 inline constexpr std::string_view kNilLoopMessage = "Internal error: Nil loop";
+// Whether a message dialog is one of those, which a front end may offer to hide.
+inline bool IsSearchMessage(std::string_view text, TMsgKind kind) {
+  return kind == mkError && text == kNilLoopMessage;
+}
 
 // Takes the nodes of queue in order, appending the superclasses of every
 // node taken without a match, until one node has links that match key: their
