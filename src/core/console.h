@@ -1,14 +1,16 @@
 #pragma once
-// The console: every way in which the program's logic reaches the screen.
-// The desktop windows and the terminal front end each carry it out; tests
-// carry it out with a recorder. All text crossing this interface is in the
-// program's 8-bit character set (Windows-1250); file names are not text: they
-// cross it as the system's bytes (TFilePath).
+// The console: every way in which the program's session reaches the user.
+// The desktop windows, the terminal front end and the page each carry it
+// out; tests carry it out with a recorder. Beside it, the vocabulary of
+// message boxes (kinds, buttons, results, captions and access keys) that the
+// front ends' own dialogs share.
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/file_path.h"
 
@@ -89,43 +91,71 @@ struct TFileDialogInfo {
 };
 const TFileDialogInfo& FileDialogInfo(TFileDialog dialog);
 
+// A message box's text, one entry a line (the core's texts break lines with
+// a carriage return; the session splits them).
+using TMessageLines = std::vector<std::string>;
+
+// The questions the program asks.
+enum class TQuestionButtons : std::uint8_t { YesNo, YesNoCancel };
+
+// What a file dialog is asked to show: which dialog, and the name to offer
+// (the one chosen last in it, else its default name; may be empty).
+struct TFileRequest {
+  TFileDialog Dialog;
+  TFilePath Offered;
+};
+
+// The file a file dialog gave; Typed when the user typed the name (a name
+// typed without an extension gets the dialog's), not when a file was picked.
+struct TChosenFile {
+  TFilePath Path;
+  bool Typed = true;
+};
+
+// What the core asks of a front end: to show the history, the command list,
+// the status bar and the caption as the session writes them, to ask the
+// user (message boxes, file dialogs, input boxes) and to show its windows.
+// Text is in the program's 8-bit character set (Windows-1250); file names
+// are the system's bytes (TFilePath).
 class TConsole {
  public:
   virtual ~TConsole() = default;
 
   virtual void AddHistoryLine(std::string_view text) = 0;
   virtual void ClearHistory() = 0;
-  // Throws EKoviraError("Cannot create file <name>.") when the file cannot be made.
-  virtual void SaveHistoryToFile(const TFilePath& path) = 0;
-
-  virtual std::string GetCommandText() = 0;
-  virtual void SetCommandText(std::string_view text) = 0;
+  // The command line's list of earlier commands.
   virtual void AddCommandEntry(std::string_view text) = 0;
-  virtual void ClearCommandBox() = 0;
-  virtual void SaveCommandListToFile(const TFilePath& path) = 0;
-
+  virtual void ClearCommandList() = 0;
   virtual void SetStatusText(std::string_view text) = 0;
   virtual void SetWindowCaption(std::string_view text) = 0;
 
-  // False when cancelled; otherwise path is the chosen file's full path, or
-  // the relative name as given when the folder it is taken in is gone (the
-  // core then refuses it).
-  virtual bool AskFileName(TFileDialog dialog, TFilePath& path) = 0;
-  virtual TMsgResult ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
-                                std::int32_t helpContext) = 0;
+  // An error box with one OK button.
+  virtual void ShowError(const TMessageLines& lines) = 0;
+  // A confirmation box; drCancel when closed by its close box (or, without
+  // a Cancel button, drNo may be given for that by a front end that has no
+  // close box: see its contract).
+  virtual TMsgResult Ask(const TMessageLines& lines, TQuestionButtons buttons) = 0;
+  // The application's error box (caption "Kovira"): a failure that ended
+  // what the user asked for.
+  virtual void ShowApplicationError(std::string_view text) = 0;
+
+  // None when cancelled. A relative name is taken where the front end takes
+  // names; when that folder is gone the name stays relative (the core then
+  // refuses it).
+  virtual std::optional<TChosenFile> AskFileName(const TFileRequest& request) = 0;
+  // Input boxes: false when cancelled; otherwise the fields hold what the
+  // user left in them (the session cuts them to their limits).
   virtual bool InputLine(std::string_view caption, std::string_view prompt, std::string& value) = 0;
   virtual bool InputTwoLines(std::string_view caption, std::string_view prompt1,
                              std::string_view prompt2, std::string& value1,
                              std::string& value2) = 0;
 
+  // The windows: each reads what it shows from the session.
   virtual void ShowNetInfoWindow() = 0;
   virtual void ShowHelpWindow(bool modal) = 0;
   virtual void ShowAboutWindow() = 0;
+  // The close query has allowed the program to end: the main window closes.
   virtual void CloseMainWindow() = 0;
-
-  // The application's error box (caption "Kovira"): shows a failure that ended
-  // the running handler.
-  virtual void ShowApplicationError(std::string_view text) = 0;
 
   // A network file was opened or saved successfully (its full path): the
   // desktop offers it again among the recent networks.

@@ -30,21 +30,18 @@ struct TNetState {
   std::string Author;
   bool NetInUse = false;
   bool NetChanged = false;
-  bool TraceOn = false;
 
   explicit TNetState(const TKnowledgeBase& kb)
       : Table(kb.NodeTable()),
         NodeCount(kb.NodeCount()),
         Title(kb.GetNetTitle()),
         Author(kb.GetNetAuthor()),
-        NetInUse(kb.NetInUse),
-        NetChanged(kb.IsNetChanged()),
-        TraceOn(kb.IsTraceOn()) {}
+        NetInUse(kb.IsNetInUse()),
+        NetChanged(kb.IsNetChanged()) {}
 
   friend bool operator==(const TNetState& a, const TNetState& b) {
     return SameNodeTable(a.Table, b.Table) && a.NodeCount == b.NodeCount && a.Title == b.Title &&
-           a.Author == b.Author && a.NetInUse == b.NetInUse && a.NetChanged == b.NetChanged &&
-           a.TraceOn == b.TraceOn;
+           a.Author == b.Author && a.NetInUse == b.NetInUse && a.NetChanged == b.NetChanged;
   }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // A console for tests: records every call as a line of text and answers
-// dialogs from queues of prepared answers.
+// dialogs from queues of prepared answers. With a session (TSessionUnderTest)
+// it runs the whole program without a window.
 
 #include <deque>
 #include <optional>
@@ -8,7 +9,7 @@
 #include <vector>
 
 #include "core/console.h"
-#include "core/storage/text_file.h"
+#include "core/session/session.h"
 
 namespace kovira::test {
 
@@ -18,7 +19,6 @@ class TRecordingConsole : public TConsole {
   std::vector<std::string> Calls;
   std::vector<std::string> History;
   std::vector<std::string> Commands;
-  std::string CommandText;
   std::string Status;
   std::string Caption = "Kovira";
 
@@ -26,7 +26,6 @@ class TRecordingConsole : public TConsole {
   std::deque<TMsgResult> DialogAnswers;
   std::deque<std::optional<std::string>> FileNames;     // nullopt: cancelled
   std::deque<std::optional<std::string>> InputAnswers;  // one per field; nullopt: cancelled
-  bool AllowClose = true;
   int CloseRequests = 0;
 
   std::vector<std::string> Dialogs() const { return Filter("dialog: "); }
@@ -45,24 +44,13 @@ class TRecordingConsole : public TConsole {
     History.clear();
     Calls.push_back("clear history");
   }
-  void SaveHistoryToFile(const TFilePath& path) override {
-    Calls.push_back("save history: " + path.System());
-    WriteTextFile(path, History);
-  }
-  std::string GetCommandText() override { return CommandText; }
-  void SetCommandText(std::string_view text) override { CommandText.assign(text); }
   void AddCommandEntry(std::string_view text) override {
     Commands.emplace_back(text);
     Calls.push_back("command entry: " + std::string(text));
   }
-  void ClearCommandBox() override {
+  void ClearCommandList() override {
     Commands.clear();
-    CommandText.clear();
     Calls.push_back("clear command box");
-  }
-  void SaveCommandListToFile(const TFilePath& path) override {
-    Calls.push_back("save commands: " + path.System());
-    WriteTextFile(path, Commands);
   }
   void SetStatusText(std::string_view text) override {
     Status.assign(text);
@@ -72,20 +60,26 @@ class TRecordingConsole : public TConsole {
     Caption.assign(text);
     Calls.push_back("caption: " + Caption);
   }
-  bool AskFileName(TFileDialog dialog, TFilePath& path) override {
-    Calls.push_back("file dialog: " + std::string(FileDialogInfo(dialog).Title));
-    if (FileNames.empty()) return false;
+  std::optional<TChosenFile> AskFileName(const TFileRequest& request) override {
+    Calls.push_back("file dialog: " + std::string(FileDialogInfo(request.Dialog).Title));
+    if (FileNames.empty()) return std::nullopt;
     std::optional<std::string> answer = FileNames.front();
     FileNames.pop_front();
-    if (!answer) return false;
-    path = TFilePath(*answer);
-    return true;
+    if (!answer) return std::nullopt;
+    return TChosenFile{TFilePath(*answer), false};
   }
-  TMsgResult ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
-                        std::int32_t help) override {
-    Calls.push_back("dialog: " + std::string(text) + " kind=" + std::to_string(kind) +
-                    " buttons=" + std::to_string(buttons.Bits) + " help=" + std::to_string(help));
-    if (buttons == TMsgButtons{dbOK}) return drOK;
+  // A box's lines joined by "\r", as the core writes them.
+  static std::string Joined(const TMessageLines& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i > 0 ? "\r" : "") + lines[i];
+    return text;
+  }
+  void ShowError(const TMessageLines& lines) override {
+    Calls.push_back("dialog: " + Joined(lines) + " kind=error");
+  }
+  TMsgResult Ask(const TMessageLines& lines, TQuestionButtons buttons) override {
+    Calls.push_back("dialog: " + Joined(lines) +
+                    (buttons == TQuestionButtons::YesNo ? " [Yes/No]" : " [Yes/No/Cancel]"));
     if (DialogAnswers.empty()) return drCancel;
     const TMsgResult answer = DialogAnswers.front();
     DialogAnswers.pop_front();
@@ -131,6 +125,20 @@ class TRecordingConsole : public TConsole {
     std::optional<std::string> answer = InputAnswers.front();
     InputAnswers.pop_front();
     return answer;
+  }
+};
+
+// A session on a recording console, started.
+struct TSessionUnderTest {
+  TRecordingConsole Console;
+  TSession Session{Console};
+  TSessionUnderTest() { Session.Start(); }
+  // Sends a line as typed; the history lines it wrote.
+  std::vector<std::string> Send(std::string_view line) {
+    const std::size_t before = Console.History.size();
+    Session.LineSent(line);
+    return std::vector<std::string>(Console.History.begin() + static_cast<std::ptrdiff_t>(before),
+                                    Console.History.end());
   }
 };
 

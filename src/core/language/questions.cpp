@@ -1,11 +1,11 @@
 #include "core/language/questions.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/language/word_scanner.h"
-#include "core/reasoning/answer_record.h"
 #include "core/reasoning/inheritance_search.h"
 
 namespace kovira {
@@ -19,127 +19,138 @@ struct TAnswerTexts {
   std::string_view DontKnow;  // followed by the first word that is not a name
 };
 
-// The nodes of the words, in order, noted with the question; false once a
-// word is not a name, after answering so for the first such word.
-bool FindNodes(TKnowledgeBase& kb, TQuestionForm form, std::initializer_list<const TName*> words,
-               int* nodes, std::string_view dontKnow) {
+// The nodes of the words, in order, and the search from the first for the
+// second, both noted in the record; none once a word is not a name, after
+// answering so for the first such word.
+std::optional<TNodeList> Search(const TQuestionTurn& turn, TQuestionForm form,
+                                std::initializer_list<const TName*> words, int* nodes,
+                                std::string_view dontKnow) {
   int known = 0;
   const TName* unknown = nullptr;
   for (const TName* word : words) {
-    const int node = kb.FindSlot(word->View());
-    if (kb.IsFree(node)) {
+    const int node = turn.Kb.FindSlot(word->View());
+    if (turn.Kb.IsFree(node)) {
       unknown = word;
       break;
     }
     nodes[known++] = node;
   }
-  kb.NoteAnswer().NoteQuestion(form, words, nodes, known);
-  if (unknown == nullptr) return true;
-  std::string line(dontKnow);
-  line += unknown->View();
-  kb.History(line);
-  return false;
+  const TNodeTable& table = turn.Kb.NodeTable();
+  if (unknown != nullptr) {
+    turn.Record.NoteQuestion(form, words, nodes, known, table, nullptr);
+    std::string line(dontKnow);
+    line += unknown->View();
+    turn.Reply.Line(line);
+    return std::nullopt;
+  }
+  const TSearchWalk walk = InheritanceSearch(turn.Kb, nodes[0], nodes[1], turn.Reply);
+  turn.Record.NoteQuestion(form, words, nodes, known, table, &walk);
+  return walk.Fillers(table, nodes[1]);
 }
 
 // IS Individual's / Class's Slot Filler.
-void IsSlotFiller(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead read,
+bool IsSlotFiller(const TQuestionTurn& turn, TSentence s, TPhraseRead read,
                   const TAnswerTexts& texts, TQuestionForm form) {
-  flag = 0;
+  TReply& reply = turn.Reply;
   TName owner, slot, filler;
-  if (!IsKeyword(kb, s, owner, "IS")) return;
-  TrimWord(kb, s, owner);
-  if (!read(kb, s, owner) || !IsPossessive(owner)) return;
-  TrimWord(kb, s, owner);  // cut with the ending still on the word
+  if (!IsKeyword(reply, s, owner, "IS")) return false;
+  TrimWord(reply, s, owner);
+  if (!read(reply, s, owner) || !IsPossessive(owner)) return false;
+  TrimWord(reply, s, owner);  // cut with the ending still on the word
   owner.DropLast(2);
-  if (!Pslot(kb, s, slot)) return;
-  TrimWord(kb, s, slot);
-  if (!Pfiller(kb, s, filler)) return;
-  flag = 1;
+  if (!Pslot(reply, s, slot)) return false;
+  TrimWord(reply, s, slot);
+  if (!Pfiller(reply, s, filler)) return false;
   int nodes[3];
-  if (!FindNodes(kb, form, {&owner, &slot, &filler}, nodes, texts.DontKnow)) return;
+  const std::optional<TNodeList> values =
+      Search(turn, form, {&owner, &slot, &filler}, nodes, texts.DontKnow);
+  if (!values) return true;
   bool found = false;
-  for (std::uint8_t value : InheritedFillers(kb, nodes[0], nodes[1]))
+  for (std::uint8_t value : *values)
     if (value == nodes[2]) found = true;
-  kb.History(found ? texts.Yes : texts.No);
+  reply.Line(found ? texts.Yes : texts.No);
+  return true;
 }
 
 // WHAT IS Individual's / Class's Slot.
-void WhatIsSlot(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead read,
-                TQuestionForm form) {
-  flag = 0;
+bool WhatIsSlot(const TQuestionTurn& turn, TSentence s, TPhraseRead read, TQuestionForm form) {
+  TReply& reply = turn.Reply;
   TName owner, slot;
-  if (!IsKeyword(kb, s, owner, "WHAT")) return;
-  TrimWord(kb, s, owner);
-  if (!IsKeyword(kb, s, owner, "IS")) return;
-  TrimWord(kb, s, owner);
-  if (!read(kb, s, owner) || !IsPossessive(owner)) return;
-  TrimWord(kb, s, owner);
+  if (!IsKeyword(reply, s, owner, "WHAT")) return false;
+  TrimWord(reply, s, owner);
+  if (!IsKeyword(reply, s, owner, "IS")) return false;
+  TrimWord(reply, s, owner);
+  if (!read(reply, s, owner) || !IsPossessive(owner)) return false;
+  TrimWord(reply, s, owner);
   owner.DropLast(2);
-  if (!Pslot(kb, s, slot)) return;
-  flag = 1;
+  if (!Pslot(reply, s, slot)) return false;
   int nodes[2];
-  if (!FindNodes(kb, form, {&owner, &slot}, nodes, "I don't know ")) return;
-  for (std::uint8_t value : InheritedFillers(kb, nodes[0], nodes[1]))
-    kb.History(value <= kSlotCount ? kb.Node(value).Name.View() : std::string_view());
+  const std::optional<TNodeList> values =
+      Search(turn, form, {&owner, &slot}, nodes, "I don't know ");
+  if (!values) return true;
+  for (std::uint8_t value : *values)
+    reply.Line(value <= kSlotCount ? turn.Kb.Node(value).Name.View() : std::string_view());
+  return true;
 }
 
 // IS Individual / Class Class.
-void IsInClass(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead read,
-               TQuestionForm form) {
-  flag = 0;
+bool IsInClass(const TQuestionTurn& turn, TSentence s, TPhraseRead read, TQuestionForm form) {
+  TReply& reply = turn.Reply;
   TName member, word;
-  if (!IsKeyword(kb, s, member, "IS")) return;
-  TrimWord(kb, s, member);
-  if (!read(kb, s, member)) return;
-  TrimWord(kb, s, member);
-  if (!Pclass(kb, s, word)) return;
-  TrimWord(kb, s, word);
-  flag = 1;
+  if (!IsKeyword(reply, s, member, "IS")) return false;
+  TrimWord(reply, s, member);
+  if (!read(reply, s, member)) return false;
+  TrimWord(reply, s, member);
+  if (!Pclass(reply, s, word)) return false;
+  TrimWord(reply, s, word);
   int nodes[2];
-  if (!FindNodes(kb, form, {&member, &word}, nodes, "I dont know ")) return;
+  const std::optional<TNodeList> values =
+      Search(turn, form, {&member, &word}, nodes, "I dont know ");
+  if (!values) return true;
   bool found = false;
-  for (std::uint8_t value : InheritedFillers(kb, nodes[0], nodes[1])) {
-    if (kb.IsTraceOn()) kb.History("A:" + std::to_string(value) + ":A:" + std::to_string(nodes[1]));
+  for (std::uint8_t value : *values) {
+    if (reply.Tracing())
+      reply.Line("A:" + std::to_string(value) + ":A:" + std::to_string(nodes[1]));
     if (value != 0) found = true;
   }
-  kb.History(found ? "YES" : "NO");
+  reply.Line(found ? "YES" : "NO");
+  return true;
 }
 
 }  // namespace
 
-void QIsIndividSlotFiller(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  IsSlotFiller(kb, sentence, flag, Pindivid, {"  YES ", "  NO", " I don't know "},
-               TQuestionForm::IsIndividSlotFiller);
+bool QIsIndividSlotFiller(const TQuestionTurn& turn, TSentence sentence) {
+  return IsSlotFiller(turn, sentence, Pindivid, {"  YES ", "  NO", " I don't know "},
+                      TQuestionForm::IsIndividSlotFiller);
 }
 
-void QIsClassSlotFiller(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  IsSlotFiller(kb, sentence, flag, Pclass, {"  YES", "  NO", "I don't know "},
-               TQuestionForm::IsClassSlotFiller);
+bool QIsClassSlotFiller(const TQuestionTurn& turn, TSentence sentence) {
+  return IsSlotFiller(turn, sentence, Pclass, {"  YES", "  NO", "I don't know "},
+                      TQuestionForm::IsClassSlotFiller);
 }
 
-void QWhatIsIndividSlot(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  WhatIsSlot(kb, sentence, flag, Pindivid, TQuestionForm::WhatIsIndividSlot);
+bool QWhatIsIndividSlot(const TQuestionTurn& turn, TSentence sentence) {
+  return WhatIsSlot(turn, sentence, Pindivid, TQuestionForm::WhatIsIndividSlot);
 }
 
-void QWhatIsClassSlot(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  WhatIsSlot(kb, sentence, flag, Pclass, TQuestionForm::WhatIsClassSlot);
+bool QWhatIsClassSlot(const TQuestionTurn& turn, TSentence sentence) {
+  return WhatIsSlot(turn, sentence, Pclass, TQuestionForm::WhatIsClassSlot);
 }
 
-void QIsIndividClass(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  IsInClass(kb, sentence, flag, Pindivid, TQuestionForm::IsIndividClass);
+bool QIsIndividClass(const TQuestionTurn& turn, TSentence sentence) {
+  return IsInClass(turn, sentence, Pindivid, TQuestionForm::IsIndividClass);
 }
 
-void QIsClassClass(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  IsInClass(kb, sentence, flag, Pclass, TQuestionForm::IsClassClass);
+bool QIsClassClass(const TQuestionTurn& turn, TSentence sentence) {
+  return IsInClass(turn, sentence, Pclass, TQuestionForm::IsClassClass);
 }
 
-void UnderstandQuestion(TKnowledgeBase& kb, const TSentence& sentence, std::uint8_t& understood) {
+bool UnderstandQuestion(const TQuestionTurn& turn, const TSentence& sentence) {
   for (auto form : {QIsIndividSlotFiller, QIsClassSlotFiller, QWhatIsIndividSlot, QWhatIsClassSlot,
-                    QIsIndividClass, QIsClassClass}) {
-    form(kb, sentence, understood);
-    if (understood != 0) return;
-  }
-  kb.NoteAnswer().NoteNotAQuestion(sentence);
+                    QIsIndividClass, QIsClassClass})
+    if (form(turn, sentence)) return true;
+  turn.Record.NoteNotAQuestion(sentence);
+  return false;
 }
 
 }  // namespace kovira

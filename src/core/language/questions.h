@@ -1,30 +1,34 @@
 #pragma once
 // The six question forms and their dispatcher. The forms only read the
 // network: they find the names of the question and answer from the
-// inheritance search. Twin forms keep their own answer texts.
-
-#include <cstdint>
+// inheritance search. Twin forms keep their own answer texts. Every form
+// that matched notes what was asked and how it was answered in the record of
+// the last question.
 
 #include "core/model/knowledge_base.h"
+#include "core/model/reply.h"
+#include "core/reasoning/answer_record.h"
 
 namespace kovira {
 
-// sentence: upper-cased, its final "?" removed. Sets understood to 1 when a
-// form matched (and has answered), else to 0.
-void UnderstandQuestion(TKnowledgeBase& kb, const TSentence& sentence, std::uint8_t& understood);
+// What a question form reads and writes.
+struct TQuestionTurn {
+  const TKnowledgeBase& Kb;
+  TReply& Reply;
+  TAnswerRecord& Record;
+};
 
-// The forms, tried in this order. Each sets flag to 0 first and to 1 as soon
-// as its whole grammar has matched.
-void QIsIndividSlotFiller(TKnowledgeBase& kb, TSentence sentence,
-                          std::uint8_t& flag);  // IS TOM'S COLOUR BLACK
-void QIsClassSlotFiller(TKnowledgeBase& kb, TSentence sentence,
-                        std::uint8_t& flag);  // IS A CAT'S COLOUR GREY
-void QWhatIsIndividSlot(TKnowledgeBase& kb, TSentence sentence,
-                        std::uint8_t& flag);  // WHAT IS TOM'S COLOUR
-void QWhatIsClassSlot(TKnowledgeBase& kb, TSentence sentence,
-                      std::uint8_t& flag);  // WHAT IS A CAT'S COLOUR
-void QIsIndividClass(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag);  // IS TOM A CAT
-void QIsClassClass(TKnowledgeBase& kb, TSentence sentence,
-                   std::uint8_t& flag);  // IS A CAT AN ANIMAL
+// sentence: upper-cased, its final "?" removed. True when a form matched
+// (and has answered); otherwise the record notes a line that is no question.
+bool UnderstandQuestion(const TQuestionTurn& turn, const TSentence& sentence);
+
+// The forms, tried in this order; each is true as soon as its whole grammar
+// has matched.
+bool QIsIndividSlotFiller(const TQuestionTurn& turn, TSentence sentence);  // IS TOM'S COLOUR BLACK
+bool QIsClassSlotFiller(const TQuestionTurn& turn, TSentence sentence);    // IS A CAT'S COLOUR GREY
+bool QWhatIsIndividSlot(const TQuestionTurn& turn, TSentence sentence);    // WHAT IS TOM'S COLOUR
+bool QWhatIsClassSlot(const TQuestionTurn& turn, TSentence sentence);      // WHAT IS A CAT'S COLOUR
+bool QIsIndividClass(const TQuestionTurn& turn, TSentence sentence);       // IS TOM A CAT
+bool QIsClassClass(const TQuestionTurn& turn, TSentence sentence);         // IS A CAT AN ANIMAL
 
 }  // namespace kovira

@@ -12,7 +12,7 @@ namespace {
 // Enters the words that are not names yet, adds the link (owner, kind, slot,
 // fill), answers and marks the network changed. fill is a third word for a
 // slot link; instance and subclass links carry the truth value 1.
-void StoreAndAnswer(TKnowledgeBase& kb, const TName& owner, TLinkKind kind, const TName& slot,
+void StoreAndAnswer(TKnowledgeBase& kb, TReply& reply, const TName& owner, TLinkKind kind, const TName& slot,
                     const TName* fill, std::string_view answer) {
   // Words in order; a stored name never moves, so a word's slot is looked up
   // again only when it has just been entered (a word used twice is then found
@@ -23,7 +23,8 @@ void StoreAndAnswer(TKnowledgeBase& kb, const TName& owner, TLinkKind kind, cons
     if (words[i] == nullptr) continue;
     nodes[i] = kb.FindSlot(words[i]->View());
     if (kb.IsFree(nodes[i])) {
-      kb.AddName(words[i]->View());
+      const TAddOutcome added = kb.AddName(words[i]->View());
+      if (added != TAddOutcome::Added) reply.Error(AddOutcomeMessage(added));
       nodes[i] = kb.FindSlot(words[i]->View());
     }
   }
@@ -31,85 +32,102 @@ void StoreAndAnswer(TKnowledgeBase& kb, const TName& owner, TLinkKind kind, cons
   // has no node: a link to it would point at a free slot, so none is made.
   const bool allStored =
       !kb.IsFree(nodes[0]) && !kb.IsFree(nodes[1]) && (fill == nullptr || !kb.IsFree(nodes[2]));
-  if (allStored)
-    kb.AddLink(nodes[0], kind, static_cast<std::uint8_t>(nodes[1]),
-               static_cast<std::uint8_t>(fill != nullptr ? nodes[2] : 1));
-  kb.History(answer);
+  if (allStored) {
+    const TAddOutcome added = kb.AddLink(nodes[0], kind, static_cast<std::uint8_t>(nodes[1]),
+                                         static_cast<std::uint8_t>(fill != nullptr ? nodes[2] : 1));
+    if (added != TAddOutcome::Added) reply.Error(AddOutcomeMessage(added));
+  }
+  reply.Line(answer);
   kb.MarkNetChanged();
 }
 
 // With tracing on: word, the gap and the rest of the sentence.
-void TraceWordAndRest(TKnowledgeBase& kb, const TName& word, std::string_view gap,
+void TraceWordAndRest(TReply& reply, const TName& word, std::string_view gap,
                       const TSentence& rest) {
-  if (!kb.IsTraceOn()) return;
+  if (!reply.Tracing()) return;
   std::string line(word.View());
   line += gap;
   line += rest.View();
-  kb.History(line);
+  reply.Line(line);
 }
 
 // Individual's or Class's Slot IS Filler; read names the owner phrase.
-void SlotIsFiller(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag, TPhraseRead read) {
-  flag = 0;
+bool SlotIsFiller(TKnowledgeBase& kb, TSentence s, TReply& reply, TPhraseRead read) {
   TName owner, slot, filler;
-  if (!read(kb, s, owner) || !IsPossessive(owner)) return;
-  TrimWord(kb, s, owner);  // cut with the ending still on the word
+  if (!read(reply, s, owner) || !IsPossessive(owner)) return false;
+  TrimWord(reply, s, owner);  // cut with the ending still on the word
   owner.DropLast(2);
-  if (!Pslot(kb, s, slot)) return;
-  TrimWord(kb, s, slot);
-  if (!IsKeyword(kb, s, filler, "IS")) return;
-  TrimWord(kb, s, filler);
-  if (!Pfiller(kb, s, filler)) return;
-  flag = 1;
-  StoreAndAnswer(kb, owner, lkSlot, slot, &filler, " Understood. ");
+  if (!Pslot(reply, s, slot)) return false;
+  TrimWord(reply, s, slot);
+  if (!IsKeyword(reply, s, filler, "IS")) return false;
+  TrimWord(reply, s, filler);
+  if (!Pfiller(reply, s, filler)) return false;
+  StoreAndAnswer(kb, reply, owner, lkSlot, slot, &filler, " Understood. ");
+  return true;
 }
 
 }  // namespace
 
-void SIndividIsClass(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag) {
-  flag = 0;
+bool SIndividIsClass(TKnowledgeBase& kb, TSentence s, TReply& reply) {
   TName individual, word;
-  if (!Pindivid(kb, s, individual)) {
-    kb.ShowError("Internal error!\rcode=S1");
-    return;
+  if (!Pindivid(reply, s, individual)) {
+    reply.Error("Internal error!\rcode=S1");
+    return false;
   }
-  TrimWord(kb, s, individual);
-  TraceWordAndRest(kb, individual, " ", s);
-  if (!IsKeyword(kb, s, word, "IS")) return;
-  TrimWord(kb, s, word);
-  TraceWordAndRest(kb, word, " ", s);
-  if (!Pclass(kb, s, word)) return;
+  TrimWord(reply, s, individual);
+  TraceWordAndRest(reply, individual, " ", s);
+  if (!IsKeyword(reply, s, word, "IS")) return false;
+  TrimWord(reply, s, word);
+  TraceWordAndRest(reply, word, " ", s);
+  if (!Pclass(reply, s, word)) return false;
   // The form's copy still begins with the article: Pclass cut only its own.
-  TraceWordAndRest(kb, word, "          ", s);
-  flag = 1;
-  StoreAndAnswer(kb, individual, lkInst, word, nullptr, "Understood.");
+  TraceWordAndRest(reply, word, "          ", s);
+  StoreAndAnswer(kb, reply, individual, lkInst, word, nullptr, "Understood.");
+  return true;
 }
 
-void SClassIsClass(TKnowledgeBase& kb, TSentence s, std::uint8_t& flag) {
-  flag = 0;
+bool SClassIsClass(TKnowledgeBase& kb, TSentence s, TReply& reply) {
   TName subclass, word;
-  if (!Pclass(kb, s, subclass)) return;
-  TrimWord(kb, s, subclass);
-  if (!IsKeyword(kb, s, word, "IS")) return;
-  TrimWord(kb, s, word);
-  if (!Pclass(kb, s, word)) return;
-  flag = 1;
-  StoreAndAnswer(kb, subclass, lkSubc, word, nullptr, " Understood. ");
+  if (!Pclass(reply, s, subclass)) return false;
+  TrimWord(reply, s, subclass);
+  if (!IsKeyword(reply, s, word, "IS")) return false;
+  TrimWord(reply, s, word);
+  if (!Pclass(reply, s, word)) return false;
+  StoreAndAnswer(kb, reply, subclass, lkSubc, word, nullptr, " Understood. ");
+  return true;
 }
 
-void SIndividSlotIsFiller(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  SlotIsFiller(kb, sentence, flag, Pindivid);
+bool SIndividSlotIsFiller(TKnowledgeBase& kb, TSentence sentence, TReply& reply) {
+  return SlotIsFiller(kb, sentence, reply, Pindivid);
 }
 
-void SClassSlotIsFiller(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag) {
-  SlotIsFiller(kb, sentence, flag, Pclass);
+bool SClassSlotIsFiller(TKnowledgeBase& kb, TSentence sentence, TReply& reply) {
+  return SlotIsFiller(kb, sentence, reply, Pclass);
 }
 
-void UnderstandStatement(TKnowledgeBase& kb, const TSentence& sentence, std::uint8_t& understood) {
-  for (auto form : {SIndividIsClass, SClassIsClass, SIndividSlotIsFiller, SClassSlotIsFiller}) {
-    form(kb, sentence, understood);
-    if (understood != 0) return;
+bool UnderstandStatement(TKnowledgeBase& kb, const TSentence& sentence, TReply& reply) {
+  for (auto form : {SIndividIsClass, SClassIsClass, SIndividSlotIsFiller, SClassSlotIsFiller})
+    if (form(kb, sentence, reply)) return true;
+  return false;
+}
+
+std::string_view AddOutcomeMessage(TAddOutcome outcome) {
+  switch (outcome) {
+    case TAddOutcome::TableFull:
+      return "ERROR: Network table is full!";
+    case TAddOutcome::NameUnusable:
+      return "ERROR: That name cannot be used!";
+    case TAddOutcome::NameTaken:
+      return "ERROR: That name has already been used!";
+    case TAddOutcome::LinkExists:
+      return "ERROR: That link already exists!";
+    case TAddOutcome::TooManyLinks:
+      return "ERROR: That name already has 255 links!";
+    case TAddOutcome::Added:
+    case TAddOutcome::NoSuchOwner:
+      break;
   }
+  return "";
 }
 
 }  // namespace kovira

@@ -4,24 +4,25 @@
 // last element are ignored. A form that matched enters the names it lacks,
 // adds one link, answers and marks the network changed.
 
-#include <cstdint>
-
 #include "core/model/knowledge_base.h"
+#include "core/model/reply.h"
 
 namespace kovira {
 
-// sentence: upper-cased, its final "." removed. Sets understood to 1 when a
-// form matched (and has stored and answered), else to 0.
-void UnderstandStatement(TKnowledgeBase& kb, const TSentence& sentence, std::uint8_t& understood);
+// sentence: upper-cased, its final "." removed. True when a form matched
+// (and has stored and answered).
+bool UnderstandStatement(TKnowledgeBase& kb, const TSentence& sentence, TReply& reply);
 
-// The forms, tried in this order. Each sets flag to 0 first and to 1 once its
-// whole grammar has matched.
-void SIndividIsClass(TKnowledgeBase& kb, TSentence sentence, std::uint8_t& flag);  // TOM IS A CAT
-void SClassIsClass(TKnowledgeBase& kb, TSentence sentence,
-                   std::uint8_t& flag);  // A CAT IS AN ANIMAL
-void SIndividSlotIsFiller(TKnowledgeBase& kb, TSentence sentence,
-                          std::uint8_t& flag);  // TOM'S COLOUR IS BLACK
-void SClassSlotIsFiller(TKnowledgeBase& kb, TSentence sentence,
-                        std::uint8_t& flag);  // A CAT'S COLOUR IS GREY
+// The forms, tried in this order; each is true once its whole grammar has
+// matched.
+bool SIndividIsClass(TKnowledgeBase& kb, TSentence sentence, TReply& reply);  // TOM IS A CAT
+bool SClassIsClass(TKnowledgeBase& kb, TSentence sentence, TReply& reply);  // A CAT IS AN ANIMAL
+bool SIndividSlotIsFiller(TKnowledgeBase& kb, TSentence sentence,
+                          TReply& reply);  // TOM'S COLOUR IS BLACK
+bool SClassSlotIsFiller(TKnowledgeBase& kb, TSentence sentence,
+                        TReply& reply);  // A CAT'S COLOUR IS GREY
+
+// The error box that tells why a name or a link was not added ("" for Added).
+std::string_view AddOutcomeMessage(TAddOutcome outcome);
 
 }  // namespace kovira

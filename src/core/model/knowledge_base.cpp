@@ -2,27 +2,15 @@
 
 #include <algorithm>
 
-#include "core/reasoning/answer_record.h"
-
 namespace kovira {
 
 const TName EmptyName{"********************************"};
 
-TKnowledgeBase::TKnowledgeBase(TConsole& console)
-    : Con(console), Answer(std::make_unique<TAnswerRecord>()) {
-  for (std::size_t s = 0; s < Table.size(); ++s) View[s] = &Table[s];
+TKnowledgeBase::TKnowledgeBase() {
   InitNodeTable();
 }
 
-TKnowledgeBase::~TKnowledgeBase() = default;
-
-const TAnswerRecord& TKnowledgeBase::LastAnswer() const {
-  Answer->Settle(*this);
-  return *Answer;
-}
-
 void TKnowledgeBase::InitNodeTable() {
-  Answer->Settle(*this);
   if (Journal != nullptr) Journal->TableReplacing();
   for (TNodeSlot& slot : Table) {
     slot.Name = EmptyName;
@@ -57,51 +45,33 @@ int TKnowledgeBase::FindSlotIn(const TNodeTable& table, std::string_view name) {
   return 0;
 }
 
-void TKnowledgeBase::AddName(std::string_view name) {
+TAddOutcome TKnowledgeBase::AddName(std::string_view name) {
   const TName key(name);
-  if (Count >= kMaxNames) {
-    ShowError("ERROR: Network table is full!");
-    return;
-  }
+  if (Count >= kMaxNames) return TAddOutcome::TableFull;
   // A name of 32 asterisks could not be told from a free slot.
-  if (key == EmptyName) {
-    ShowError("ERROR: That name cannot be used!");
-    return;
-  }
+  if (key == EmptyName) return TAddOutcome::NameUnusable;
   const int s = FindSlot(key.View());
-  if (s == 0) {
-    ShowError("ERROR: Network table is full!");
-    return;
-  }
-  if (!IsFree(s)) {
-    ShowError("ERROR: That name has already been used!");
-    return;
-  }
-  Answer->BeforeNodeChange(*this, s);
+  if (s == 0) return TAddOutcome::TableFull;
+  if (!IsFree(s)) return TAddOutcome::NameTaken;
   Table[static_cast<std::size_t>(s)].Name = key;
   ++Count;
   if (Journal != nullptr) Journal->NameAdded(s);
+  return TAddOutcome::Added;
 }
 
-void TKnowledgeBase::AddLink(int owner, std::uint8_t kind, std::uint8_t slot, std::uint8_t fill) {
-  if (owner < 1 || owner > kSlotCount) return;
+TAddOutcome TKnowledgeBase::AddLink(int owner, std::uint8_t kind, std::uint8_t slot,
+                                    std::uint8_t fill) {
+  if (owner < 1 || owner > kSlotCount) return TAddOutcome::NoSuchOwner;
   std::vector<TLink>& links = Table[static_cast<std::size_t>(owner)].Links;
   const TLink link{kind, slot, fill};
-  if (std::find(links.begin(), links.end(), link) != links.end()) {
-    ShowError("ERROR: That link already exists!");
-    return;
-  }
-  if (links.size() >= kMaxLinks) {
-    ShowError("ERROR: That name already has 255 links!");
-    return;
-  }
-  Answer->BeforeNodeChange(*this, owner);
+  if (std::find(links.begin(), links.end(), link) != links.end()) return TAddOutcome::LinkExists;
+  if (links.size() >= kMaxLinks) return TAddOutcome::TooManyLinks;
   links.insert(links.begin(), link);
   if (Journal != nullptr) Journal->LinkAdded(owner);
+  return TAddOutcome::Added;
 }
 
 void TKnowledgeBase::ReplaceNodeTable(TNodeTable table) {
-  Answer->Settle(*this);
   if (Journal != nullptr) Journal->TableReplacing();
   Table = std::move(table);
   Table[0].Name = EmptyName;
@@ -116,31 +86,26 @@ void TKnowledgeBase::CountNames() {
 }
 
 void TKnowledgeBase::TakeBackName(int slot) {
-  Answer->BeforeNodeChange(*this, slot);
   Table.at(static_cast<std::size_t>(slot)).Name = EmptyName;
   --Count;
 }
 
 void TKnowledgeBase::TakeBackNewestLink(int owner) {
-  Answer->BeforeNodeChange(*this, owner);
   std::vector<TLink>& links = Table.at(static_cast<std::size_t>(owner)).Links;
   if (!links.empty()) links.erase(links.begin());
 }
 
 void TKnowledgeBase::RestoreName(int slot, const TName& name) {
-  Answer->BeforeNodeChange(*this, slot);
   Table.at(static_cast<std::size_t>(slot)).Name = name;
   ++Count;
 }
 
 void TKnowledgeBase::RestoreNewestLink(int owner, TLink link) {
-  Answer->BeforeNodeChange(*this, owner);
   std::vector<TLink>& links = Table.at(static_cast<std::size_t>(owner)).Links;
   links.insert(links.begin(), link);
 }
 
 void TKnowledgeBase::SwapNodeTable(TNodeTable& other) {
-  Answer->Settle(*this);
   Table.swap(other);
   CountNames();
 }
@@ -161,10 +126,6 @@ void TKnowledgeBase::StoreTitleAndAuthor(std::string_view title, std::string_vie
   if (Journal != nullptr) Journal->TitleOrAuthorChanging();
   Title.Assign(title);
   Author.Assign(author);
-}
-
-void TKnowledgeBase::ShowError(std::string_view text) const {
-  Con.ShowMsgDlg(text, mkError, {dbOK}, 0);
 }
 
 }  // namespace kovira

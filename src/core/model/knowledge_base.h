@@ -7,13 +7,11 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/console.h"
 #include "core/model/short_str.h"
 #include "core/model/table_journal.h"
 
@@ -47,8 +45,6 @@ constexpr int kSlotCount = 101;         // slots 1..101
 constexpr int kMaxNames = 100;          // one slot always stays free to end every probe
 constexpr std::size_t kMaxLinks = 255;  // a node's link count must fit the file's one byte
 
-class TAnswerRecord;
-
 // 32 asterisks: the name of a free slot.
 extern const TName EmptyName;
 
@@ -57,26 +53,30 @@ extern const TName EmptyName;
 // and it always reads as free.
 using TNodeTable = std::array<TNodeSlot, kSlotCount + 1>;
 
-// The nodes by slot number as a search reads them: the table as it stands
-// (TKnowledgeBase::Nodes), or with some nodes as they stood before they
-// changed (the record of the last question).
-using TNodeView = std::array<const TNodeSlot*, kSlotCount + 1>;
-
 // The links of a node by number. Links name only slots 1..101, so any other
 // number a link or a file may hold has none.
-inline std::span<const TLink> LinksOf(const TNodeView& nodes, int node) {
+inline std::span<const TLink> LinksOf(const TNodeTable& table, int node) {
   if (node < 0 || node > kSlotCount) return {};
-  return nodes[static_cast<std::size_t>(node)]->Links;
+  return table[static_cast<std::size_t>(node)].Links;
 }
+
+// What adding a name or a link came to. Anything but Added leaves the table
+// as it was; the caller tells the user why.
+enum class TAddOutcome : std::uint8_t {
+  Added,
+  TableFull,     // no room for one more name
+  NameUnusable,  // 32 asterisks: it could not be told from a free slot
+  NameTaken,     // the name is stored already
+  LinkExists,    // the owner has an equal link
+  TooManyLinks,  // the owner has kMaxLinks links
+  NoSuchOwner,   // the owner is no slot number
+};
 
 class TKnowledgeBase {
  public:
-  explicit TKnowledgeBase(TConsole& console);
-  ~TKnowledgeBase();
+  TKnowledgeBase();
   TKnowledgeBase(const TKnowledgeBase&) = delete;
   TKnowledgeBase& operator=(const TKnowledgeBase&) = delete;
-
-  TConsole& Console() const { return Con; }
 
   // --- the node table ---
   void InitNodeTable();
@@ -87,12 +87,11 @@ class TKnowledgeBase {
   int FindSlot(std::string_view name) const { return FindSlotIn(Table, name); }
   // The same probe over any table (a network file being checked).
   static int FindSlotIn(const TNodeTable& table, std::string_view name);
-  void AddName(std::string_view name);
-  void AddLink(int owner, std::uint8_t kind, std::uint8_t slot, std::uint8_t fill);
+  TAddOutcome AddName(std::string_view name);
+  // The new link goes to the head of the owner's list.
+  TAddOutcome AddLink(int owner, std::uint8_t kind, std::uint8_t slot, std::uint8_t fill);
 
   const TNodeTable& NodeTable() const { return Table; }
-  // The table as a search reads it.
-  const TNodeView& Nodes() const { return View; }
   const TNodeSlot& Node(int slot) const { return Table.at(static_cast<std::size_t>(slot)); }
   bool IsFree(int slot) const {
     return slot < 1 || slot > kSlotCount || Node(slot).Name == EmptyName;
@@ -107,9 +106,7 @@ class TKnowledgeBase {
   void SetJournal(TTableJournal* journal) { Journal = journal; }
   // The newest name or link taken back, or made again exactly where it was;
   // the caller keeps the table's invariants by going strictly backwards or
-  // forwards through the changes. None of these tells the journal; all tell
-  // the record of the last question, which must keep the network it was
-  // asked of.
+  // forwards through the changes. None of these tells the journal.
   void TakeBackName(int slot);
   void TakeBackNewestLink(int owner);
   void RestoreName(int slot, const TName& name);
@@ -119,7 +116,10 @@ class TKnowledgeBase {
   void SwapNodeTable(TNodeTable& other);
 
   // --- flags, title, author ---
-  bool NetInUse = false;  // read and written directly by the command interpreter
+  // Whether the network holds anything a NEW. would clear: set by a
+  // statement or question that was understood and by a load, cleared by NEW.
+  bool IsNetInUse() const { return NetInUse; }
+  void SetNetInUse(bool inUse) { NetInUse = inUse; }
 
   void SetNetTitle(std::string_view title);
   void SetNetAuthor(std::string_view author);
@@ -130,33 +130,17 @@ class TKnowledgeBase {
   void ClearNetChanged() { NetChanged = false; }
   void MarkNetChanged() { NetChanged = true; }
   bool IsNetChanged() const { return NetChanged; }
-  void SetTraceOn(bool on) { TraceOn = on; }
-  bool IsTraceOn() const { return TraceOn; }
-
-  // --- reporting ---
-  void ShowError(std::string_view text) const;  // error dialog with one OK button
-  void History(std::string_view line) const { Con.AddHistoryLine(line); }
-
-  // --- the last question (core/reasoning/answer_record.h) ---
-  TAnswerRecord& NoteAnswer() { return *Answer; }  // for the question forms
-  // Worked out as of the network that the question was asked of.
-  const TAnswerRecord& LastAnswer() const;
 
  private:
   void CountNames();
 
-  TConsole& Con;
   TTableJournal* Journal = nullptr;
-  TNodeTable Table;  // every change tells Answer first (below)
-  TNodeView View;    // points into Table, which never moves
+  TNodeTable Table;
   int Count = 0;
   bool NetChanged = false;
-  bool TraceOn = false;
+  bool NetInUse = false;
   TTitle Title;
   TAuthor Author;
-  // Every change to Table tells the record first (a node about to change, or
-  // the whole table), so that it keeps reading the network it was asked of.
-  std::unique_ptr<TAnswerRecord> Answer;
 };
 
 }  // namespace kovira

@@ -30,7 +30,7 @@ struct TUndoHistory::TStep {
   std::size_t Bytes = 0;
 
   void Reset() {
-    Additions.clear();  // keeps its room for the next step
+    Additions.clear();
     OtherTable.reset();
     TitleAuthorSeen = SwapsTitle = SwapsAuthor = false;
     Bytes = 0;
@@ -47,6 +47,12 @@ struct TUndoHistory::TStep {
 };
 
 namespace {
+
+TUndoResult Nothing() {
+  TUndoResult result;
+  result.Outcome = TUndoResult::Nothing;
+  return result;
+}
 
 bool SameTable(const TNodeTable& a, const TNodeTable& b) {
   for (std::size_t s = 0; s < a.size(); ++s)
@@ -68,8 +74,8 @@ TUndoHistory::~TUndoHistory() {
 }
 
 void TUndoHistory::Clear() {
-  for (std::size_t i = 0; i < Count; ++i) At(i).Reset();
-  First = Count = Current = Bytes = 0;
+  Steps.clear();
+  Current = Bytes = 0;
   SavedAt = Kb.IsNetChanged() ? -1 : 0;
   Changed();
 }
@@ -78,7 +84,7 @@ void TUndoHistory::BeginStep(std::string_view label) {
   if (Depth++ > 0) return;
   Pending->Reset();
   Pending->Label.Assign(label);
-  Pending->OtherNetInUse = Kb.NetInUse;
+  Pending->OtherNetInUse = Kb.IsNetInUse();
 }
 
 void TUndoHistory::LabelStep(std::string_view label) {
@@ -105,7 +111,7 @@ void TUndoHistory::EndStep() {
 bool TUndoHistory::RecordingChanges() {
   if (Applying) return false;
   if (Depth == 0) {
-    if (Count > 0) Clear();
+    if (!Steps.empty()) Clear();
     SavedAt = -1;
     return false;
   }
@@ -150,55 +156,31 @@ void TUndoHistory::TitleOrAuthorChanging() {
   Pending->OtherAuthor.Assign(Kb.GetNetAuthor());
 }
 
-TUndoHistory::TStep& TUndoHistory::At(std::size_t index) {
-  return *Ring[(First + index) % Ring.size()];
-}
-
-// The room for one more step after the newest, made by growing the ring or
-// by dropping the oldest step.
-std::unique_ptr<TUndoHistory::TStep>& TUndoHistory::NewestPlace() {
-  if (Count == Ring.size()) {
-    if (Ring.size() < Limits.MaxSteps) {
-      std::rotate(Ring.begin(), Ring.begin() + static_cast<std::ptrdiff_t>(First), Ring.end());
-      First = 0;
-      Ring.push_back(std::make_unique<TStep>());
-    } else {
-      DropOldest();
-    }
-  }
-  return Ring[(First + Count) % Ring.size()];
-}
-
 void TUndoHistory::DropOldest() {
-  TStep& oldest = At(0);
-  Bytes -= oldest.Bytes;
-  oldest.Reset();
-  First = (First + 1) % Ring.size();
-  --Count;
+  Bytes -= Steps.front()->Bytes;
+  Steps.pop_front();
   if (Current > 0) --Current;
   // The state before the oldest step cannot be reached any more.
   if (SavedAt >= 0) --SavedAt;
 }
 
 void TUndoHistory::DropRedoSteps() {
-  for (std::size_t i = Current; i < Count; ++i) {
-    Bytes -= At(i).Bytes;
-    At(i).Reset();
+  while (Steps.size() > Current) {
+    Bytes -= Steps.back()->Bytes;
+    Steps.pop_back();
   }
-  Count = Current;
   if (SavedAt > static_cast<std::ptrdiff_t>(Current)) SavedAt = -1;
 }
 
 void TUndoHistory::Commit() {
   DropRedoSteps();
   Pending->Bytes = Pending->Size();
-  std::unique_ptr<TStep>& place = NewestPlace();
-  std::swap(place, Pending);  // the step moves in; the room it takes comes back
-  Pending->Reset();
-  Bytes += place->Bytes;
-  ++Count;
+  Bytes += Pending->Bytes;
+  Steps.push_back(std::move(Pending));
+  Pending = std::make_unique<TStep>();
   ++Current;
-  while (Count > 1 && Bytes > Limits.MaxBytes) DropOldest();
+  if (Steps.size() > Limits.MaxSteps) DropOldest();
+  while (Steps.size() > 1 && Bytes > Limits.MaxBytes) DropOldest();
 }
 
 TUndoResult TUndoHistory::Apply(TStep& step, bool forwards) {
@@ -231,9 +213,11 @@ TUndoResult TUndoHistory::Apply(TStep& step, bool forwards) {
     step.OtherTitle.Assign(title);
     step.OtherAuthor.Assign(author);
   }
-  std::swap(Kb.NetInUse, step.OtherNetInUse);
+  const bool netInUse = Kb.IsNetInUse();
+  Kb.SetNetInUse(step.OtherNetInUse);
+  step.OtherNetInUse = netInUse;
   Applying = false;
-  return {true, step.SwapsTitle, step.SwapsAuthor};
+  return {TUndoResult::Done, step.Label.Str(), step.SwapsTitle, step.SwapsAuthor};
 }
 
 void TUndoHistory::FollowSavedState() {
@@ -251,30 +235,20 @@ void TUndoHistory::Changed() {
 // window left usable during a dialog) does nothing.
 TUndoResult TUndoHistory::Undo() {
   if (Depth > 0) return {};
-  if (!CanUndo()) {
-    Kb.History("Nothing to undo.");
-    return {};
-  }
-  TStep& step = At(Current - 1);
-  const TUndoResult result = Apply(step, false);
+  if (!CanUndo()) return Nothing();
+  const TUndoResult result = Apply(*Steps[Current - 1], false);
   --Current;
   FollowSavedState();
-  Kb.History("Undone: " + step.Label.Str());
   Changed();
   return result;
 }
 
 TUndoResult TUndoHistory::Redo() {
   if (Depth > 0) return {};
-  if (!CanRedo()) {
-    Kb.History("Nothing to redo.");
-    return {};
-  }
-  TStep& step = At(Current);
-  const TUndoResult result = Apply(step, true);
+  if (!CanRedo()) return Nothing();
+  const TUndoResult result = Apply(*Steps[Current], true);
   ++Current;
   FollowSavedState();
-  Kb.History("Redone: " + step.Label.Str());
   Changed();
   return result;
 }

@@ -11,8 +11,10 @@
 // of steps and by the memory its whole tables take; the oldest go first.
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,9 +28,16 @@ struct TUndoLimits {
   std::size_t MaxBytes = std::size_t{16} << 20;  // roughly what the kept steps hold
 };
 
-// What an undo or redo did, for the caller to refresh the window.
+// What an undo or redo did, for the caller to tell the user and refresh the
+// window.
 struct TUndoResult {
-  bool Done = false;
+  enum TOutcome : unsigned char {
+    Busy,     // asked for while a step is open: nothing happens, nothing is said
+    Nothing,  // there was no step to take back or bring back
+    Done,
+  };
+  TOutcome Outcome = Busy;
+  std::string Label;  // the step's, when Done
   bool TitleChanged = false;
   bool AuthorChanged = false;
 };
@@ -54,13 +63,12 @@ class TUndoHistory : private TTableJournal {
   void EndStep();
 
   bool CanUndo() const { return Current > 0; }
-  bool CanRedo() const { return Current < Count; }
+  bool CanRedo() const { return Current < Steps.size(); }
   std::size_t UndoCount() const { return Current; }
-  std::size_t RedoCount() const { return Count - Current; }
+  std::size_t RedoCount() const { return Steps.size() - Current; }
   std::size_t KeptBytes() const { return Bytes; }
 
-  // Each writes one history line: what was undone or redone, or that there
-  // was nothing to do. NetChanged is false exactly at the state last saved.
+  // NetChanged is false exactly at the state last saved.
   TUndoResult Undo();
   TUndoResult Redo();
 
@@ -78,8 +86,6 @@ class TUndoHistory : private TTableJournal {
 
   bool RecordingChanges();
   void Commit();
-  std::unique_ptr<TStep>& NewestPlace();
-  TStep& At(std::size_t index);
   void DropOldest();
   void DropRedoSteps();
   TUndoResult Apply(TStep& step, bool forwards);
@@ -91,12 +97,9 @@ class TUndoHistory : private TTableJournal {
   int Depth = 0;          // open BeginStep calls
   bool Applying = false;  // an undo or redo is changing the network
   std::unique_ptr<TStep> Pending;
-  // A ring of steps: Count kept from the oldest at First, Current of them
-  // in effect; the rest may be redone. Steps past Count are kept only for
-  // their room.
-  std::vector<std::unique_ptr<TStep>> Ring;
-  std::size_t First = 0;
-  std::size_t Count = 0;
+  // The steps kept, oldest first; the first Current of them are in effect,
+  // the rest may be redone.
+  std::deque<std::unique_ptr<TStep>> Steps;
   std::size_t Current = 0;
   std::size_t Bytes = 0;
   // How many steps were in effect when the network was last saved; none

@@ -1,22 +1,21 @@
 #include "core/reasoning/answer_record.h"
 
-#include "core/reasoning/search_path.h"
 
 namespace kovira {
 
 namespace {
 
 // The name held in a slot; nothing for a number that names no slot.
-TName NameIn(const TNodeView& nodes, int slot) {
+TName NameIn(const TNodeTable& nodes, int slot) {
   if (slot < 0 || slot > kSlotCount) return TName();
-  return nodes[static_cast<std::size_t>(slot)]->Name;
+  return nodes[static_cast<std::size_t>(slot)].Name;
 }
 
-TNamedNode Named(const TNodeView& nodes, std::uint8_t slot) {
+TNamedNode Named(const TNodeTable& nodes, std::uint8_t slot) {
   return TNamedNode{slot, NameIn(nodes, slot)};
 }
 
-TNodeValues ValuesOf(const TNodeView& nodes, std::uint8_t node, int key) {
+TNodeValues ValuesOf(const TNodeTable& nodes, std::uint8_t node, int key) {
   TNodeValues found{Named(nodes, node), {}};
   const std::span<const TLink> links = LinksOf(nodes, node);
   for (auto link = links.rbegin(); link != links.rend(); ++link)  // oldest first
@@ -28,10 +27,9 @@ TNodeValues ValuesOf(const TNodeView& nodes, std::uint8_t node, int key) {
 }  // namespace
 
 void TAnswerRecord::NoteQuestion(TQuestionForm form, std::initializer_list<const TName*> words,
-                                 const int* nodes, int known) {
+                                 const int* nodes, int known, const TNodeTable& table,
+                                 const TSearchWalk* walk) {
   AnswerKind = TAnswerKind::Question;
-  Pending = true;
-  ForgetKeptNodes();
   Line = TSentence();
   LineCut = false;
   AskedForm = form;
@@ -43,28 +41,10 @@ void TAnswerRecord::NoteQuestion(TQuestionForm form, std::initializer_list<const
   Unknown = known < Names ? known : -1;
   for (int i = 0; i < known && i < Names; ++i)
     Nodes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(nodes[i]);
-  if (Unknown >= 0) {  // answered without a search: nothing to work out
-    Pending = false;
-    Yes = false;
-    ClearSearch();
-  }
-}
-
-void TAnswerRecord::KeepNode(const TKnowledgeBase& kb, int slot) {
-  if (slot < 0 || slot > kSlotCount || Kept.test(static_cast<std::size_t>(slot))) return;
-  Kept.set(static_cast<std::size_t>(slot));
-  // The copies of earlier questions are reused, and with them their room.
-  if (KeptCount == KeptNodes.size()) KeptNodes.emplace_back();
-  auto& [keptSlot, node] = KeptNodes[KeptCount++];
-  keptSlot = static_cast<std::uint8_t>(slot);
-  node.Name = kb.Node(slot).Name;
-  node.Links.assign(kb.Node(slot).Links.begin(), kb.Node(slot).Links.end());
-}
-
-void TAnswerRecord::ForgetKeptNodes() {
-  if (KeptCount == 0) return;
-  Kept.reset();
-  KeptCount = 0;
+  Yes = false;
+  ClearSearch();
+  // A name that is not stored is answered without a search.
+  if (Unknown < 0 && walk != nullptr) TakeWalk(table, *walk);
 }
 
 void TAnswerRecord::NoteNotAQuestion(const TSentence& sentence) {
@@ -77,8 +57,6 @@ void TAnswerRecord::NoteNotUnderstood(const TSentence& line, bool cut) {
 
 void TAnswerRecord::NoteLineWithoutAnswer(TAnswerKind kind, const TSentence& line, bool cut) {
   AnswerKind = kind;
-  Pending = false;
-  ForgetKeptNodes();
   Line = line;
   LineCut = cut;
   Names = 0;
@@ -112,26 +90,12 @@ void TAnswerRecord::ClearSearch() {
   HiddenValues.clear();
 }
 
-void TAnswerRecord::Work(const TKnowledgeBase& kb) {
-  Pending = false;
-  ClearSearch();
-  Yes = false;
-  // The network as it was asked of: the table, with the nodes changed since
-  // as they were before.
-  TNodeView view = kb.Nodes();
-  for (std::size_t i = 0; i < KeptCount; ++i) view[KeptNodes[i].first] = &KeptNodes[i].second;
-  Work(view);
-  ForgetKeptNodes();
-}
-
-void TAnswerRecord::Work(const TNodeView& nodes) {
-  if (Unknown >= 0) return;  // answered without a search
+void TAnswerRecord::TakeWalk(const TNodeTable& nodes, const TSearchWalk& walk) {
   const std::uint8_t start = Nodes[0];
   const std::uint8_t key = Nodes[1];
   StartNode = Named(nodes, start);
   KeyNode = Named(nodes, key);
 
-  const TSearchPath walk = WalkWithParents(nodes, start, key);
   const std::size_t taken = walk.Decided() ? walk.Deciding + 1 : walk.Steps.size();
   TakenNodes.reserve(taken);
   for (std::size_t i = 0; i < taken; ++i) TakenNodes.push_back(Named(nodes, walk.Steps[i].Node));

@@ -4,24 +4,17 @@
 // (the node that decided, the path to it, the values found there, the values
 // farther up that they hid, the nodes taken). Names are copied as text, so the
 // record keeps describing the network as it stood when the question was
-// answered, whatever happens to the network afterwards.
-//
-// Noting a question only copies its words and their nodes; the search is
-// worked out when the record is first read. Until then, a node that is about
-// to change is copied first, as it stands (and a change of the whole table
-// has the search worked out at once), so the record still reads the network
-// that the question was asked of. A question followed by statements and by
-// further questions thus costs almost nothing.
+// answered, whatever happens to the network afterwards. It is made when the
+// question is asked, from the search's own walk.
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "core/model/knowledge_base.h"
 #include "core/model/short_str.h"
+#include "core/reasoning/search_walk.h"
 
 namespace kovira {
 
@@ -72,24 +65,14 @@ class TAnswerRecord {
  public:
   // A question form has matched: its words in order (2 or 3), and the nodes
   // of the first known of them; a word after those is not a stored name.
+  // walk: the search from the first node for the second, when all are known.
   void NoteQuestion(TQuestionForm form, std::initializer_list<const TName*> words, const int* nodes,
-                    int known);
+                    int known, const TNodeTable& table, const TSearchWalk* walk);
   // A line ending in "?" that no question form matched.
   void NoteNotAQuestion(const TSentence& sentence);
   // A line answered "I don't understand.": upper-cased, with its end mark,
   // and whether it was longer than the part that was read.
   void NoteNotUnderstood(const TSentence& line, bool cut);
-  // The node in slot is about to change.
-  void BeforeNodeChange(const TKnowledgeBase& kb, int slot) {
-    if (Pending) KeepNode(kb, slot);
-  }
-  // Works out the search of a noted question on the network as it was asked
-  // of; called before the whole table changes, and before reading.
-  void Settle(const TKnowledgeBase& kb) {
-    if (Pending) Work(kb);
-  }
-  bool IsSettled() const { return !Pending; }
-
   // What was asked.
   TAnswerKind Kind() const { return AnswerKind; }
   // The line that was not a question: upper-cased, without its "?"; the
@@ -135,14 +118,10 @@ class TAnswerRecord {
 
  private:
   void NoteLineWithoutAnswer(TAnswerKind kind, const TSentence& line, bool cut);
-  void KeepNode(const TKnowledgeBase& kb, int slot);
-  void ForgetKeptNodes();
-  void Work(const TKnowledgeBase& kb);
-  void Work(const std::array<const TNodeSlot*, kSlotCount + 1>& nodes);
+  void TakeWalk(const TNodeTable& table, const TSearchWalk& walk);
   void ClearSearch();
 
   TAnswerKind AnswerKind = TAnswerKind::None;
-  bool Pending = false;
   TSentence Line;
   bool LineCut = false;
   TQuestionForm AskedForm = TQuestionForm::IsIndividClass;
@@ -151,11 +130,6 @@ class TAnswerRecord {
   std::array<std::uint8_t, 3> Nodes{};
   int Unknown = -1;
   bool Yes = false;
-
-  // Nodes as they stood when the question was asked, kept while pending.
-  std::bitset<kSlotCount + 1> Kept;
-  std::vector<std::pair<std::uint8_t, TNodeSlot>> KeptNodes;  // the first KeptCount
-  std::size_t KeptCount = 0;
 
   TNamedNode StartNode;
   TNamedNode KeyNode;

@@ -7,34 +7,34 @@
 
 namespace kovira {
 
-bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path) {
+bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path, TReply& reply) {
   TPosixFileSystem fs;
-  return LoadNetwork(kb, path, fs);
+  return LoadNetwork(kb, path, reply, fs);
 }
 
-bool SaveNetwork(TKnowledgeBase& kb, const TFilePath& path) {
+bool SaveNetwork(TKnowledgeBase& kb, const TFilePath& path, TReply& reply) {
   TPosixFileSystem fs;
-  return SaveNetwork(kb, path, fs);
+  return SaveNetwork(kb, path, reply, fs);
 }
 
-bool NetworkFileOpens(TKnowledgeBase& kb, const TFilePath& path) {
+bool NetworkFileOpens(const TFilePath& path, TReply& reply) {
   TPosixFileSystem fs;
-  return NetworkFileOpens(kb, path, fs);
+  return NetworkFileOpens(path, reply, fs);
 }
 
 namespace {
 
 // Opens the file for a load, or reports why it does not open.
-bool OpenForLoading(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs, int& handle) {
+bool OpenForLoading(const TFilePath& path, TReply& reply, TFileSystem& fs, int& handle) {
   const std::string fileName = DisplayName(path);
   if (const std::string why = WhyUnusable(path); !why.empty()) {
-    kb.ShowError("ERROR : " + fileName + " could not be read!\r" + why);
+    reply.Error("ERROR : " + fileName + " could not be read!\r" + why);
     return false;
   }
   // Read only: a read-only file loads, and a load can never harm the file.
   if (const int error = fs.OpenForReading(path.System(), handle)) {
     // Reading a FIFO or a device could wait for ever or never end.
-    kb.ShowError(error == kNotARegularFile ? "ERROR : " + fileName + " is not a regular file!"
+    reply.Error(error == kNotARegularFile ? "ERROR : " + fileName + " is not a regular file!"
                                            : "ERROR : " + fileName + " file not found!");
     return false;
   }
@@ -43,23 +43,23 @@ bool OpenForLoading(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs, 
 
 }  // namespace
 
-bool NetworkFileOpens(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs) {
+bool NetworkFileOpens(const TFilePath& path, TReply& reply, TFileSystem& fs) {
   int handle = -1;
-  if (!OpenForLoading(kb, path, fs, handle)) return false;
+  if (!OpenForLoading(path, reply, fs, handle)) return false;
   fs.Close(handle);
   return true;
 }
 
-bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs) {
+bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path, TReply& reply, TFileSystem& fs) {
   const std::string fileName = DisplayName(path);
   int handle = -1;
-  if (!OpenForLoading(kb, path, fs, handle)) return false;
+  if (!OpenForLoading(path, reply, fs, handle)) return false;
   std::string bytes;
   // One byte more than the largest sound file is enough to read; the rest is ignored.
   const int readError = fs.ReadAll(handle, kLargestNetworkFile + 1, bytes);
   fs.Close(handle);  // nothing was written, so a failed close loses nothing
   if (readError != 0) {
-    kb.ShowError("ERROR : " + fileName + " could not be read!\r" + std::strerror(readError) + ".");
+    reply.Error("ERROR : " + fileName + " could not be read!\r" + std::strerror(readError) + ".");
     return false;
   }
 
@@ -67,13 +67,13 @@ bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs) {
   TDecodedNetwork net = DecodeNetwork(bytes);
   switch (net.Status) {
     case TDecodeStatus::ShortHeader:
-      kb.ShowError("ERROR in " + fileName + " file!");
+      reply.Error("ERROR in " + fileName + " file!");
       return false;
     case TDecodeStatus::BadSignature:
-      kb.ShowError("ERROR : Not a valid KVR file!");
+      reply.Error("ERROR : Not a valid KVR file!");
       return false;
     case TDecodeStatus::Damaged:
-      kb.ShowError("ERROR in " + fileName + " file!\r" + net.Reason);
+      reply.Error("ERROR in " + fileName + " file!\r" + net.Reason);
       return false;
     case TDecodeStatus::Loaded:
       break;
@@ -81,25 +81,25 @@ bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs) {
   kb.ReplaceNodeTable(std::move(net.Table));
   kb.StoreTitleAndAuthor(net.Title, net.Author);
   if (net.LCount != net.MaxLink)
-    kb.ShowError("ERROR : MaxLink = " + std::to_string(net.MaxLink) +
+    reply.Error("ERROR : MaxLink = " + std::to_string(net.MaxLink) +
                  "  <>  LCount = " + std::to_string(net.LCount) + "!");
-  kb.History(std::to_string(net.MaxNode) + " nodes  and  " + std::to_string(net.MaxLink) +
+  reply.Line(std::to_string(net.MaxNode) + " nodes  and  " + std::to_string(net.MaxLink) +
              " links loaded from " + fileName + ".");
-  kb.NetInUse = true;
+  kb.SetNetInUse(true);
   return true;
 }
 
-bool SaveNetwork(TKnowledgeBase& kb, const TFilePath& path, TFileSystem& fs) {
+bool SaveNetwork(TKnowledgeBase& kb, const TFilePath& path, TReply& reply, TFileSystem& fs) {
   const std::string fileName = DisplayName(path);
   std::string failure = WhyUnusable(path);
   const TEncodedNetwork file = EncodeNetwork(kb);
   if (failure.empty())
     failure = file.Ok ? WriteFileSafely(fs, path.System(), file.Bytes).Failure : file.Error;
   if (!failure.empty()) {
-    kb.ShowError("ERROR : " + fileName + " could not be saved!\r" + failure);
+    reply.Error("ERROR : " + fileName + " could not be saved!\r" + failure);
     return false;
   }
-  kb.History(std::to_string(file.Nodes) + " nodes and " + std::to_string(file.Links) +
+  reply.Line(std::to_string(file.Nodes) + " nodes and " + std::to_string(file.Links) +
              " links saved in " + fileName + ".");
   kb.ClearNetChanged();
   return true;

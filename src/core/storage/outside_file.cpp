@@ -16,9 +16,4 @@ TFilePath OutsideFilePath(std::string_view systemName) {
   return TFilePath(path.lexically_normal().native());
 }
 
-TInterpreter::TOpenOutcome OpenOutsideFile(TInterpreter& interpreter, std::string_view systemName,
-                                           bool askFirst) {
-  return interpreter.OpenNetworkFile(OutsideFilePath(systemName), askFirst);
-}
-
 }  // namespace kovira

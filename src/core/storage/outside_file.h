@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "core/file_path.h"
-#include "core/interpreter.h"
 
 namespace kovira {
 
@@ -15,10 +14,5 @@ namespace kovira {
 // When that folder is gone the name stays relative, and is refused where it
 // is used.
 TFilePath OutsideFilePath(std::string_view systemName);
-
-// Opens the file as OPEN. does once the file is chosen in its dialog (with
-// askFirst, after the question about a changed network).
-TInterpreter::TOpenOutcome OpenOutsideFile(TInterpreter& interpreter, std::string_view systemName,
-                                           bool askFirst);
 
 }  // namespace kovira

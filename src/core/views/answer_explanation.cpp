@@ -1,4 +1,4 @@
-#include "core/reasoning/answer_explanation.h"
+#include "core/views/answer_explanation.h"
 
 #include <string_view>
 
@@ -321,10 +321,6 @@ class TExplainer {
 
 std::vector<std::string> ExplainAnswer(const TAnswerRecord& record) {
   return TExplainer(record).Explain();
-}
-
-std::vector<std::string> ExplainAnswer(const TKnowledgeBase& kb) {
-  return ExplainAnswer(kb.LastAnswer());
 }
 
 }  // namespace kovira

@@ -13,11 +13,6 @@
 
 namespace kovira {
 
-class TKnowledgeBase;
-
-// record: settled (as TKnowledgeBase::LastAnswer gives it).
 std::vector<std::string> ExplainAnswer(const TAnswerRecord& record);
-// The explanation of the knowledge base's last answer.
-std::vector<std::string> ExplainAnswer(const TKnowledgeBase& kb);
 
 }  // namespace kovira

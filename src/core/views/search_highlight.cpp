@@ -1,14 +1,11 @@
-#include "core/reasoning/search_highlight.h"
+#include "core/views/search_highlight.h"
 
 #include <algorithm>
 
-#include "core/reasoning/answer_record.h"
-
 namespace kovira {
 
-TGraphHighlight LastSearchHighlight(const TKnowledgeBase& kb) {
+TGraphHighlight LastSearchHighlight(const TKnowledgeBase& kb, const TAnswerRecord& record) {
   TGraphHighlight highlight;
-  const TAnswerRecord& record = kb.LastAnswer();
   const TNodeTable& table = kb.NodeTable();
   for (const TNamedNode& node : record.Taken()) {
     if (node.Slot == 0 || node.Slot >= table.size()) continue;

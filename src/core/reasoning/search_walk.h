@@ -1,0 +1,72 @@
+#pragma once
+// The inheritance search's walk, worked out once and silently: a
+// breadth-first walk from a start node up its instance links and then up
+// subclass links. The answer, the search's trace and messages, the record of
+// the last question, its explanation and the picture's emphasis all read
+// this one walk.
+//
+// It holds two views of the same walk:
+// - Steps: every node the walk can reach, each once, in the order the search
+//   first takes it, with the link by which it was first reached. The first
+//   step whose node has a link matching the key decides the answer; the
+//   parents lead back from it to the start node.
+// - Taken: the nodes as the search takes them in turn, following every path
+//   on its own (a node reached along two paths is taken twice), up to the
+//   deciding node. A walk that would take more than kMaxPathWalk nodes that
+//   way (a subclass cycle, a lattice with very many paths) takes each node
+//   once instead: the first Steps up to the deciding one. Both end with the
+//   same node, because a node is first queued by the first node taken that
+//   links to it.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/model/knowledge_base.h"
+
+namespace kovira {
+
+// Node numbers (slot numbers or Fill values) in list order.
+using TNodeList = std::vector<std::uint8_t>;
+
+// The most nodes the walk may take while every path to a node is followed on
+// its own; a walk that would take more takes each node once.
+constexpr std::size_t kMaxPathWalk = 1000;
+
+// One node of the walk and the link (Kind, Fill) from its parent that first
+// reached it. The start node has no parent.
+struct TWalkStep {
+  std::uint8_t Node = 0;
+  std::uint8_t Parent = 0;  // the node whose link reached this one
+  std::uint8_t Kind = 0;    // lkInst or lkSubc
+  std::uint8_t Fill = 0;    // that link's Fill
+  std::size_t ParentStep = 0;
+  bool HasParent = false;
+  bool Matches = false;  // the node has a link whose Slot is the key
+};
+
+struct TSearchWalk {
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  std::vector<TWalkStep> Steps;  // walk order; Steps[0] is the start node
+  std::size_t Deciding = kNone;  // the first step that matches, if any
+  TNodeList Taken;               // the nodes the search takes, in turn
+  bool EachNodeOnce = false;     // Taken follows each node once (see above)
+
+  bool Decided() const { return Deciding != kNone; }
+  // The steps from the start node to step, the start node first.
+  std::vector<std::size_t> PathTo(std::size_t step) const;
+  // The answer: the Fill of every link of the deciding node whose Slot is
+  // the key, oldest link first; empty when no node decided.
+  TNodeList Fillers(const TNodeTable& table, int key) const;
+};
+
+// The whole walk from start for key, every reachable node included (also the
+// nodes after the deciding one, whose values the answer hid).
+TSearchWalk WalkFrom(const TNodeTable& table, int start, int key);
+
+// The Fill of every link of node whose Slot is key, whatever its kind, oldest
+// link first.
+TNodeList SlotFillers(const TNodeTable& table, int node, int key);
+
+}  // namespace kovira

@@ -1,0 +1,142 @@
+#pragma once
+// One run of the program: the network, its undo history, the last answer,
+// the transcript (every history line), the command list, the switches
+// (trace lines, search messages) and the file dialogs' last names. The
+// front ends call its entry points, named for what the user did; it carries
+// each out and plays what the program has to say to the console in order.
+// A front end only shows and asks.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/console.h"
+#include "core/model/knowledge_base.h"
+#include "core/model/reply.h"
+#include "core/model/undo_history.h"
+#include "core/reasoning/answer_record.h"
+#include "core/views/network_graph.h"
+
+namespace kovira {
+
+// The program's name: the window's caption, the application's error box.
+inline constexpr std::string_view kProgramName = "Kovira";
+
+class TSession {
+ public:
+  explicit TSession(TConsole& console);
+  TSession(const TSession&) = delete;
+  TSession& operator=(const TSession&) = delete;
+
+  static const std::array<std::string_view, 5>& StartupTranscript();
+  static const std::array<std::string_view, 10>& StartCommands();
+  static constexpr std::size_t kLineLimit = 80;
+
+  // --- what the user does ---
+  // Start-up: the transcript, the command list, an empty title and author,
+  // tracing off, an empty table and an unchanged network.
+  void Start();
+  // A confirmed command line (the front end has emptied its command line).
+  void LineSent(std::string_view text);
+  // A menu item by its name: "title", "author", "trace", "netinfo", "help",
+  // "about", "explain", "undo", "redo", "close". False for an unknown name.
+  bool MenuItem(std::string_view name);
+  void SetTitle();
+  void SetAuthor();
+  void UndoStep();
+  void RedoStep();
+  // The close box, QUIT. and the like: true when the program may end. With
+  // CloseRequested the session tells the console to close the window.
+  bool MayClose();
+  void CloseRequested();
+
+  // What opening a network file came to.
+  enum class TOpenOutcome { Opened, Cancelled, Failed };
+  // Opens the named network file (its full path) as OPEN. does once the file
+  // is chosen in its dialog. With askFirst, a changed network is given up
+  // only when the user says Yes, and a file that does not open is reported
+  // before anything is asked.
+  TOpenOutcome OpenNetworkFile(const TFilePath& path, bool askFirst);
+  // A file opened without a typed line (a drop, the recent networks, a
+  // network kept by a page): the history shows the opening as it shows
+  // OPEN., after an empty line, only without the echo of a line that was
+  // never typed.
+  TOpenOutcome OpenFromOutside(const TFilePath& path, bool askFirst);
+  // Marks the network changed or saved (a network kept by a page and put
+  // back as it was).
+  void SetNetChanged(bool changed);
+
+  // --- the switches ---
+  bool Tracing() const { return TraceOn; }
+  void SetTracing(bool on) { TraceOn = on; }
+  // Off, the search's "Nil loop" boxes are not shown; every other box is.
+  bool SearchMessagesShown() const { return SearchMessagesOn; }
+  void ShowSearchMessages(bool show) { SearchMessagesOn = show; }
+
+  // --- what the windows show ---
+  const TKnowledgeBase& Network() const { return Kb; }
+  const TAnswerRecord& LastAnswer() const { return Answer; }
+  std::vector<std::string> Explanation() const;
+  std::vector<std::string> Listing() const;
+  // What the picture emphasises: the last search, where it still holds.
+  TGraphHighlight SearchHighlight() const;
+  const std::vector<std::string>& Transcript() const { return History; }
+  const std::vector<std::string>& CommandList() const { return Commands; }
+  std::string Caption() const;
+  std::string StatusText() const;
+  TUndoHistory& UndoHistory() { return Undo; }
+  // Network information's "Save to TXT": the listing written to path.
+  // Throws EKoviraError when it cannot be written.
+  void SaveListing(const TFilePath& path) const;
+
+  // Runs one action. A failure that it raises (a file that cannot be
+  // written) ends it and is shown in the application's error box; the
+  // result is then false.
+  bool RunHandler(const std::function<void()>& handler);
+
+ private:
+  void HandleLine(std::string_view text);
+  bool RunCommand(std::string_view line);
+  // cut: the typed line was longer than the part read.
+  void RouteSentence(TSentence line, bool cut);
+  bool ConfirmDiscard();
+  void NewNetwork();
+  void OpenNetwork();
+  void SaveNetworkCommand();
+  bool SaveNetworkAs();
+  void ClearDesktop();
+  void SaveTextFile(TFileDialog dialog, std::string_view cancelled, std::string_view saved,
+                    const std::vector<std::string>& lines);
+  void WriteStartState();
+  void ShowAuthorStatus();
+  void ShowTitleCaption();
+  void AskFileInformation();
+  void ShowUndone(const TUndoResult& result, std::string_view done, std::string_view nothing);
+
+  // Talking to the user.
+  void Say(std::string_view line);
+  void AddCommand(std::string_view text);
+  void ShowError(std::string_view text);
+  TMsgResult Ask(std::string_view text, TQuestionButtons buttons);
+  std::optional<TFilePath> AskFileName(TFileDialog dialog);
+  // Plays a reply and empties it for the next use.
+  void Play(TReply& reply);
+  TReply NewReply() const { return TReply(TraceOn); }
+
+  TConsole& Con;
+  TKnowledgeBase Kb;
+  TUndoHistory Undo{Kb};
+  TAnswerRecord Answer;
+  std::vector<std::string> History;
+  std::vector<std::string> Commands;
+  std::array<TFilePath, 4> LastFileName;  // by dialog
+  std::string Status;
+  std::string WindowCaption{kProgramName};
+  bool TraceOn = false;
+  bool SearchMessagesOn = true;
+};
+
+}  // namespace kovira
