@@ -2,9 +2,8 @@
 // network: a deep chain of subclasses, a wide hierarchy, and a lattice whose
 // top is reached along 2^47 paths. Each shape is measured twice: the search
 // alone, and the whole question (the six forms tried in turn, the search and
-// the answer). Then the record of the last question: working it out and
-// telling it (what Explain answer costs), and keeping the nodes of a question
-// not yet read as they stood while the network changes after it.
+// the answer, the record of the last question made from the search's walk).
+// Then telling that record (what Explain answer costs).
 
 #include <benchmark/benchmark.h>
 
@@ -13,27 +12,26 @@
 #include <string>
 #include <vector>
 
-#include "core/reasoning/answer_explanation.h"
-#include "core/reasoning/answer_record.h"
-#include "core/reasoning/inheritance_search.h"
-#include "core/model/knowledge_base.h"
 #include "core/language/questions.h"
 #include "core/language/statements.h"
-#include "null_console.h"
+#include "core/model/knowledge_base.h"
+#include "core/model/reply.h"
+#include "core/reasoning/answer_record.h"
+#include "core/reasoning/inheritance_search.h"
+#include "core/views/answer_explanation.h"
 
 namespace kovira::bench {
 namespace {
 
 struct TNetwork {
-  TNullConsole Console;
-  TKnowledgeBase Kb{Console};
+  TKnowledgeBase Kb;
+  TReply Reply;
+  TAnswerRecord Record;
 
   explicit TNetwork(const std::vector<std::string>& statements) {
-    for (const std::string& statement : statements) {
-      std::uint8_t understood = 0;
-      UnderstandStatement(Kb, TSentence(statement), understood);
-      if (understood == 0) throw std::runtime_error("not understood: " + statement);
-    }
+    for (const std::string& statement : statements)
+      if (!UnderstandStatement(Kb, TSentence(statement), Reply))
+        throw std::runtime_error("not understood: " + statement);
     // Names of their own fill the table to its 100 names.
     for (int pad = 0; Kb.NodeCount() < kMaxNames; ++pad) Kb.AddName("PAD" + std::to_string(pad));
   }
@@ -79,24 +77,28 @@ void Search(benchmark::State& state, const std::function<std::vector<std::string
   TNetwork net(shape());
   const int tom = net.Node("TOM");
   const int colour = net.Node("COLOUR");
+  std::size_t notes = 0;
   for (auto _ : state) {
-    TNodeList answer = InheritedFillers(net.Kb, tom, colour);
+    net.Reply.Clear();
+    const TSearchWalk walk = InheritanceSearch(net.Kb, tom, colour, net.Reply);
+    TNodeList answer = walk.Fillers(net.Kb.NodeTable(), colour);
     benchmark::DoNotOptimize(answer.data());
+    for (const TReplyItem& said : net.Reply.Said()) notes += static_cast<std::size_t>(said.Count);
   }
-  state.counters["dialogs"] =
-      static_cast<double>(net.Console.Dialogs) / static_cast<double>(state.iterations());
+  state.counters["dialogs"] = static_cast<double>(notes) / static_cast<double>(state.iterations());
 }
 
 void Question(benchmark::State& state, const std::function<std::vector<std::string>()>& shape) {
   TNetwork net(shape());
   const TSentence question("WHAT IS TOM'S COLOUR");
+  std::size_t lines = 0;
   for (auto _ : state) {
-    std::uint8_t understood = 0;
-    UnderstandQuestion(net.Kb, question, understood);
+    net.Reply.Clear();
+    const bool understood = UnderstandQuestion({net.Kb, net.Reply, net.Record}, question);
     benchmark::DoNotOptimize(understood);
+    lines += net.Reply.Lines().size();
   }
-  state.counters["lines"] =
-      static_cast<double>(net.Console.Lines) / static_cast<double>(state.iterations());
+  state.counters["lines"] = static_cast<double>(lines) / static_cast<double>(state.iterations());
 }
 
 // The question, then its explanation: the search worked out silently over
@@ -105,30 +107,10 @@ void Explain(benchmark::State& state, const std::function<std::vector<std::strin
   TNetwork net(shape());
   const TSentence question("WHAT IS TOM'S COLOUR");
   for (auto _ : state) {
-    std::uint8_t understood = 0;
-    UnderstandQuestion(net.Kb, question, understood);
-    std::vector<std::string> lines = ExplainAnswer(net.Kb);
+    net.Reply.Clear();
+    UnderstandQuestion({net.Kb, net.Reply, net.Record}, question);
+    std::vector<std::string> lines = ExplainAnswer(net.Record);
     benchmark::DoNotOptimize(lines.data());
-  }
-}
-
-// A question, then a change on its path before the record is read: the
-// changed node is copied as it stood. The link is taken away again outside
-// the measurement, by putting the table back.
-void QuestionThenChange(benchmark::State& state,
-                        const std::function<std::vector<std::string>()>& shape) {
-  TNetwork net(shape());
-  const TSentence question("WHAT IS TOM'S COLOUR");
-  const int tom = net.Node("TOM");
-  const auto colour = static_cast<std::uint8_t>(net.Node("COLOUR"));
-  const TNodeTable table = net.Kb.NodeTable();
-  for (auto _ : state) {
-    std::uint8_t understood = 0;
-    UnderstandQuestion(net.Kb, question, understood);
-    net.Kb.AddLink(tom, lkSlot, colour, static_cast<std::uint8_t>(tom));
-    state.PauseTiming();
-    net.Kb.ReplaceNodeTable(table);
-    state.ResumeTiming();
   }
 }
 
@@ -141,9 +123,6 @@ BENCHMARK_CAPTURE(Question, Lattice, Lattice);
 BENCHMARK_CAPTURE(Explain, DeepChain, DeepChain);
 BENCHMARK_CAPTURE(Explain, WideHierarchy, WideHierarchy);
 BENCHMARK_CAPTURE(Explain, Lattice, Lattice);
-BENCHMARK_CAPTURE(QuestionThenChange, DeepChain, DeepChain);
-BENCHMARK_CAPTURE(QuestionThenChange, WideHierarchy, WideHierarchy);
-BENCHMARK_CAPTURE(QuestionThenChange, Lattice, Lattice);
 
 }  // namespace
 }  // namespace kovira::bench

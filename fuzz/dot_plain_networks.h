@@ -10,7 +10,6 @@
 #include "core/views/network_graph.h"
 #include "support/full_network.h"
 #include "support/network_samples.h"
-#include "support/recording_console.h"
 
 namespace kovira::fuzz {
 
@@ -23,8 +22,7 @@ inline std::vector<TSampleGraph> DotPlainSampleGraphs() {
   auto byte = [](int slot) { return static_cast<std::uint8_t>(slot); };
   std::vector<TSampleGraph> graphs;
   {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     const int tom = test::Put(kb, "TOM"), cat = test::Put(kb, "CAT");
     const int colour = test::Put(kb, "COLOUR"), black = test::Put(kb, "BLACK");
     const int mood = test::Put(kb, "MOOD"), animal = test::Put(kb, "ANIMAL");
@@ -35,14 +33,12 @@ inline std::vector<TSampleGraph> DotPlainSampleGraphs() {
     graphs.push_back({"cats", BuildNetworkGraph(kb)});
   }
   {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     test::FillFullNetwork(kb);
     graphs.push_back({"full", BuildNetworkGraph(kb)});
   }
   {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     const int quoted = test::Put(kb, R"(SAY "HI" \ )"), plain = test::Put(kb, "SAY");
     const int accented = test::Put(kb, "\x8a\xc8\xdd \xe8\xed\xb9");  // Windows-1250
     const int a = test::Put(kb, "A B"), b = test::Put(kb, "B");

@@ -17,7 +17,6 @@
 #include "dot_plain_networks.h"
 #include "support/memory_file_system.h"
 #include "support/network_samples.h"
-#include "support/recording_console.h"
 
 using namespace kovira;
 
@@ -30,23 +29,22 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 std::string Saved(TKnowledgeBase& kb) {
   test::TMemoryFileSystem fs;
-  if (!SaveNetwork(kb, TFilePath("/seed.kvr"), fs)) return "";
+  TReply reply;
+  if (!SaveNetwork(kb, TFilePath("/seed.kvr"), reply, fs)) return "";
   return fs.Files["/seed.kvr"].Data;
 }
 
 void LoaderSeeds(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     kb.SetNetTitle("Empty");
     kb.SetNetAuthor("Seed");
     WriteFile(folder / "empty.kvr", Saved(kb));
   }
   std::string catFile;
   {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     const int tom = test::Put(kb, "TOM"), cat = test::Put(kb, "CAT");
     const int colour = test::Put(kb, "COLOUR"), black = test::Put(kb, "BLACK");
     const int animal = test::Put(kb, "ANIMAL"), grey = test::Put(kb, "GREY");
@@ -63,15 +61,13 @@ void LoaderSeeds(const std::filesystem::path& folder) {
   WriteFile(folder / "maxlink.kvr", odd);
   std::mt19937 rng(1);
   for (int i = 1; i <= 3; ++i) {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     test::FillRandomNetwork(kb, rng);
     WriteFile(folder / ("random" + std::to_string(i) + ".kvr"), Saved(kb));
   }
   {
     // Every slot named: only a file can do that.
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     TNodeTable table = kb.NodeTable();
     for (int code = 102; code <= 201; ++code)
       table[static_cast<std::size_t>(code - 101)].Name =

@@ -13,9 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/interpreter.h"
-#include "core/reasoning/answer_explanation.h"
-#include "core/views/network_listing.h"
+#include "core/session/session.h"
 #include "fuzz_check.h"
 #include "support/recording_console.h"
 #include "support/table_invariants.h"
@@ -25,8 +23,8 @@ using kovira::fuzz::Require;
 
 namespace {
 
-void RunLine(std::string_view line, test::TRecordingConsole& console, TKnowledgeBase& kb,
-             TInterpreter& interpreter) {
+void RunLine(std::string_view line, test::TRecordingConsole& console, TSession& session) {
+  const TKnowledgeBase& kb = session.Network();
   if (line.starts_with('!')) {
     const std::string_view answer = line.substr(1);
     if (answer == "Y") {
@@ -38,35 +36,23 @@ void RunLine(std::string_view line, test::TRecordingConsole& console, TKnowledge
     } else {
       console.InputAnswers.emplace_back(std::string(answer));
     }
-  } else if (line == ":title") {
-    interpreter.mnTitleClick();
-  } else if (line == ":author") {
-    interpreter.mnAuthorClick();
-  } else if (line == ":trace") {
-    kb.SetTraceOn(!kb.IsTraceOn());
   } else if (line == ":netinfo") {
-    std::size_t lines = 0;
-    ListNetwork(kb, [&](std::string_view) { ++lines; });
-    Require(lines >= static_cast<std::size_t>(kSlotCount), "the listing is too short");
+    Require(session.Listing().size() >= static_cast<std::size_t>(kSlotCount),
+            "the listing is too short");
   } else if (line == ":why") {
     // Explaining the last answer tells something and changes nothing.
     const std::string before = test::TableInvariantViolation(kb, true);
-    std::vector<std::string> listing, again;
-    ListNetwork(kb, [&](std::string_view text) { listing.emplace_back(text); });
-    const std::vector<std::string> explanation = ExplainAnswer(kb);
+    const std::vector<std::string> listing = session.Listing();
+    const std::vector<std::string> explanation = session.Explanation();
     Require(!explanation.empty(), "an empty explanation");
-    Require(ExplainAnswer(kb) == explanation, "the explanation changed on its own");
-    ListNetwork(kb, [&](std::string_view text) { again.emplace_back(text); });
-    Require(again == listing && before.empty(), "explaining changed the network");
+    Require(session.Explanation() == explanation, "the explanation changed on its own");
+    Require(session.Listing() == listing && before.empty(), "explaining changed the network");
   } else if (line == ":close") {
-    interpreter.FormCloseQuery();
-  } else if (line == ":undo") {
-    interpreter.mnUndoClick();
-  } else if (line == ":redo") {
-    interpreter.mnRedoClick();
+    session.MayClose();
+  } else if (line.starts_with(':') && session.MenuItem(line.substr(1))) {
+    // ":title", ":author", ":trace", ":undo", ":redo"
   } else {
-    console.SetCommandText(line);
-    interpreter.btOkClick();
+    session.LineSent(line);
   }
 }
 
@@ -74,16 +60,16 @@ void RunLine(std::string_view line, test::TRecordingConsole& console, TKnowledge
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   test::TRecordingConsole console;
-  TKnowledgeBase kb(console);
-  TInterpreter interpreter(kb);
-  interpreter.FormCreate();
+  TSession session(console);
+  session.Start();
+  const TKnowledgeBase& kb = session.Network();
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   // Long inputs only make each run slower, not the search better.
   for (int lines = 0; !rest.empty() && lines < 400; ++lines) {
     const std::size_t end = rest.find('\n');
     const std::string_view line = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    RunLine(line, console, kb, interpreter);
+    RunLine(line, console, session);
     const std::string broken = test::TableInvariantViolation(kb, true);
     Require(broken.empty(), "after \"" + std::string(line) + "\": " + broken);
     Require(kb.GetNetTitle().size() <= 50 && kb.GetNetAuthor().size() <= 35,

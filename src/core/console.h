@@ -131,9 +131,8 @@ class TConsole {
 
   // An error box with one OK button.
   virtual void ShowError(const TMessageLines& lines) = 0;
-  // A confirmation box; drCancel when closed by its close box (or, without
-  // a Cancel button, drNo may be given for that by a front end that has no
-  // close box: see its contract).
+  // A confirmation box: drYes, drNo, or drCancel (also when it is closed by
+  // its close box).
   virtual TMsgResult Ask(const TMessageLines& lines, TQuestionButtons buttons) = 0;
   // The application's error box (caption "Kovira"): a failure that ended
   // what the user asked for.

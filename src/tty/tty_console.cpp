@@ -5,10 +5,7 @@
 
 #include <algorithm>
 
-#include "core/interpreter.h"
 #include "core/language/help_text.h"
-#include "core/storage/text_file.h"
-#include "core/views/network_listing.h"
 #include "core/views/visible_text.h"
 
 namespace kovira {
@@ -54,11 +51,6 @@ TTtyConsole::TTtyConsole(TLineReader& reader, std::FILE* out, std::FILE* err, st
     std::setvbuf(Err, nullptr, isatty(fileno(Err)) != 0 ? _IOLBF : _IOFBF, BUFSIZ);
 }
 
-void TTtyConsole::Attach(const TKnowledgeBase& kb, TInterpreter& interpreter) {
-  Kb = &kb;
-  Interp = &interpreter;
-}
-
 void TTtyConsole::WriteLine(std::FILE* to, std::string_view utf8) {
   ForEachVisiblePiece(
       utf8, [to](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), to); });
@@ -84,35 +76,19 @@ void TTtyConsole::Flush() {
 }
 
 void TTtyConsole::AddHistoryLine(std::string_view text) {
-  History.Add(text);
   if (IsAscii(text))
     WriteOut(text);
   else
     WriteOut(Converter.ToUtf8(text));
 }
 
-void TTtyConsole::ClearHistory() {
-  History.Clear();
-}
-
-void TTtyConsole::SaveHistoryToFile(const TFilePath& path) {
-  WriteTextFile(path, History.Lines());
-}
-
 void TTtyConsole::AddCommandEntry(std::string_view text) {
-  Commands.Add(text);
   // Only the line editor keeps a history: a script's lines need no conversion.
   if (Reader.Interactive()) Reader.AddHistory(Converter.ToUtf8(text));
 }
 
-void TTtyConsole::ClearCommandBox() {
-  Commands.Clear();
-  CommandText.clear();
+void TTtyConsole::ClearCommandList() {
   Reader.ClearHistory();
-}
-
-void TTtyConsole::SaveCommandListToFile(const TFilePath& path) {
-  WriteTextFile(path, Commands.Lines());
 }
 
 void TTtyConsole::SetStatusText(std::string_view text) {
@@ -145,9 +121,7 @@ bool TTtyConsole::WorkDirStillThere() const {
 // A relative name is taken in the working folder while it is there; when it
 // is gone the name stays relative, which the core refuses (writing it would
 // reach whatever folder now stands under that name, or none).
-TFilePath TTtyConsole::FullPath(std::string name, std::string_view defaultExt) const {
-  const std::size_t base = name.find_last_of('/') + 1;
-  if (name.find('.', base) == std::string::npos) name += defaultExt;
+TFilePath TTtyConsole::FullPath(std::string name) const {
   if (name.front() != '/' && WorkDirStillThere())
     name = WorkDir + (WorkDir.ends_with('/') ? "" : "/") + name;
   return TFilePath(std::move(name));
@@ -155,46 +129,38 @@ TFilePath TTtyConsole::FullPath(std::string name, std::string_view defaultExt) c
 
 // The answer is taken as the system's bytes: a UTF-8 terminal's text is
 // what names files here.
-bool TTtyConsole::AskFileName(TFileDialog dialog, TFilePath& path) {
-  const TFileDialogInfo& info = FileDialogInfo(dialog);
-  TFilePath& last = LastFileName[static_cast<std::size_t>(dialog)];
-  const std::string offered = last.Empty() ? Converter.ToUtf8(info.DefaultName) : last.System();
+std::optional<TChosenFile> TTtyConsole::AskFileName(const TFileRequest& request) {
+  const TFileDialogInfo& info = FileDialogInfo(request.Dialog);
   std::string answer;
-  if (!Ask(std::string(info.Title) + ": ", offered, answer) || answer.empty()) return false;
-  path = FullPath(std::move(answer), info.DefaultExt);
-  last = path;
-  return true;
+  if (!Ask(std::string(info.Title) + ": ", request.Offered.System(), answer) || answer.empty())
+    return std::nullopt;
+  return TChosenFile{FullPath(std::move(answer)), true};
 }
 
-TMsgResult TTtyConsole::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
-                                   std::int32_t) {
-  const std::string_view caption =
-      kind == mkCustom ? std::string_view("Kovira") : KindCaption(kind);
-  // A carriage return is the dialog's own line break: the text is split
-  // there first, and each of its lines is then shown as text.
-  std::string& line = DialogLine;
-  line.assign(caption);
+void TTtyConsole::WriteBox(std::string_view caption, const TMessageLines& lines) {
+  std::string line(caption);
   line += ": ";
-  for (std::string_view rest = text;;) {
-    const std::size_t lineEnd = rest.find('\r');
-    const std::string_view piece = rest.substr(0, lineEnd);
+  for (const std::string& piece : lines) {
     if (IsAscii(piece))
       line += piece;
     else
       line += Converter.ToUtf8(piece);
     FrameLine(line);
-    if (lineEnd == std::string_view::npos) break;
-    rest.remove_prefix(lineEnd + 1);
     line.clear();
   }
-  if (buttons == TMsgButtons{dbOK}) return drOK;  // an error or a note: nothing to answer
+}
 
-  std::vector<int> shown;
-  for (int b = 0; b < kButtonCount; ++b)
-    if (buttons.Has(b)) shown.push_back(b);
-  if (shown.empty()) return drCancel;  // only the close box could end it
-  if (shown.size() == 1 && shown[0] == dbOK) return drOK;
+void TTtyConsole::ShowError(const TMessageLines& lines) {
+  WriteBox(KindCaption(mkError), lines);
+}
 
+// The buttons are listed; an empty answer presses the left-most (Yes), the
+// end of input is the close box (Cancel), a letter the button of that
+// access key; anything else is asked again.
+TMsgResult TTtyConsole::Ask(const TMessageLines& lines, TQuestionButtons buttons) {
+  WriteBox(KindCaption(mkConfirmation), lines);
+  std::vector<int> shown{dbYes, dbNo};
+  if (buttons == TQuestionButtons::YesNoCancel) shown.push_back(dbCancel);
   std::string choices = "[";
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (i > 0) choices += '/';
@@ -205,22 +171,18 @@ TMsgResult TTtyConsole::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgBut
     std::string answer;
     if (!Ask(choices, "", answer)) return drCancel;
     const std::size_t first = answer.find_first_not_of(' ');
-    if (first == std::string::npos) {
-      // Enter presses the left-most button.
-      if (ButtonInfo(shown[0]).Result != drNone) return ButtonInfo(shown[0]).Result;
-      continue;
-    }
+    if (first == std::string::npos) return ButtonInfo(shown[0]).Result;
     char key = answer[first];
     if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 32);
     for (int b : shown)
-      if (ButtonAccessKey(b) == key && ButtonInfo(b).Result != drNone) return ButtonInfo(b).Result;
+      if (ButtonAccessKey(b) == key) return ButtonInfo(b).Result;
   }
 }
 
 bool TTtyConsole::ReadField(std::string_view prompt, std::string& value) {
   std::string answer;
   if (!Ask(Converter.ToUtf8(prompt) + " ", Converter.ToUtf8(value), answer)) return false;
-  value = Converter.FromUtf8(answer).substr(0, kInputFieldLimit);
+  value = Converter.FromUtf8(answer);
   return true;
 }
 
@@ -245,8 +207,7 @@ bool TTtyConsole::InputTwoLines(std::string_view caption, std::string_view promp
 }
 
 void TTtyConsole::ShowNetInfoWindow() {
-  if (Kb == nullptr) return;
-  ListNetwork(*Kb, [this](std::string_view line) { WriteOut(Converter.ToUtf8(line)); });
+  ShowWindowText(Program.Listing());
 }
 
 void TTtyConsole::ShowWindowText(const std::vector<std::string>& lines) {
@@ -265,12 +226,8 @@ void TTtyConsole::ShowAboutWindow() {
   for (std::string_view line : AboutTextLines()) WriteOwnText(line);
 }
 
-void TTtyConsole::CloseMainWindow() {
-  if (Interp == nullptr || Interp->FormCloseQuery()) ClosingNow = true;
-}
-
 void TTtyConsole::ShowApplicationError(std::string_view text) {
-  FrameLine("Kovira: " + Converter.ToUtf8(text));
+  FrameLine(std::string(kProgramName) + ": " + Converter.ToUtf8(text));
 }
 
 }  // namespace kovira

@@ -6,55 +6,48 @@
 // file names typed into a file dialog stay the terminal's bytes. Every line is
 // written as text: a control character in it (from a name, a title or a file
 // name) is shown as "?", so that only the line ends written here reach the
-// terminal.
+// terminal. It owns the session it shows: the terminal front end is this
+// console and its loop (tty_session.h).
 
 #include <sys/types.h>
 
-#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/console.h"
 #include "core/language/help_text.h"
+#include "core/session/session.h"
 #include "core/storage/charset.h"
 #include "tty/line_reader.h"
-#include "tty/line_store.h"
 
 namespace kovira {
-
-class TKnowledgeBase;
-class TInterpreter;
 
 class TTtyConsole : public TConsole {
  public:
   // workDir: where relative file names are taken (the system's bytes, as
   // getcwd gives them; "" when there is none).
   TTtyConsole(TLineReader& reader, std::FILE* out, std::FILE* err, std::string workDir);
-  // The network to list and the close query to run; set once both exist.
-  void Attach(const TKnowledgeBase& kb, TInterpreter& interpreter);
+
+  TSession& Session() { return Program; }
 
   void AddHistoryLine(std::string_view text) override;
-  void ClearHistory() override;
-  void SaveHistoryToFile(const TFilePath& path) override;
-  std::string GetCommandText() override { return CommandText; }
-  void SetCommandText(std::string_view text) override { CommandText.assign(text); }
+  void ClearHistory() override {}  // what a terminal has shown stays
   void AddCommandEntry(std::string_view text) override;
-  void ClearCommandBox() override;
-  void SaveCommandListToFile(const TFilePath& path) override;
+  void ClearCommandList() override;
   void SetStatusText(std::string_view text) override;
   void SetWindowCaption(std::string_view text) override;
-  bool AskFileName(TFileDialog dialog, TFilePath& path) override;
-  TMsgResult ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
-                        std::int32_t helpContext) override;
+  void ShowError(const TMessageLines& lines) override;
+  TMsgResult Ask(const TMessageLines& lines, TQuestionButtons buttons) override;
+  void ShowApplicationError(std::string_view text) override;
+  std::optional<TChosenFile> AskFileName(const TFileRequest& request) override;
   bool InputLine(std::string_view caption, std::string_view prompt, std::string& value) override;
   bool InputTwoLines(std::string_view caption, std::string_view prompt1, std::string_view prompt2,
                      std::string& value1, std::string& value2) override;
   void ShowNetInfoWindow() override;
   void ShowHelpWindow(bool modal) override;
   void ShowAboutWindow() override;
-  void CloseMainWindow() override;
-  void ShowApplicationError(std::string_view text) override;
+  void CloseMainWindow() override { ClosingNow = true; }
 
   // True once a close request was allowed by the close query.
   bool Closing() const { return ClosingNow; }
@@ -78,10 +71,12 @@ class TTtyConsole : public TConsole {
   // A line of the program's own fixed text (Help, About), which may hold a
   // tab, written as it is.
   void WriteOwnText(std::string_view utf8);
+  // A message box: its caption and first line, then its other lines.
+  void WriteBox(std::string_view caption, const TMessageLines& lines);
   // Reads one answer; in a script the prompt is written as a line of its own.
   bool Ask(std::string_view promptUtf8, std::string_view initialUtf8, std::string& answerUtf8);
   bool ReadField(std::string_view prompt, std::string& value);
-  TFilePath FullPath(std::string name, std::string_view defaultExt) const;
+  TFilePath FullPath(std::string name) const;
   bool WorkDirStillThere() const;
 
   TLineReader& Reader;
@@ -94,20 +89,11 @@ class TTtyConsole : public TConsole {
   ino_t WorkDirInode = 0;
   bool WorkDirKnown = false;
   TCharsetConverter Converter;
-  const TKnowledgeBase* Kb = nullptr;
-  TInterpreter* Interp = nullptr;
-
-  TLineStore History;
-  TLineStore Commands;
-  std::string CommandText;
   std::string Status;
-  std::string Caption = "Kovira";
-  // A dialog's line as written; kept because a script may raise one on
-  // every line, and its room is then reused.
-  std::string DialogLine;
-  std::array<TFilePath, 4> LastFileName;  // by dialog
+  std::string Caption{kProgramName};
   bool ClosingNow = false;
   std::FILE* Frame;  // where the frame's lines go: Err, or Out when both are one place
+  TSession Program{*this};  // last: it may speak as soon as it exists
 };
 
 }  // namespace kovira

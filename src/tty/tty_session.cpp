@@ -3,9 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "core/interpreter.h"
-#include "core/model/knowledge_base.h"
-#include "core/reasoning/answer_explanation.h"
+#include "core/session/session.h"
 #include "core/storage/outside_file.h"
 
 namespace kovira {
@@ -13,36 +11,23 @@ namespace kovira {
 namespace {
 
 // The main window's menu items, as lines of their own.
-bool RunMenuLine(const std::string& line, TTtyConsole& console, TKnowledgeBase& kb,
-                 TInterpreter& interpreter) {
+bool RunMenuLine(const std::string& line, TTtyConsole& console) {
   if (line.empty() || line[0] != ':') return false;  // every menu line starts so
   std::string lower = line;
   for (char& c : lower)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  if (lower == ":title") {
-    interpreter.mnTitleClick();
-  } else if (lower == ":author") {
-    interpreter.mnAuthorClick();
-  } else if (lower == ":trace") {
-    kb.SetTraceOn(!kb.IsTraceOn());
-    console.FrameLine(kb.IsTraceOn() ? "Show trim comment: on" : "Show trim comment: off");
-  } else if (lower == ":netinfo") {
-    console.ShowNetInfoWindow();
-  } else if (lower == ":help") {
-    console.ShowHelpWindow(false);
+  TSession& session = console.Session();
+  if (lower == ":trace") {
+    session.MenuItem("trace");
+    console.FrameLine(session.Tracing() ? "Show trim comment: on" : "Show trim comment: off");
   } else if (lower == ":help en") {  // the English version of the help text
     console.ShowHelpText(THelpLanguage::English);
-  } else if (lower == ":about") {
-    console.ShowAboutWindow();
   } else if (lower == ":why") {  // Explain answer
-    console.ShowWindowText(ExplainAnswer(kb));
-  } else if (lower == ":close") {
-    console.CloseMainWindow();
-  } else if (lower == ":undo") {
-    interpreter.mnUndoClick();
-  } else if (lower == ":redo") {
-    interpreter.mnRedoClick();
+    console.ShowWindowText(session.Explanation());
   } else {
+    for (std::string_view item :
+         {"title", "author", "netinfo", "help", "about", "close", "undo", "redo"})
+      if (lower.substr(1) == item) return session.MenuItem(item);
     return false;
   }
   return true;
@@ -52,11 +37,9 @@ bool RunMenuLine(const std::string& line, TTtyConsole& console, TKnowledgeBase& 
 
 int RunTtySession(TLineReader& reader, TTtyConsole& console,
                   const std::optional<std::string>& fileName) {
-  TKnowledgeBase kb(console);
-  TInterpreter interpreter(kb);
-  console.Attach(kb, interpreter);
-  interpreter.FormCreate();
-  if (fileName) OpenOutsideFile(interpreter, *fileName, false);
+  TSession& session = console.Session();
+  session.Start();
+  if (fileName) session.OpenNetworkFile(OutsideFilePath(*fileName), false);
 
   const bool interactive = reader.Interactive();
   int status = 0;
@@ -73,15 +56,12 @@ int RunTtySession(TLineReader& reader, TTtyConsole& console,
       if (!lineRead) {
         if (reader.ReadError() != 0 || !interactive || ++endsInARow >= 3) break;
         console.FrameLine("");  // the terminal's cursor still stands after the prompt
-        console.CloseMainWindow();
+        session.CloseRequested();
         continue;
       }
       endsInARow = 0;
       console.Charset().FromUtf8(raw, line);
-      if (!RunMenuLine(line, console, kb, interpreter)) {
-        console.SetCommandText(line);
-        interpreter.btOkClick();
-      }
+      if (!RunMenuLine(line, console)) session.LineSent(line);
     } catch (const std::bad_alloc&) {
       status = 1;
       if (!lineRead) {

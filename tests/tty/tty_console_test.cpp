@@ -45,22 +45,34 @@ class TtyConsoleTest : public ::testing::Test {
   TPlainLineReader Reader{fileno(In)};
 };
 
+// The session keeps what the terminal has shown: a save writes every line
+// since the last CLEAR DESKTOP., the start-up lines included.
 TEST_F(TtyConsoleTest, SavesEveryHistoryLineAndCommandSinceTheLastClear) {
+  const std::string answers = "history.txt\ncommands.txt\n";
+  std::fputs(answers.c_str(), In);
+  std::rewind(In);
   TTtyConsole console(Reader, Out, Err, Dir.string());
-  console.AddHistoryLine("gone");
-  console.AddCommandEntry("GONE.");
-  console.ClearHistory();
-  console.ClearCommandBox();
-  const std::string accented = "\xC1LOM";  // Á in the program's character set
-  for (const std::string& line : {std::string(""), std::string(" > TOM IS A CAT."), accented})
-    console.AddHistoryLine(line);
-  for (int i = 0; i < 3000; ++i) console.AddCommandEntry("IS TOM A CAT" + std::to_string(i) + "?");
+  TSession& session = console.Session();
+  session.Start();
+  session.LineSent("GONE.");
+  session.LineSent("CLEAR DESKTOP.");
+  session.LineSent("\xC1LOM.");  // Á in the program's character set
+  for (int i = 0; i < 3000; ++i) session.LineSent("IS TOM A CAT" + std::to_string(i) + "?");
+  session.LineSent("SAVE HISTORY.");
+  session.LineSent("SAVE COMMANDS.");
 
-  console.SaveHistoryToFile(TFilePath((Dir / "history.txt").string()));
-  console.SaveCommandListToFile(TFilePath((Dir / "commands.txt").string()));
-  EXPECT_EQ(ReadFile(Dir / "history.txt"), "\r\n > TOM IS A CAT.\r\n\xC3\x81LOM\r\n");
+  const std::string history = ReadFile(Dir / "history.txt");
+  EXPECT_EQ(history.find("GONE"), std::string::npos);
+  EXPECT_EQ(history.rfind("\r\n\r\n > \xC3\x81LOM.\r\nI don't understand.\r\n", 300) !=
+                std::string::npos,
+            true)
+      << history.substr(0, 300);
+  EXPECT_TRUE(history.ends_with(" > SAVE HISTORY.\r\n"));
   std::string commands;
+  for (std::string_view start : TSession::StartCommands()) commands += std::string(start) + "\r\n";
+  commands += "\xC3\x81LOM.\r\n";
   for (int i = 0; i < 3000; ++i) commands += "IS TOM A CAT" + std::to_string(i) + "?\r\n";
+  commands += "SAVE HISTORY.\r\nSAVE COMMANDS.\r\n";
   EXPECT_EQ(ReadFile(Dir / "commands.txt"), commands);
 }
 
@@ -71,7 +83,7 @@ TEST_F(TtyConsoleTest, DialogsKeepTheirPlaceAmongHistoryLinesWhenBothStreamsShar
   {
     TTtyConsole console(Reader, Out, shared, Dir.string());
     console.AddHistoryLine("one");
-    console.ShowMsgDlg("two\rlines", mkError, {dbOK}, 0);
+    console.ShowError({"two", "lines"});
     console.AddHistoryLine("three");
     console.Flush();
   }
@@ -89,8 +101,7 @@ TEST_F(TtyConsoleTest, ControlCharactersFromOutsideAreShownAsTextAndOnlyTheDialo
     console.ShowWindowText({"COL\nOUR", "BLACK\r\x7f"});
     console.SetWindowCaption("Kovira - Cats\nError: forged");
     console.SetStatusText("Author: Anna\x1b[2J");
-    console.ShowMsgDlg("ERROR in /tmp/n\x1b[2J\x07.kvr file!\rIt ends\ninside a record.", mkError,
-                       {dbOK}, 0);
+    console.ShowError({"ERROR in /tmp/n\x1b[2J\x07.kvr file!", "It ends\ninside a record."});
     console.Flush();
   }
   std::rewind(Out);
@@ -109,6 +120,7 @@ TEST_F(TtyConsoleTest, ControlCharactersFromOutsideAreShownAsTextAndOnlyTheDialo
 // A typed name is kept as the terminal's bytes; a relative one is taken in
 // the working folder while that very folder is there, and stays relative
 // (for the core to refuse) once it is gone or another stands in its place.
+// The session adds the dialog's extension to a typed name without one.
 TEST_F(TtyConsoleTest, FileDialogAnswersAreTheSystemsBytesInTheWorkingFolder) {
   const std::filesystem::path work = Dir / "\xD0\xBF\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0";  // Cyrillic
   std::filesystem::create_directory(work);
@@ -117,20 +129,20 @@ TEST_F(TtyConsoleTest, FileDialogAnswersAreTheSystemsBytesInTheWorkingFolder) {
   std::rewind(In);
   TTtyConsole console(Reader, Out, Err, work.string());
   const auto ask = [&console] {
-    TFilePath path;
-    EXPECT_TRUE(console.AskFileName(TFileDialog::sdSave, path));
-    return path.System();
+    const std::optional<TChosenFile> chosen = console.AskFileName({TFileDialog::sdSave, {}});
+    EXPECT_TRUE(chosen && chosen->Typed);
+    return chosen ? chosen->Path.System() : std::string();
   };
-  EXPECT_EQ(ask(), work.string() + "/net\xF0\x9F\x98\x80.kvr");
-  EXPECT_EQ(ask(), "/abs/x.kvr");
+  EXPECT_EQ(ask(), work.string() + "/net\xF0\x9F\x98\x80");
+  EXPECT_EQ(ask(), "/abs/x");
   EXPECT_EQ(ask(), work.string() + "/sub/y.txt");
-  EXPECT_EQ(ask(), work.string() + "/z.kvr");
+  EXPECT_EQ(ask(), work.string() + "/z");
 
   std::filesystem::rename(work, Dir / "moved");
   std::filesystem::create_directory(work);  // another folder under its name
-  EXPECT_EQ(ask(), "z.kvr");
+  EXPECT_EQ(ask(), "z");
   std::filesystem::remove(work);
-  EXPECT_EQ(ask(), "z.kvr");
+  EXPECT_EQ(ask(), "z");
 }
 
 }  // namespace

@@ -43,9 +43,10 @@ std::optional<TNodeList> Search(const TQuestionTurn& turn, TQuestionForm form,
     turn.Reply.Line(line);
     return std::nullopt;
   }
-  const TSearchWalk walk = InheritanceSearch(turn.Kb, nodes[0], nodes[1], turn.Reply);
-  turn.Record.NoteQuestion(form, words, nodes, known, table, &walk);
-  return walk.Fillers(table, nodes[1]);
+  TSearchWalk walk = InheritanceSearch(turn.Kb, nodes[0], nodes[1], turn.Reply);
+  TNodeList fillers = walk.Fillers(table, nodes[1]);
+  turn.Record.NoteQuestion(form, words, nodes, known, table, std::move(walk));
+  return fillers;
 }
 
 // IS Individual's / Class's Slot Filler.

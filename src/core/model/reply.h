@@ -14,12 +14,14 @@ namespace kovira {
 enum class TReplyKind : unsigned char {
   HistoryLine,
   ErrorBox,     // an error box with one OK button; "\r" breaks its lines
-  SearchNote,   // the search's error box for a node taken without a match
+  SearchNote,   // the search's error box for a node taken without a match (no text:
+                // the search names it; a search may raise a hundred of them)
 };
 
 struct TReplyItem {
   TReplyKind Kind;
   std::string Text;
+  int Count = 1;  // search notes in a row are one item
 };
 
 class TReply {
@@ -35,8 +37,11 @@ class TReply {
     if (TracingOn) Line(text);
   }
   void Error(std::string_view text) { Items.push_back({TReplyKind::ErrorBox, std::string(text)}); }
-  void SearchNote(std::string_view text) {
-    Items.push_back({TReplyKind::SearchNote, std::string(text)});
+  void SearchNote() {
+    if (!Items.empty() && Items.back().Kind == TReplyKind::SearchNote)
+      ++Items.back().Count;
+    else
+      Items.push_back({TReplyKind::SearchNote, std::string()});
   }
 
   const std::vector<TReplyItem>& Said() const { return Items; }

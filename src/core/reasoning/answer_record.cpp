@@ -26,9 +26,8 @@ TNodeValues ValuesOf(const TNodeTable& nodes, std::uint8_t node, int key) {
 
 }  // namespace
 
-void TAnswerRecord::NoteQuestion(TQuestionForm form, std::initializer_list<const TName*> words,
-                                 const int* nodes, int known, const TNodeTable& table,
-                                 const TSearchWalk* walk) {
+void TAnswerRecord::NoteWords(TQuestionForm form, std::initializer_list<const TName*> words,
+                              const int* nodes, int known) {
   AnswerKind = TAnswerKind::Question;
   Line = TSentence();
   LineCut = false;
@@ -43,8 +42,25 @@ void TAnswerRecord::NoteQuestion(TQuestionForm form, std::initializer_list<const
     Nodes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(nodes[i]);
   Yes = false;
   ClearSearch();
+}
+
+void TAnswerRecord::NoteQuestion(TQuestionForm form, std::initializer_list<const TName*> words,
+                                 const int* nodes, int known, const TNodeTable& table,
+                                 const TSearchWalk* walk) {
+  NoteWords(form, words, nodes, known);
   // A name that is not stored is answered without a search.
-  if (Unknown < 0 && walk != nullptr) TakeWalk(table, *walk);
+  if (Unknown >= 0 || walk == nullptr) return;
+  Walk = *walk;
+  KeepWalk(table);
+}
+
+void TAnswerRecord::NoteQuestion(TQuestionForm form, std::initializer_list<const TName*> words,
+                                 const int* nodes, int known, const TNodeTable& table,
+                                 TSearchWalk&& walk) {
+  NoteWords(form, words, nodes, known);
+  if (Unknown >= 0) return;
+  Walk = std::move(walk);
+  KeepWalk(table);
 }
 
 void TAnswerRecord::NoteNotAQuestion(const TSentence& sentence) {
@@ -83,64 +99,78 @@ bool TAnswerRecord::AsksWhat() const {
 void TAnswerRecord::ClearSearch() {
   StartNode = {};
   KeyNode = {};
-  HasDecider = false;
+  Walk = {};
+  StepNames.clear();
   Deciding = {};
-  PathSteps.clear();
-  TakenNodes.clear();
   HiddenValues.clear();
 }
 
-void TAnswerRecord::TakeWalk(const TNodeTable& nodes, const TSearchWalk& walk) {
+void TAnswerRecord::KeepWalk(const TNodeTable& nodes) {
   const std::uint8_t start = Nodes[0];
   const std::uint8_t key = Nodes[1];
   StartNode = Named(nodes, start);
   KeyNode = Named(nodes, key);
+  StepNames.reserve(Walk.Steps.size());
+  for (const TWalkStep& step : Walk.Steps) StepNames.push_back(NameIn(nodes, step.Node));
+  if (!Walk.Decided()) return;
 
-  const std::size_t taken = walk.Decided() ? walk.Deciding + 1 : walk.Steps.size();
-  TakenNodes.reserve(taken);
-  for (std::size_t i = 0; i < taken; ++i) TakenNodes.push_back(Named(nodes, walk.Steps[i].Node));
-  if (!walk.Decided()) return;
-
-  HasDecider = true;
-  Deciding = ValuesOf(nodes, walk.Steps[walk.Deciding].Node, key);
-  for (std::size_t i : walk.PathTo(walk.Deciding)) {
-    const TWalkStep& step = walk.Steps[i];
-    if (!step.HasParent) continue;
-    PathSteps.push_back({Named(nodes, step.Parent), step.Kind, Named(nodes, step.Node), step.Fill});
-  }
-  for (std::size_t i = walk.Deciding + 1; i < walk.Steps.size(); ++i)
-    if (walk.Steps[i].Matches) HiddenValues.push_back(ValuesOf(nodes, walk.Steps[i].Node, key));
-
+  Deciding = ValuesOf(nodes, Walk.Steps[Walk.Deciding].Node, key);
+  for (std::size_t i = Walk.Deciding + 1; i < Walk.Steps.size(); ++i)
+    if (Walk.Steps[i].Matches) HiddenValues.push_back(ValuesOf(nodes, Walk.Steps[i].Node, key));
   for (const TFoundValue& value : Deciding.Values) {
     if (AsksMembership() ? value.Fill != 0 : value.Fill == Nodes[2]) Yes = true;
   }
 }
 
+TNamedNode TAnswerRecord::StepNode(std::size_t step) const {
+  return TNamedNode{Walk.Steps[step].Node, StepNames[step]};
+}
+
+std::size_t TAnswerRecord::TakenCount() const {
+  return Walk.Decided() ? Walk.Deciding + 1 : Walk.Steps.size();
+}
+
+std::vector<TNamedNode> TAnswerRecord::Taken() const {
+  std::vector<TNamedNode> taken;
+  taken.reserve(TakenCount());
+  for (std::size_t i = 0; i < TakenCount(); ++i) taken.push_back(StepNode(i));
+  return taken;
+}
+
+std::vector<TPathStep> TAnswerRecord::Path() const {
+  std::vector<TPathStep> path;
+  if (!Walk.Decided()) return path;
+  for (std::size_t i : Walk.PathTo(Walk.Deciding)) {
+    const TWalkStep& step = Walk.Steps[i];
+    if (step.HasParent)
+      path.push_back({StepNode(step.ParentStep), step.Kind, StepNode(i), step.Fill});
+  }
+  return path;
+}
+
 std::vector<TName> TAnswerRecord::AnswerNames() const {
   std::vector<TName> names;
-  if (!AsksWhat() || !HasDecider) return names;
+  if (!AsksWhat() || !Walk.Decided()) return names;
   for (const TFoundValue& value : Deciding.Values) names.push_back(value.FillName);
   return names;
 }
 
 std::vector<std::uint8_t> TAnswerRecord::TakenSlots() const {
   std::vector<std::uint8_t> slots;
-  slots.reserve(TakenNodes.size());
-  for (const TNamedNode& node : TakenNodes) slots.push_back(node.Slot);
+  for (std::size_t i = 0; i < TakenCount(); ++i) slots.push_back(Walk.Steps[i].Node);
   return slots;
 }
 
 std::vector<TLinkRef> TAnswerRecord::PathLinks() const {
   std::vector<TLinkRef> links;
-  links.reserve(PathSteps.size());
-  for (const TPathStep& step : PathSteps)
+  for (const TPathStep& step : Path())
     links.push_back({step.From.Slot, step.Kind, step.To.Slot, step.Fill});
   return links;
 }
 
 std::vector<TLinkRef> TAnswerRecord::DecidingLinks() const {
   std::vector<TLinkRef> links;
-  if (!HasDecider) return links;
+  if (!Walk.Decided()) return links;
   for (const TFoundValue& value : Deciding.Values)
     links.push_back({Deciding.Node.Slot, value.Kind, KeyNode.Slot, value.Fill});
   return links;

@@ -65,9 +65,12 @@ class TAnswerRecord {
  public:
   // A question form has matched: its words in order (2 or 3), and the nodes
   // of the first known of them; a word after those is not a stored name.
-  // walk: the search from the first node for the second, when all are known.
+  // walk: the search from the first node for the second, when all are known
+  // (the record keeps it: the second form takes it over).
   void NoteQuestion(TQuestionForm form, std::initializer_list<const TName*> words, const int* nodes,
                     int known, const TNodeTable& table, const TSearchWalk* walk);
+  void NoteQuestion(TQuestionForm form, std::initializer_list<const TName*> words, const int* nodes,
+                    int known, const TNodeTable& table, TSearchWalk&& walk);
   // A line ending in "?" that no question form matched.
   void NoteNotAQuestion(const TSentence& sentence);
   // A line answered "I don't understand.": upper-cased, with its end mark,
@@ -97,14 +100,14 @@ class TAnswerRecord {
   // The search, when every name was known.
   const TNamedNode& Start() const { return StartNode; }
   const TNamedNode& Key() const { return KeyNode; }
-  bool Decided() const { return HasDecider; }
+  bool Decided() const { return Walk.Decided(); }
   // The deciding node and the values of its links that match the key.
   const TNodeValues& Decider() const { return Deciding; }
   // The links from the start node to the deciding node, start first.
-  const std::vector<TPathStep>& Path() const { return PathSteps; }
+  std::vector<TPathStep> Path() const;
   // Nodes the search took, in order: up to and with the deciding node, or
   // every node it could reach when none decided.
-  const std::vector<TNamedNode>& Taken() const { return TakenNodes; }
+  std::vector<TNamedNode> Taken() const;
   // Nodes the walk reaches after the deciding one that have values of their
   // own for the key, in walk order: the values the answer hid.
   const std::vector<TNodeValues>& Hidden() const { return HiddenValues; }
@@ -118,7 +121,12 @@ class TAnswerRecord {
 
  private:
   void NoteLineWithoutAnswer(TAnswerKind kind, const TSentence& line, bool cut);
-  void TakeWalk(const TNodeTable& table, const TSearchWalk& walk);
+  void NoteWords(TQuestionForm form, std::initializer_list<const TName*> words, const int* nodes,
+                 int known);
+  // Keeps Walk with the names its nodes have now, and the values found.
+  void KeepWalk(const TNodeTable& table);
+  std::size_t TakenCount() const;
+  TNamedNode StepNode(std::size_t step) const;
   void ClearSearch();
 
   TAnswerKind AnswerKind = TAnswerKind::None;
@@ -133,10 +141,10 @@ class TAnswerRecord {
 
   TNamedNode StartNode;
   TNamedNode KeyNode;
-  bool HasDecider = false;
+  // The search's own walk, and the name of each step's node when asked.
+  TSearchWalk Walk;
+  std::vector<TName> StepNames;
   TNodeValues Deciding;
-  std::vector<TPathStep> PathSteps;
-  std::vector<TNamedNode> TakenNodes;
   std::vector<TNodeValues> HiddenValues;
 };
 

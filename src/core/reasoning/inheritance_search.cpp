@@ -24,7 +24,7 @@ TSearchWalk InheritanceSearch(const TKnowledgeBase& kb, int start, int key, TRep
   for (std::size_t i = 0; i < walk.Taken.size(); ++i) {
     if (reply.Tracing()) reply.Line(NameOf(kb, walk.Taken[i]));
     const bool matched = walk.Decided() && i + 1 == walk.Taken.size();
-    if (!matched) reply.SearchNote(kNilLoopMessage);
+    if (!matched) reply.SearchNote();
   }
   return walk;
 }

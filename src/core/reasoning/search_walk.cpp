@@ -1,6 +1,7 @@
 #include "core/reasoning/search_walk.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <span>
 
@@ -14,38 +15,47 @@ bool HasMatch(const TNodeTable& table, int node, int key) {
   return false;
 }
 
-// The start node, then its classes, oldest instance link first: the queue
-// both views of the walk begin with.
-TNodeList StartQueue(const TNodeTable& table, int start) {
-  TNodeList queue;
-  queue.reserve(16);
-  queue.push_back(static_cast<std::uint8_t>(start));
-  const std::span<const TLink> links = LinksOf(table, start);
-  for (auto link = links.rbegin(); link != links.rend(); ++link)
-    if (link->Kind == lkInst) queue.push_back(link->Slot);
-  return queue;
-}
+// The queue both views of the walk begin with: the start node, then its
+// classes, oldest instance link first. A node has at most kMaxLinks links.
+struct TStartQueue {
+  std::array<std::uint8_t, kMaxLinks + 1> Nodes;
+  std::size_t Count = 0;
+
+  TStartQueue(const TNodeTable& table, int start) {
+    Nodes[Count++] = static_cast<std::uint8_t>(start);
+    const std::span<const TLink> links = LinksOf(table, start);
+    for (auto link = links.rbegin(); link != links.rend(); ++link)
+      if (link->Kind == lkInst && Count < Nodes.size()) Nodes[Count++] = link->Slot;
+  }
+};
 
 // Every node reachable, each once, with the link that first reached it.
-void WalkEachNodeOnce(const TNodeTable& table, const TNodeList& startQueue, int key,
-                      TSearchWalk& walk) {
+// Answers the first step whose links lead to a node already queued (the
+// start queue counting as step 0), or the number of steps when none do.
+std::size_t WalkEachNodeOnce(const TNodeTable& table, int start, int key, TSearchWalk& walk) {
   std::bitset<256> queued;
+  walk.Steps.reserve(kSlotCount + 1);
+  std::size_t firstRepeat = static_cast<std::size_t>(-1);
   auto push = [&](std::uint8_t node, std::size_t parentStep, const TLink* link) {
-    if (queued.test(node)) return;
+    if (queued.test(node)) {
+      firstRepeat = std::min(firstRepeat, parentStep);
+      return;
+    }
     queued.set(node);
-    TWalkStep step;
+    // Made in place: a step built aside and copied in costs more than the walk.
+    const std::uint8_t parent = link != nullptr ? walk.Steps[parentStep].Node : 0;
+    TWalkStep& step = walk.Steps.emplace_back();
     step.Node = node;
     if (link != nullptr) {
-      step.Parent = walk.Steps[parentStep].Node;
+      step.Parent = parent;
       step.Kind = link->Kind;
       step.Fill = link->Fill;
-      step.ParentStep = parentStep;
+      step.ParentStep = static_cast<std::uint8_t>(parentStep);
       step.HasParent = true;
     }
-    walk.Steps.push_back(step);
   };
-  push(startQueue.front(), 0, nullptr);
-  const std::span<const TLink> startLinks = LinksOf(table, startQueue.front());
+  push(static_cast<std::uint8_t>(start), 0, nullptr);
+  const std::span<const TLink> startLinks = LinksOf(table, start);
   for (auto link = startLinks.rbegin(); link != startLinks.rend(); ++link)
     if (link->Kind == lkInst) push(link->Slot, 0, &*link);
   // From every node taken, the start node included, only subclass links lead on.
@@ -59,22 +69,24 @@ void WalkEachNodeOnce(const TNodeTable& table, const TNodeList& startQueue, int 
     walk.Steps[i].Matches = matches;
     if (matches && !walk.Decided()) walk.Deciding = i;
   }
+  return std::min(firstRepeat, walk.Steps.size());
 }
 
 // The nodes taken following every path on its own, until one matches; false
 // when that would take more than kMaxPathWalk nodes.
-bool WalkEveryPath(const TNodeTable& table, const TNodeList& startQueue, int key,
-                   TNodeList& taken) {
+bool WalkEveryPath(const TNodeTable& table, const TStartQueue& start, int key, TNodeList& taken) {
   // Nodes queued after the first kMaxPathWalk + 1 could never be taken in time.
-  TNodeList queue = startQueue;
-  for (std::size_t next = 0; next < queue.size(); ++next) {
+  std::array<std::uint8_t, kMaxPathWalk + 1> queue;
+  std::size_t queued = 0;
+  for (std::size_t i = 0; i < start.Count; ++i) queue[queued++] = start.Nodes[i];
+  for (std::size_t next = 0; next < queued; ++next) {
     if (next == kMaxPathWalk) return false;
     const std::uint8_t node = queue[next];
     taken.push_back(node);
     if (HasMatch(table, node, key)) return true;
     const std::span<const TLink> links = LinksOf(table, node);
     for (auto link = links.rbegin(); link != links.rend(); ++link)  // oldest first
-      if (link->Kind == lkSubc && queue.size() <= kMaxPathWalk) queue.push_back(link->Slot);
+      if (link->Kind == lkSubc && queued < queue.size()) queue[queued++] = link->Slot;
   }
   return true;
 }
@@ -100,14 +112,17 @@ TNodeList TSearchWalk::Fillers(const TNodeTable& table, int key) const {
 
 TSearchWalk WalkFrom(const TNodeTable& table, int start, int key) {
   TSearchWalk walk;
-  const TNodeList startQueue = StartQueue(table, start);
-  WalkEachNodeOnce(table, startQueue, key, walk);
-  if (!WalkEveryPath(table, startQueue, key, walk.Taken)) {
-    walk.EachNodeOnce = true;
-    walk.Taken.clear();
-    const std::size_t taken = walk.Decided() ? walk.Deciding + 1 : walk.Steps.size();
-    for (std::size_t i = 0; i < taken; ++i) walk.Taken.push_back(walk.Steps[i].Node);
-  }
+  const std::size_t firstRepeat = WalkEachNodeOnce(table, start, key, walk);
+  const std::size_t taken = walk.Decided() ? walk.Deciding + 1 : walk.Steps.size();
+  walk.Taken.reserve(taken);
+  // Until a node is reached a second time, following every path takes the
+  // same nodes as taking each once: the paths are walked again only when
+  // they meet before the search ends.
+  if (firstRepeat < taken && WalkEveryPath(table, TStartQueue(table, start), key, walk.Taken))
+    return walk;
+  walk.EachNodeOnce = firstRepeat < taken;
+  walk.Taken.clear();
+  for (std::size_t i = 0; i < taken; ++i) walk.Taken.push_back(walk.Steps[i].Node);
   return walk;
 }
 

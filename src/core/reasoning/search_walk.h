@@ -37,10 +37,10 @@ constexpr std::size_t kMaxPathWalk = 1000;
 // reached it. The start node has no parent.
 struct TWalkStep {
   std::uint8_t Node = 0;
-  std::uint8_t Parent = 0;  // the node whose link reached this one
-  std::uint8_t Kind = 0;    // lkInst or lkSubc
-  std::uint8_t Fill = 0;    // that link's Fill
-  std::size_t ParentStep = 0;
+  std::uint8_t Parent = 0;      // the node whose link reached this one
+  std::uint8_t Kind = 0;        // lkInst or lkSubc
+  std::uint8_t Fill = 0;        // that link's Fill
+  std::uint8_t ParentStep = 0;  // a walk takes each of at most 256 nodes once
   bool HasParent = false;
   bool Matches = false;  // the node has a link whose Slot is the key
 };

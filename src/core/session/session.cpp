@@ -5,6 +5,8 @@
 #include "core/errors.h"
 #include "core/language/questions.h"
 #include "core/language/statements.h"
+#include "core/reasoning/inheritance_search.h"
+#include "core/storage/file_names.h"
 #include "core/storage/network_file.h"
 #include "core/storage/text_file.h"
 #include "core/views/answer_explanation.h"
@@ -87,7 +89,7 @@ void TSession::Play(TReply& reply) {
         Say(item.Text);
         break;
       case TReplyKind::SearchNote:
-        if (SearchMessagesOn) ShowError(item.Text);
+        for (int n = 0; n < item.Count && SearchMessagesOn; ++n) ShowError(kNilLoopMessage);
         break;
       case TReplyKind::ErrorBox:
         ShowError(item.Text);

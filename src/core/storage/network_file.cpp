@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/storage/file_names.h"
 #include "core/storage/network_format.h"
 #include "core/storage/safe_file_write.h"
 

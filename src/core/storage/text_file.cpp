@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/storage/charset.h"
+#include "core/storage/file_names.h"
 #include "core/storage/file_system.h"
 #include "core/storage/safe_file_write.h"
 

@@ -154,8 +154,9 @@ class TExplainer {
   }
   std::vector<std::string> TakenPhrases(std::size_t count) const {
     std::vector<std::string> phrases;
-    for (std::size_t i = 0; i < count && i < R.Taken().size(); ++i)
-      phrases.push_back(Phrase(R.Taken()[i], i == 0));
+    const std::vector<TNamedNode> taken = R.Taken();
+    for (std::size_t i = 0; i < count && i < taken.size(); ++i)
+      phrases.push_back(Phrase(taken[i], i == 0));
     return phrases;
   }
   static std::string ValueNames(const TNodeValues& found) {

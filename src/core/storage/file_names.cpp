@@ -1,4 +1,4 @@
-#include "core/file_path.h"
+#include "core/storage/file_names.h"
 
 #include <algorithm>
 
