@@ -45,7 +45,7 @@ std::optional<TNodeList> Search(const TQuestionTurn& turn, TQuestionForm form,
   }
   TSearchWalk walk = InheritanceSearch(turn.Kb, nodes[0], nodes[1], turn.Reply);
   TNodeList fillers = walk.Fillers(table, nodes[1]);
-  turn.Record.NoteQuestion(form, words, nodes, known, table, std::move(walk));
+  turn.Record.NoteQuestion(form, words, nodes, known, turn.Kb, std::move(walk), fillers);
   return fillers;
 }
 

@@ -10,7 +10,24 @@ TKnowledgeBase::TKnowledgeBase() {
   InitNodeTable();
 }
 
+TKnowledgeBase::~TKnowledgeBase() {
+  BeforeChange();
+}
+
+void TKnowledgeBase::Watch(TTableWatch* watch) const {
+  if (Watcher != watch) BeforeChange();
+  Watcher = watch;
+}
+
+void TKnowledgeBase::BeforeChange() const {
+  if (Watcher == nullptr) return;
+  TTableWatch* watch = Watcher;
+  Watcher = nullptr;
+  watch->BeforeTableChange();
+}
+
 void TKnowledgeBase::InitNodeTable() {
+  BeforeChange();
   if (Journal != nullptr) Journal->TableReplacing();
   for (TNodeSlot& slot : Table) {
     slot.Name = EmptyName;
@@ -53,6 +70,7 @@ TAddOutcome TKnowledgeBase::AddName(std::string_view name) {
   const int s = FindSlot(key.View());
   if (s == 0) return TAddOutcome::TableFull;
   if (!IsFree(s)) return TAddOutcome::NameTaken;
+  BeforeNodeChange(s);
   Table[static_cast<std::size_t>(s)].Name = key;
   ++Count;
   if (Journal != nullptr) Journal->NameAdded(s);
@@ -66,12 +84,14 @@ TAddOutcome TKnowledgeBase::AddLink(int owner, std::uint8_t kind, std::uint8_t s
   const TLink link{kind, slot, fill};
   if (std::find(links.begin(), links.end(), link) != links.end()) return TAddOutcome::LinkExists;
   if (links.size() >= kMaxLinks) return TAddOutcome::TooManyLinks;
+  BeforeNodeChange(owner);
   links.insert(links.begin(), link);
   if (Journal != nullptr) Journal->LinkAdded(owner);
   return TAddOutcome::Added;
 }
 
 void TKnowledgeBase::ReplaceNodeTable(TNodeTable table) {
+  BeforeChange();
   if (Journal != nullptr) Journal->TableReplacing();
   Table = std::move(table);
   Table[0].Name = EmptyName;
@@ -86,26 +106,31 @@ void TKnowledgeBase::CountNames() {
 }
 
 void TKnowledgeBase::TakeBackName(int slot) {
+  BeforeNodeChange(slot);
   Table.at(static_cast<std::size_t>(slot)).Name = EmptyName;
   --Count;
 }
 
 void TKnowledgeBase::TakeBackNewestLink(int owner) {
+  BeforeNodeChange(owner);
   std::vector<TLink>& links = Table.at(static_cast<std::size_t>(owner)).Links;
   if (!links.empty()) links.erase(links.begin());
 }
 
 void TKnowledgeBase::RestoreName(int slot, const TName& name) {
+  BeforeNodeChange(slot);
   Table.at(static_cast<std::size_t>(slot)).Name = name;
   ++Count;
 }
 
 void TKnowledgeBase::RestoreNewestLink(int owner, TLink link) {
+  BeforeNodeChange(owner);
   std::vector<TLink>& links = Table.at(static_cast<std::size_t>(owner)).Links;
   links.insert(links.begin(), link);
 }
 
 void TKnowledgeBase::SwapNodeTable(TNodeTable& other) {
+  BeforeChange();
   Table.swap(other);
   CountNames();
 }

@@ -72,11 +72,31 @@ enum class TAddOutcome : std::uint8_t {
   NoSuchOwner,   // the owner is no slot number
 };
 
+// Told just before the table changes: whoever reads the table later than it
+// was asked of keeps what it needs. A node about to change is named; a change
+// of the whole table (or the network going, or another watch beginning) ends
+// the watch.
+class TTableWatch {
+ public:
+  virtual void BeforeNodeChange(int slot) = 0;
+  virtual void BeforeTableChange() = 0;
+
+ protected:
+  ~TTableWatch() = default;
+};
+
 class TKnowledgeBase {
  public:
   TKnowledgeBase();
+  ~TKnowledgeBase();
   TKnowledgeBase(const TKnowledgeBase&) = delete;
   TKnowledgeBase& operator=(const TKnowledgeBase&) = delete;
+
+  // One watch at a time; watching changes nothing in the network.
+  void Watch(TTableWatch* watch) const;
+  void Unwatch(const TTableWatch* watch) const {
+    if (Watcher == watch) Watcher = nullptr;
+  }
 
   // --- the node table ---
   void InitNodeTable();
@@ -133,8 +153,13 @@ class TKnowledgeBase {
 
  private:
   void CountNames();
+  void BeforeChange() const;
+  void BeforeNodeChange(int slot) const {
+    if (Watcher != nullptr) Watcher->BeforeNodeChange(slot);
+  }
 
   TTableJournal* Journal = nullptr;
+  mutable TTableWatch* Watcher = nullptr;
   TNodeTable Table;
   int Count = 0;
   bool NetChanged = false;

@@ -6,16 +6,16 @@ namespace kovira {
 namespace {
 
 // The name held in a slot; nothing for a number that names no slot.
-TName NameIn(const TNodeTable& nodes, int slot) {
+TName NameIn(const TNodeView& nodes, int slot) {
   if (slot < 0 || slot > kSlotCount) return TName();
-  return nodes[static_cast<std::size_t>(slot)].Name;
+  return nodes[static_cast<std::size_t>(slot)]->Name;
 }
 
-TNamedNode Named(const TNodeTable& nodes, std::uint8_t slot) {
+TNamedNode Named(const TNodeView& nodes, std::uint8_t slot) {
   return TNamedNode{slot, NameIn(nodes, slot)};
 }
 
-TNodeValues ValuesOf(const TNodeTable& nodes, std::uint8_t node, int key) {
+TNodeValues ValuesOf(const TNodeView& nodes, std::uint8_t node, int key) {
   TNodeValues found{Named(nodes, node), {}};
   const std::span<const TLink> links = LinksOf(nodes, node);
   for (auto link = links.rbegin(); link != links.rend(); ++link)  // oldest first
@@ -25,6 +25,67 @@ TNodeValues ValuesOf(const TNodeTable& nodes, std::uint8_t node, int key) {
 }
 
 }  // namespace
+
+TAnswerRecord::~TAnswerRecord() {
+  StopWatching();
+}
+
+TAnswerRecord::TAnswerRecord(const TAnswerRecord& other) : TTableWatch() {
+  *this = other;
+}
+
+TAnswerRecord& TAnswerRecord::operator=(const TAnswerRecord& other) {
+  if (this == &other) return *this;
+  other.Settled();
+  StopWatching();
+  AnswerKind = other.AnswerKind;
+  Line = other.Line;
+  LineCut = other.LineCut;
+  AskedForm = other.AskedForm;
+  Words = other.Words;
+  Names = other.Names;
+  Nodes = other.Nodes;
+  Unknown = other.Unknown;
+  Yes = other.Yes;
+  StartNode = other.StartNode;
+  KeyNode = other.KeyNode;
+  Walk = other.Walk;
+  StepNames = other.StepNames;
+  Deciding = other.Deciding;
+  HiddenValues = other.HiddenValues;
+  return *this;
+}
+
+void TAnswerRecord::StopWatching() const {
+  if (Watched == nullptr) return;
+  Watched->Unwatch(this);
+  Watched = nullptr;
+  Kept.reset();
+  KeptCount = 0;
+}
+
+void TAnswerRecord::BeforeNodeChange(int slot) {
+  if (slot < 0 || slot > kSlotCount || Kept.test(static_cast<std::size_t>(slot))) return;
+  Kept.set(static_cast<std::size_t>(slot));
+  // The copies of earlier questions are reused, and with them their room.
+  if (KeptCount == KeptNodes.size()) KeptNodes.emplace_back();
+  auto& [keptSlot, node] = KeptNodes[KeptCount++];
+  keptSlot = static_cast<std::uint8_t>(slot);
+  node.Name = Watched->Node(slot).Name;
+  node.Links.assign(Watched->Node(slot).Links.begin(), Watched->Node(slot).Links.end());
+}
+
+const TAnswerRecord& TAnswerRecord::Settled() const {
+  if (Watched == nullptr) return *this;
+  // The network as it was asked of: the table, with the nodes changed since
+  // as they were before.
+  TNodeView view = ViewOf(Watched->NodeTable());
+  for (std::size_t i = 0; i < KeptCount; ++i) view[KeptNodes[i].first] = &KeptNodes[i].second;
+  if (!Walk.Whole) Walk = WalkFrom(view, Nodes[0], Nodes[1]);
+  KeepWalk(view);
+  StopWatching();
+  return *this;
+}
 
 void TAnswerRecord::NoteWords(TQuestionForm form, std::initializer_list<const TName*> words,
                               const int* nodes, int known) {
@@ -50,17 +111,27 @@ void TAnswerRecord::NoteQuestion(TQuestionForm form, std::initializer_list<const
   NoteWords(form, words, nodes, known);
   // A name that is not stored is answered without a search.
   if (Unknown >= 0 || walk == nullptr) return;
-  Walk = *walk;
-  KeepWalk(table);
+  Walk = walk->Whole ? *walk : WalkFrom(table, Nodes[0], Nodes[1]);
+  NoteAnswer(Walk.Fillers(table, Nodes[1]));
+  KeepWalk(ViewOf(table));
 }
 
 void TAnswerRecord::NoteQuestion(TQuestionForm form, std::initializer_list<const TName*> words,
-                                 const int* nodes, int known, const TNodeTable& table,
-                                 TSearchWalk&& walk) {
+                                 const int* nodes, int known, const TKnowledgeBase& kb,
+                                 TSearchWalk&& walk, const TNodeList& answer) {
   NoteWords(form, words, nodes, known);
   if (Unknown >= 0) return;
   Walk = std::move(walk);
-  KeepWalk(table);
+  NoteAnswer(answer);
+  Watched = &kb;
+  kb.Watch(this);
+}
+
+// YES for a membership question when a value was found, for a slot question
+// when the asked filler is among the values.
+void TAnswerRecord::NoteAnswer(const TNodeList& answer) {
+  for (std::uint8_t fill : answer)
+    if (AsksMembership() ? fill != 0 : fill == Nodes[2]) Yes = true;
 }
 
 void TAnswerRecord::NoteNotAQuestion(const TSentence& sentence) {
@@ -97,6 +168,7 @@ bool TAnswerRecord::AsksWhat() const {
 }
 
 void TAnswerRecord::ClearSearch() {
+  StopWatching();
   StartNode = {};
   KeyNode = {};
   Walk = {};
@@ -105,7 +177,7 @@ void TAnswerRecord::ClearSearch() {
   HiddenValues.clear();
 }
 
-void TAnswerRecord::KeepWalk(const TNodeTable& nodes) {
+void TAnswerRecord::KeepWalk(const TNodeView& nodes) const {
   const std::uint8_t start = Nodes[0];
   const std::uint8_t key = Nodes[1];
   StartNode = Named(nodes, start);
@@ -117,9 +189,6 @@ void TAnswerRecord::KeepWalk(const TNodeTable& nodes) {
   Deciding = ValuesOf(nodes, Walk.Steps[Walk.Deciding].Node, key);
   for (std::size_t i = Walk.Deciding + 1; i < Walk.Steps.size(); ++i)
     if (Walk.Steps[i].Matches) HiddenValues.push_back(ValuesOf(nodes, Walk.Steps[i].Node, key));
-  for (const TFoundValue& value : Deciding.Values) {
-    if (AsksMembership() ? value.Fill != 0 : value.Fill == Nodes[2]) Yes = true;
-  }
 }
 
 TNamedNode TAnswerRecord::StepNode(std::size_t step) const {
@@ -131,6 +200,7 @@ std::size_t TAnswerRecord::TakenCount() const {
 }
 
 std::vector<TNamedNode> TAnswerRecord::Taken() const {
+  Settled();
   std::vector<TNamedNode> taken;
   taken.reserve(TakenCount());
   for (std::size_t i = 0; i < TakenCount(); ++i) taken.push_back(StepNode(i));
@@ -138,6 +208,7 @@ std::vector<TNamedNode> TAnswerRecord::Taken() const {
 }
 
 std::vector<TPathStep> TAnswerRecord::Path() const {
+  Settled();
   std::vector<TPathStep> path;
   if (!Walk.Decided()) return path;
   for (std::size_t i : Walk.PathTo(Walk.Deciding)) {
@@ -149,6 +220,7 @@ std::vector<TPathStep> TAnswerRecord::Path() const {
 }
 
 std::vector<TName> TAnswerRecord::AnswerNames() const {
+  Settled();
   std::vector<TName> names;
   if (!AsksWhat() || !Walk.Decided()) return names;
   for (const TFoundValue& value : Deciding.Values) names.push_back(value.FillName);
@@ -169,6 +241,7 @@ std::vector<TLinkRef> TAnswerRecord::PathLinks() const {
 }
 
 std::vector<TLinkRef> TAnswerRecord::DecidingLinks() const {
+  Settled();
   std::vector<TLinkRef> links;
   if (!Walk.Decided()) return links;
   for (const TFoundValue& value : Deciding.Values)

@@ -6,8 +6,19 @@
 // record keeps describing the network as it stood when the question was
 // answered, whatever happens to the network afterwards. It is made when the
 // question is asked, from the search's own walk.
+//
+// The search walks only as far as the deciding node. The rest of the walk
+// (the nodes after it, whose values the answer hid) and the names along it
+// are worked out when the record is first read. Until then the network
+// tells the record of every node about to change, which it copies as it
+// stands (a change of the whole table has the record worked out at once), so
+// it still reads the network that was asked of. Worked out at every
+// question, the walk makes a script of questions and statements on nodes with
+// many links take half as long again (bench/throughput.sh).
 
 #include <array>
+#include <bitset>
+#include <utility>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -61,16 +72,26 @@ struct TNodeValues {
   std::vector<TFoundValue> Values;  // oldest link first, as the search returns them
 };
 
-class TAnswerRecord {
+class TAnswerRecord : private TTableWatch {
  public:
+  TAnswerRecord() = default;
+  ~TAnswerRecord();
+  // A copy is settled: it reads the network as it was asked of.
+  TAnswerRecord(const TAnswerRecord& other);
+  TAnswerRecord& operator=(const TAnswerRecord& other);
+
   // A question form has matched: its words in order (2 or 3), and the nodes
   // of the first known of them; a word after those is not a stored name.
   // walk: the search from the first node for the second, when all are known
   // (the record keeps it: the second form takes it over).
   void NoteQuestion(TQuestionForm form, std::initializer_list<const TName*> words, const int* nodes,
                     int known, const TNodeTable& table, const TSearchWalk* walk);
+  // The same with the search's walk as far as it went on the network kb, and
+  // its answer (the walk's Fillers): the record keeps the walk, and the rest
+  // of it as said above.
   void NoteQuestion(TQuestionForm form, std::initializer_list<const TName*> words, const int* nodes,
-                    int known, const TNodeTable& table, TSearchWalk&& walk);
+                    int known, const TKnowledgeBase& kb, TSearchWalk&& walk,
+                    const TNodeList& answer);
   // A line ending in "?" that no question form matched.
   void NoteNotAQuestion(const TSentence& sentence);
   // A line answered "I don't understand.": upper-cased, with its end mark,
@@ -98,11 +119,11 @@ class TAnswerRecord {
   std::vector<TName> AnswerNames() const;
 
   // The search, when every name was known.
-  const TNamedNode& Start() const { return StartNode; }
-  const TNamedNode& Key() const { return KeyNode; }
+  const TNamedNode& Start() const { return Settled().StartNode; }
+  const TNamedNode& Key() const { return Settled().KeyNode; }
   bool Decided() const { return Walk.Decided(); }
   // The deciding node and the values of its links that match the key.
-  const TNodeValues& Decider() const { return Deciding; }
+  const TNodeValues& Decider() const { return Settled().Deciding; }
   // The links from the start node to the deciding node, start first.
   std::vector<TPathStep> Path() const;
   // Nodes the search took, in order: up to and with the deciding node, or
@@ -110,7 +131,7 @@ class TAnswerRecord {
   std::vector<TNamedNode> Taken() const;
   // Nodes the walk reaches after the deciding one that have values of their
   // own for the key, in walk order: the values the answer hid.
-  const std::vector<TNodeValues>& Hidden() const { return HiddenValues; }
+  const std::vector<TNodeValues>& Hidden() const { return Settled().HiddenValues; }
 
   // For a picture of the network, by slot numbers as they were when the
   // question was answered: the nodes taken, the path's links, and the links
@@ -123,8 +144,14 @@ class TAnswerRecord {
   void NoteLineWithoutAnswer(TAnswerKind kind, const TSentence& line, bool cut);
   void NoteWords(TQuestionForm form, std::initializer_list<const TName*> words, const int* nodes,
                  int known);
-  // Keeps Walk with the names its nodes have now, and the values found.
-  void KeepWalk(const TNodeTable& table);
+  // Keeps Walk with the names its nodes have in nodes, and the values found.
+  void KeepWalk(const TNodeView& nodes) const;
+  // The record with the rest of its walk kept (see above).
+  const TAnswerRecord& Settled() const;
+  void BeforeNodeChange(int slot) override;
+  void BeforeTableChange() override { Settled(); }
+  void StopWatching() const;
+  void NoteAnswer(const TNodeList& answer);
   std::size_t TakenCount() const;
   TNamedNode StepNode(std::size_t step) const;
   void ClearSearch();
@@ -139,13 +166,19 @@ class TAnswerRecord {
   int Unknown = -1;
   bool Yes = false;
 
-  TNamedNode StartNode;
-  TNamedNode KeyNode;
+  // While the rest of the walk is still to be kept: the network asked of,
+  // and its nodes that changed since, as they stood.
+  mutable const TKnowledgeBase* Watched = nullptr;
+  mutable std::bitset<kSlotCount + 1> Kept;
+  mutable std::vector<std::pair<std::uint8_t, TNodeSlot>> KeptNodes;  // the first KeptCount
+  mutable std::size_t KeptCount = 0;
+  mutable TNamedNode StartNode;
+  mutable TNamedNode KeyNode;
   // The search's own walk, and the name of each step's node when asked.
-  TSearchWalk Walk;
-  std::vector<TName> StepNames;
-  TNodeValues Deciding;
-  std::vector<TNodeValues> HiddenValues;
+  mutable TSearchWalk Walk;
+  mutable std::vector<TName> StepNames;
+  mutable TNodeValues Deciding;
+  mutable std::vector<TNodeValues> HiddenValues;
 };
 
 }  // namespace kovira

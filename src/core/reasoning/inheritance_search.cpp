@@ -15,7 +15,7 @@ std::string_view NameOf(const TKnowledgeBase& kb, int node) {
 }  // namespace
 
 TSearchWalk InheritanceSearch(const TKnowledgeBase& kb, int start, int key, TReply& reply) {
-  TSearchWalk walk = WalkFrom(kb.NodeTable(), start, key);
+  TSearchWalk walk = WalkFrom(kb.NodeTable(), start, key, TWalkExtent::UntilDecided);
   if (reply.Tracing()) {
     for (const TLink& link : LinksOf(kb.NodeTable(), start))  // newest first
       if (link.Kind == lkInst) reply.Line(NameOf(kb, link.Slot));

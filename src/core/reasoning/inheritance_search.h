@@ -19,7 +19,8 @@ inline constexpr std::string_view kNilLoopMessage = "Internal error: Nil loop";
 // Walks from start (a stored name) for key and reports the walk: while
 // tracing, the start node's classes (newest link first) and every node taken
 // are named; every node taken without a match raises the "Internal error:
-// Nil loop" box (a search note, kNilLoopMessage). The answer is the walk's Fillers.
+// Nil loop" box (a search note, kNilLoopMessage). The answer is the walk's
+// Fillers; the walk goes only as far as the search (TWalkExtent::UntilDecided).
 TSearchWalk InheritanceSearch(const TKnowledgeBase& kb, int start, int key, TReply& reply);
 
 }  // namespace kovira

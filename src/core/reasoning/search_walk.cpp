@@ -9,7 +9,8 @@ namespace kovira {
 
 namespace {
 
-bool HasMatch(const TNodeTable& table, int node, int key) {
+template <typename TNodes>
+bool HasMatch(const TNodes& table, int node, int key) {
   for (const TLink& link : LinksOf(table, node))
     if (link.Slot == key) return true;
   return false;
@@ -21,7 +22,8 @@ struct TStartQueue {
   std::array<std::uint8_t, kMaxLinks + 1> Nodes;
   std::size_t Count = 0;
 
-  TStartQueue(const TNodeTable& table, int start) {
+  template <typename TNodes>
+  TStartQueue(const TNodes& table, int start) {
     Nodes[Count++] = static_cast<std::uint8_t>(start);
     const std::span<const TLink> links = LinksOf(table, start);
     for (auto link = links.rbegin(); link != links.rend(); ++link)
@@ -32,7 +34,9 @@ struct TStartQueue {
 // Every node reachable, each once, with the link that first reached it.
 // Answers the first step whose links lead to a node already queued (the
 // start queue counting as step 0), or the number of steps when none do.
-std::size_t WalkEachNodeOnce(const TNodeTable& table, int start, int key, TSearchWalk& walk) {
+template <typename TNodes>
+std::size_t WalkEachNodeOnce(const TNodes& table, int start, int key, TWalkExtent extent,
+                             TSearchWalk& walk) {
   std::bitset<256> queued;
   walk.Steps.reserve(kSlotCount + 1);
   std::size_t firstRepeat = static_cast<std::size_t>(-1);
@@ -61,20 +65,26 @@ std::size_t WalkEachNodeOnce(const TNodeTable& table, int start, int key, TSearc
   // From every node taken, the start node included, only subclass links lead on.
   for (std::size_t i = 0; i < walk.Steps.size(); ++i) {
     const std::span<const TLink> links = LinksOf(table, walk.Steps[i].Node);
-    bool matches = false;
-    for (auto link = links.rbegin(); link != links.rend(); ++link) {  // oldest first
-      if (link->Slot == key) matches = true;
-      if (link->Kind == lkSubc) push(link->Slot, i, &*link);
-    }
+    const bool matches = HasMatch(table, walk.Steps[i].Node, key);
     walk.Steps[i].Matches = matches;
-    if (matches && !walk.Decided()) walk.Deciding = i;
+    if (matches && !walk.Decided()) {
+      walk.Deciding = i;
+      if (extent == TWalkExtent::UntilDecided) {
+        walk.Steps.resize(i + 1);
+        walk.Whole = false;
+        break;
+      }
+    }
+    for (auto link = links.rbegin(); link != links.rend(); ++link)  // oldest first
+      if (link->Kind == lkSubc) push(link->Slot, i, &*link);
   }
   return std::min(firstRepeat, walk.Steps.size());
 }
 
 // The nodes taken following every path on its own, until one matches; false
 // when that would take more than kMaxPathWalk nodes.
-bool WalkEveryPath(const TNodeTable& table, const TStartQueue& start, int key, TNodeList& taken) {
+template <typename TNodes>
+bool WalkEveryPath(const TNodes& table, const TStartQueue& start, int key, TNodeList& taken) {
   // Nodes queued after the first kMaxPathWalk + 1 could never be taken in time.
   std::array<std::uint8_t, kMaxPathWalk + 1> queue;
   std::size_t queued = 0;
@@ -105,14 +115,12 @@ std::vector<std::size_t> TSearchWalk::PathTo(std::size_t step) const {
   return path;
 }
 
-TNodeList TSearchWalk::Fillers(const TNodeTable& table, int key) const {
-  if (!Decided()) return {};
-  return SlotFillers(table, Steps[Deciding].Node, key);
-}
+namespace {
 
-TSearchWalk WalkFrom(const TNodeTable& table, int start, int key) {
+template <typename TNodes>
+TSearchWalk Walk(const TNodes& table, int start, int key, TWalkExtent extent) {
   TSearchWalk walk;
-  const std::size_t firstRepeat = WalkEachNodeOnce(table, start, key, walk);
+  const std::size_t firstRepeat = WalkEachNodeOnce(table, start, key, extent, walk);
   const std::size_t taken = walk.Decided() ? walk.Deciding + 1 : walk.Steps.size();
   walk.Taken.reserve(taken);
   // Until a node is reached a second time, following every path takes the
@@ -126,12 +134,47 @@ TSearchWalk WalkFrom(const TNodeTable& table, int start, int key) {
   return walk;
 }
 
-TNodeList SlotFillers(const TNodeTable& table, int node, int key) {
+template <typename TNodes>
+TNodeList FillersOf(const TNodes& table, int node, int key) {
   TNodeList fillers;
   const std::span<const TLink> links = LinksOf(table, node);
   for (auto link = links.rbegin(); link != links.rend(); ++link)
     if (link->Slot == key) fillers.push_back(link->Fill);
   return fillers;
+}
+
+}  // namespace
+
+TNodeView ViewOf(const TNodeTable& table) {
+  TNodeView view;
+  for (std::size_t s = 0; s < table.size(); ++s) view[s] = &table[s];
+  return view;
+}
+
+TNodeList TSearchWalk::Fillers(const TNodeTable& table, int key) const {
+  if (!Decided()) return {};
+  return SlotFillers(table, Steps[Deciding].Node, key);
+}
+
+TNodeList TSearchWalk::Fillers(const TNodeView& nodes, int key) const {
+  if (!Decided()) return {};
+  return SlotFillers(nodes, Steps[Deciding].Node, key);
+}
+
+TSearchWalk WalkFrom(const TNodeTable& table, int start, int key, TWalkExtent extent) {
+  return Walk(table, start, key, extent);
+}
+
+TSearchWalk WalkFrom(const TNodeView& nodes, int start, int key, TWalkExtent extent) {
+  return Walk(nodes, start, key, extent);
+}
+
+TNodeList SlotFillers(const TNodeTable& table, int node, int key) {
+  return FillersOf(table, node, key);
+}
+
+TNodeList SlotFillers(const TNodeView& nodes, int node, int key) {
+  return FillersOf(nodes, node, key);
 }
 
 }  // namespace kovira

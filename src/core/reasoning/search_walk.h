@@ -18,13 +18,25 @@
 //   same node, because a node is first queued by the first node taken that
 //   links to it.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/model/knowledge_base.h"
 
 namespace kovira {
+
+// The nodes by slot number as a walk reads them: the table as it stands, or
+// with some nodes as they stood before they changed (the record of the last
+// question).
+using TNodeView = std::array<const TNodeSlot*, kSlotCount + 1>;
+TNodeView ViewOf(const TNodeTable& table);
+inline std::span<const TLink> LinksOf(const TNodeView& nodes, int node) {
+  if (node < 0 || node > kSlotCount) return {};
+  return nodes[static_cast<std::size_t>(node)]->Links;
+}
 
 // Node numbers (slot numbers or Fill values) in list order.
 using TNodeList = std::vector<std::uint8_t>;
@@ -52,6 +64,7 @@ struct TSearchWalk {
   std::size_t Deciding = kNone;  // the first step that matches, if any
   TNodeList Taken;               // the nodes the search takes, in turn
   bool EachNodeOnce = false;     // Taken follows each node once (see above)
+  bool Whole = true;             // Steps hold every node the walk can reach
 
   bool Decided() const { return Deciding != kNone; }
   // The steps from the start node to step, the start node first.
@@ -59,14 +72,22 @@ struct TSearchWalk {
   // The answer: the Fill of every link of the deciding node whose Slot is
   // the key, oldest link first; empty when no node decided.
   TNodeList Fillers(const TNodeTable& table, int key) const;
+  TNodeList Fillers(const TNodeView& nodes, int key) const;
 };
 
-// The whole walk from start for key, every reachable node included (also the
-// nodes after the deciding one, whose values the answer hid).
-TSearchWalk WalkFrom(const TNodeTable& table, int start, int key);
+// How far the walk goes: every node it can reach (also the nodes after the
+// deciding one, whose values the answer hid), or only as far as the search
+// goes, up to and with the deciding node: what answering needs.
+enum class TWalkExtent : std::uint8_t { Whole, UntilDecided };
+
+TSearchWalk WalkFrom(const TNodeTable& table, int start, int key,
+                     TWalkExtent extent = TWalkExtent::Whole);
+TSearchWalk WalkFrom(const TNodeView& nodes, int start, int key,
+                     TWalkExtent extent = TWalkExtent::Whole);
 
 // The Fill of every link of node whose Slot is key, whatever its kind, oldest
 // link first.
 TNodeList SlotFillers(const TNodeTable& table, int node, int key);
+TNodeList SlotFillers(const TNodeView& nodes, int node, int key);
 
 }  // namespace kovira

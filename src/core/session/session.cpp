@@ -17,15 +17,18 @@ namespace kovira {
 
 namespace {
 
-// A box's text split at its carriage returns, the box's own line breaks.
-TMessageLines SplitLines(std::string_view text) {
-  TMessageLines lines;
+// A box's text split at its carriage returns, the box's own line breaks;
+// the lines' room is reused (a script may raise a box at every line).
+void SplitLines(std::string_view text, TMessageLines& lines) {
+  std::size_t count = 0;
   for (;;) {
     const std::size_t lineEnd = text.find('\r');
-    lines.emplace_back(text.substr(0, lineEnd));
-    if (lineEnd == std::string_view::npos) return lines;
+    if (count == lines.size()) lines.emplace_back();
+    lines[count++].assign(text.substr(0, lineEnd));
+    if (lineEnd == std::string_view::npos) break;
     text.remove_prefix(lineEnd + 1);
   }
+  lines.resize(count);
 }
 
 // What an input box field keeps: no more than the field takes, nor than the
@@ -65,37 +68,49 @@ const std::array<std::string_view, 10>& TSession::StartCommands() {
 // --- talking to the user ---
 
 void TSession::Say(std::string_view line) {
-  History.emplace_back(line);
+  History.Add(line);
   Con.AddHistoryLine(line);
 }
 
 void TSession::AddCommand(std::string_view text) {
-  Commands.emplace_back(text);
+  Commands.Add(text);
   Con.AddCommandEntry(text);
 }
 
+TReply TSession::NewReply() {
+  TReply reply = std::move(Spare);
+  reply.Clear();
+  reply.SetTracing(TraceOn);
+  return reply;
+}
+
 void TSession::ShowError(std::string_view text) {
-  Con.ShowError(SplitLines(text));
+  TMessageLines lines = std::move(BoxLines);  // a box may be shown inside another's
+  SplitLines(text, lines);
+  Con.ShowError(lines);
+  BoxLines = std::move(lines);
 }
 
 TMsgResult TSession::Ask(std::string_view text, TQuestionButtons buttons) {
-  return Con.Ask(SplitLines(text), buttons);
+  TMessageLines lines;
+  SplitLines(text, lines);
+  return Con.Ask(lines, buttons);
 }
 
 void TSession::Play(TReply& reply) {
-  for (const TReplyItem& item : reply.Said()) {
-    switch (item.Kind) {
+  reply.ForEach([this](TReplyKind kind, std::string_view text, int count) {
+    switch (kind) {
       case TReplyKind::HistoryLine:
-        Say(item.Text);
+        Say(text);
         break;
       case TReplyKind::SearchNote:
-        for (int n = 0; n < item.Count && SearchMessagesOn; ++n) ShowError(kNilLoopMessage);
+        for (int n = 0; n < count && SearchMessagesOn; ++n) ShowError(kNilLoopMessage);
         break;
       case TReplyKind::ErrorBox:
-        ShowError(item.Text);
+        ShowError(text);
         break;
     }
-  }
+  });
   reply.Clear();
 }
 
@@ -148,7 +163,9 @@ void TSession::LineSent(std::string_view text) {
 
 void TSession::HandleLine(std::string_view text) {
   Say("");
-  Say(std::string(" > ").append(text));
+  EchoLine.assign(" > ");
+  EchoLine += text;
+  Say(EchoLine);
   if (!text.empty()) AddCommand(text);
   TSentence line(text);  // keeps the first 80 characters
   line.UpperCaseAscii();
@@ -205,6 +222,7 @@ void TSession::RouteSentence(TSentence line, bool cut) {
     Kb.SetNetInUse(true);
   }
   Play(reply);
+  Recycle(std::move(reply));
 }
 
 // Asks before a changed network is thrown away. Only Yes goes on: closing the
@@ -309,22 +327,22 @@ void TSession::SaveNetworkCommand() {
 }
 
 void TSession::ClearDesktop() {
-  History.clear();
+  History.Clear();
   Con.ClearHistory();
-  Commands.clear();
+  Commands.Clear();
   Con.ClearCommandList();
   WriteStartState();
 }
 
 // SAVE HISTORY. and SAVE COMMANDS.: ask for a file, write, report.
 void TSession::SaveTextFile(TFileDialog dialog, std::string_view cancelled,
-                            std::string_view saved, const std::vector<std::string>& lines) {
+                            std::string_view saved, const TLineList& lines) {
   const std::optional<TFilePath> path = AskFileName(dialog);
   if (!path) {
     Say(cancelled);
     return;
   }
-  WriteTextFile(*path, lines);
+  WriteTextFile(*path, lines.Lines());
   Say(std::string(saved) + DisplayName(*path));
 }
 

@@ -18,6 +18,7 @@
 #include "core/model/reply.h"
 #include "core/model/undo_history.h"
 #include "core/reasoning/answer_record.h"
+#include "core/session/line_list.h"
 #include "core/views/network_graph.h"
 
 namespace kovira {
@@ -83,8 +84,10 @@ class TSession {
   std::vector<std::string> Listing() const;
   // What the picture emphasises: the last search, where it still holds.
   TGraphHighlight SearchHighlight() const;
-  const std::vector<std::string>& Transcript() const { return History; }
-  const std::vector<std::string>& CommandList() const { return Commands; }
+  // Every history line and every entry of the command list since the start
+  // or the last CLEAR DESKTOP.
+  std::vector<std::string> Transcript() const { return History.Lines(); }
+  std::vector<std::string> CommandList() const { return Commands.Lines(); }
   std::string Caption() const;
   std::string StatusText() const;
   TUndoHistory& UndoHistory() { return Undo; }
@@ -109,7 +112,7 @@ class TSession {
   bool SaveNetworkAs();
   void ClearDesktop();
   void SaveTextFile(TFileDialog dialog, std::string_view cancelled, std::string_view saved,
-                    const std::vector<std::string>& lines);
+                    const TLineList& lines);
   void WriteStartState();
   void ShowAuthorStatus();
   void ShowTitleCaption();
@@ -124,14 +127,20 @@ class TSession {
   std::optional<TFilePath> AskFileName(TFileDialog dialog);
   // Plays a reply and empties it for the next use.
   void Play(TReply& reply);
-  TReply NewReply() const { return TReply(TraceOn); }
+  // A reply for one action, tracing as the switch says; the room of the last
+  // one is reused.
+  TReply NewReply();
+  void Recycle(TReply&& reply) { Spare = std::move(reply); }
 
   TConsole& Con;
   TKnowledgeBase Kb;
   TUndoHistory Undo{Kb};
-  TAnswerRecord Answer;
-  std::vector<std::string> History;
-  std::vector<std::string> Commands;
+  TAnswerRecord Answer;  // after Kb: it stops watching the network before that goes
+  TLineList History;
+  TLineList Commands;
+  TReply Spare;
+  TMessageLines BoxLines;  // the last error box's, for their room
+  std::string EchoLine;  // the typed line as the history shows it; its room is reused
   std::array<TFilePath, 4> LastFileName;  // by dialog
   std::string Status;
   std::string WindowCaption{kProgramName};

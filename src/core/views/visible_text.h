@@ -5,6 +5,8 @@
 // (ESC ]0; retitles the terminal, ESC [2J clears it): each is shown as "?".
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -24,23 +26,71 @@ constexpr std::size_t ControlCharLength(std::string_view utf8) {
   return 0;
 }
 
+// Looked for eight bytes at a time: every line the terminal shows passes
+// here, and a byte-by-byte scan made a script through the terminal a tenth
+// slower (bench/throughput.sh).
+namespace visible_text_detail {
+
+// Whether a byte may begin a control character.
+constexpr bool MayBeginControl(unsigned char byte) {
+  return byte < 0x20 || byte == 0x7F || byte == 0xC2;
+}
+
+// Whether any of the eight bytes of word may begin a control character,
+// eight bytes at a time: a byte below 0x20, or one equal to 0x7F or 0xC2.
+constexpr bool AnyMayBeginControl(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  const auto anyBelow = [](std::uint64_t w, std::uint64_t n) {
+    return (w - kOnes * n) & ~w & kHighBits;
+  };
+  return (anyBelow(word, 0x20) | anyBelow(word ^ (kOnes * 0x7F), 1) |
+          anyBelow(word ^ (kOnes * 0xC2), 1)) != 0;
+}
+
+inline std::uint64_t EightBytes(const char* from) {
+  std::uint64_t word;
+  std::memcpy(&word, from, sizeof word);
+  return word;
+}
+
+// The first byte of [from, end) that may begin a control character, or end.
+inline const char* NextPossibleControl(const char* from, const char* end) {
+  const char* scanTo = end;
+  if (end - from >= 8) {
+    for (; end - from >= 8; from += 8)
+      if (AnyMayBeginControl(EightBytes(from))) break;
+    if (end - from >= 8)
+      scanTo = from + 8;  // the word that holds one
+    else if (!AnyMayBeginControl(EightBytes(end - 8)))
+      return end;  // the last bytes, read as the last eight
+  }
+  while (from != scanTo && !MayBeginControl(static_cast<unsigned char>(*from))) ++from;
+  return from;
+}
+
+}  // namespace visible_text_detail
+
 // Calls piece with the runs of utf8 between control characters, and with
 // "?" in place of each control character, in order.
 template <typename Piece>
 void ForEachVisiblePiece(std::string_view utf8, Piece&& piece) {
-  std::size_t run = 0;
-  for (std::size_t at = 0; at < utf8.size();) {
-    const std::size_t control = ControlCharLength(utf8.substr(at));
-    if (control == 0) {
+  const char* at = utf8.data();
+  const char* const end = at + utf8.size();
+  const char* run = at;
+  while ((at = visible_text_detail::NextPossibleControl(at, end)) != end) {
+    const std::size_t control =
+        ControlCharLength(std::string_view(at, static_cast<std::size_t>(end - at)));
+    if (control == 0) {  // 0xC2 leading a letter
       ++at;
       continue;
     }
-    if (at != run) piece(utf8.substr(run, at - run));
+    if (at != run) piece(std::string_view(run, static_cast<std::size_t>(at - run)));
     piece(std::string_view("?"));
     at += control;
     run = at;
   }
-  if (run != utf8.size()) piece(utf8.substr(run));
+  if (at != run) piece(std::string_view(run, static_cast<std::size_t>(at - run)));
 }
 
 // utf8 with each control character shown as "?".
