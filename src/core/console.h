@@ -159,6 +159,9 @@ class TConsole {
   // A network file was opened or saved successfully (its full path): the
   // desktop offers it again among the recent networks.
   virtual void NetworkFileUsed(const TFilePath& /*path*/) {}
+  // A file was written (a network, the history, the command list): the page
+  // offers it as a download.
+  virtual void FileSaved(const TFilePath& /*path*/) {}
 };
 
 // The longest text an input box field takes.

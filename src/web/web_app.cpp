@@ -1,73 +1,51 @@
 #include "web/web_app.h"
 
-#include "core/reasoning/answer_explanation.h"
 #include "core/storage/network_format.h"
 #include "web/page_bridge.h"
 
 namespace kovira {
 
 TWebApp::TWebApp() {
-  Console.Attach(Kb, Interpreter);
-  Interpreter.UndoHistory().OnChange = [this] { ShowUndoState(); };
-  Interpreter.FormCreate();
+  Session.UndoHistory().OnChange = [this] { ShowUndoState(); };
+  Session.Start();
   ShowUndoState();
 }
 
 void TWebApp::ShowUndoState() {
-  page::UndoState(Interpreter.UndoHistory().CanUndo(), Interpreter.UndoHistory().CanRedo());
+  page::UndoState(Session.UndoHistory().CanUndo(), Session.UndoHistory().CanRedo());
 }
 
 void TWebApp::SendLine(std::string_view utf8) {
-  Console.TakeTypedLine(utf8);
-  Interpreter.btOkClick();
+  Session.LineSent(Console.TakeTypedLine(utf8));
 }
 
 bool TWebApp::RunMenuItem(std::string_view item) {
-  if (item == "title") {
-    Interpreter.mnTitleClick();
-  } else if (item == "author") {
-    Interpreter.mnAuthorClick();
-  } else if (item == "trace") {
-    Kb.SetTraceOn(!Kb.IsTraceOn());
-  } else if (item == "netinfo") {
-    Console.ShowNetInfoWindow();
-  } else if (item == "help") {
-    Console.ShowHelpWindow(false);
-  } else if (item == "about") {
-    Console.ShowAboutWindow();
-  } else if (item == "undo") {
-    Interpreter.mnUndoClick();
-  } else if (item == "redo") {
-    Interpreter.mnRedoClick();
-  } else if (item == "explain") {
-    Console.ShowWindowLines("explain", ExplainAnswer(Kb));
-  } else if (item == "close") {
-    Console.CloseMainWindow();
-  } else {
-    return false;
+  if (item == "explain") {
+    Console.ShowWindowLines("explain", Session.Explanation());
+    return true;
   }
-  return true;
+  return Session.MenuItem(item);
 }
 
-// The history shows the opening as it shows OPEN.: after an empty line, only
-// without the echo of a line that was never typed.
 void TWebApp::OpenDropped(const std::string& path) {
-  Console.AddHistoryLine("");
-  Interpreter.OpenNetworkFile(TFilePath(path), true);
+  Session.OpenFromOutside(TFilePath(path), true);
 }
 
 void TWebApp::Restore(const std::string& path, bool changed) {
-  Console.AddHistoryLine("");
-  if (Interpreter.OpenNetworkFile(TFilePath(path), false) != TInterpreter::TOpenOutcome::Opened)
-    return;
-  if (changed)
-    Kb.MarkNetChanged();
-  else
-    Kb.ClearNetChanged();
+  if (Session.OpenFromOutside(TFilePath(path), false) == TSession::TOpenOutcome::Opened)
+    Session.SetNetChanged(changed);
 }
 
 std::string TWebApp::KeptNetwork() const {
-  return EncodeNetwork(Kb).Bytes;
+  return EncodeNetwork(Session.Network()).Bytes;
+}
+
+void TWebApp::SaveNetInfo(std::string_view utf8Name) {
+  const std::optional<TFilePath> named = TWebConsole::RootPath(utf8Name);
+  if (!named) return;
+  const std::string& name = named->System();
+  const TFilePath path(name.find('.') == std::string::npos ? name + ".txt" : name);
+  if (Session.RunHandler([&] { Session.SaveListing(path); })) page::OfferDownload(path.System());
 }
 
 }  // namespace kovira

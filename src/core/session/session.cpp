@@ -309,7 +309,7 @@ bool TSession::SaveNetworkAs() {
   TReply reply = NewReply();
   const bool saved = SaveNetwork(Kb, *path, reply);
   Play(reply);
-  if (saved) Con.NetworkFileUsed(*path);
+  if (saved) NetworkSaved(*path);
   return saved;
 }
 
@@ -323,7 +323,12 @@ void TSession::SaveNetworkCommand() {
   TReply reply = NewReply();
   const bool saved = SaveNetwork(Kb, *path, reply);
   Play(reply);
-  if (saved) Con.NetworkFileUsed(*path);
+  if (saved) NetworkSaved(*path);
+}
+
+void TSession::NetworkSaved(const TFilePath& path) {
+  Con.FileSaved(path);
+  Con.NetworkFileUsed(path);
 }
 
 void TSession::ClearDesktop() {
@@ -343,6 +348,7 @@ void TSession::SaveTextFile(TFileDialog dialog, std::string_view cancelled,
     return;
   }
   WriteTextFile(*path, lines.Lines());
+  Con.FileSaved(*path);
   Say(std::string(saved) + DisplayName(*path));
 }
 

@@ -110,6 +110,7 @@ class TSession {
   void OpenNetwork();
   void SaveNetworkCommand();
   bool SaveNetworkAs();
+  void NetworkSaved(const TFilePath& path);
   void ClearDesktop();
   void SaveTextFile(TFileDialog dialog, std::string_view cancelled, std::string_view saved,
                     const TLineList& lines);
