@@ -108,7 +108,7 @@ class TUndoHistory : private TTableJournal {
 };
 
 // Opens a step for the life of a scope: the one line an entry point of the
-// interpreter needs to make its changes one step.
+// session needs to make its changes one step.
 class TUndoStepScope {
  public:
   TUndoStepScope(TUndoHistory& history, std::string_view label) : History(history) {
