@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "core/interpreter.h"
+#include "core/session/session.h"
 #include "gui/main_form.h"
 
 namespace {
@@ -60,12 +60,12 @@ std::unique_ptr<QMainWindow> MakeBareWindow() {
   history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   history->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   history->setGeometry(0, 0, 535, 247);
-  for (std::string_view line : kovira::TInterpreter::StartupTranscript())
+  for (std::string_view line : kovira::TSession::StartupTranscript())
     history->appendPlainText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
   auto* command = new QComboBox(client);
   command->setEditable(true);
   command->setGeometry(0, 267, 505, 21);
-  for (std::string_view entry : kovira::TInterpreter::StartCommands())
+  for (std::string_view entry : kovira::TSession::StartCommands())
     command->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
   (new QLabel("Command:", client))->move(0, 252);
   (new QPushButton("OK", client))->setGeometry(505, 267, 30, 21);

@@ -5,7 +5,6 @@
 
 // Before Qt, which makes "slots" a keyword.
 #include "support/full_network.h"
-#include "support/recording_console.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,19 +16,18 @@
 
 #include "core/storage/charset.h"
 #include "core/views/network_dot.h"
+#include "gui/common/ui_font.h"
 #include "gui/picture/dot_layout_runner.h"
 #include "gui/picture/dot_plain_parser.h"
 #include "gui/picture/layered_layout.h"
 #include "gui/picture/network_scene.h"
-#include "gui/common/ui_font.h"
 
 namespace {
 
 using namespace kovira;
 
 struct TFullNetwork {
-  test::TRecordingConsole Console;
-  TKnowledgeBase Kb{Console};
+  TKnowledgeBase Kb;
   TNetworkGraph Graph;
   QFont Font = WindowFont();
   TFullNetwork() {

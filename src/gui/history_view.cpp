@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <algorithm>
 
 namespace kovira {
@@ -40,6 +41,25 @@ void THistoryView::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
   if (event->type() == QEvent::ReadOnlyChange && isReadOnly())
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void THistoryView::AddLine(const QString& line) {
+  if (LineCount > 0 && document()->isEmpty()) {
+    // The only line so far is empty: appending would write into it.
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertText(line);
+  } else {
+    appendPlainText(line);
+  }
+  ++LineCount;
+  ShowNewest();
+}
+
+void THistoryView::Clear() {
+  clear();
+  LineCount = 0;
 }
 
 void THistoryView::ShowNewest() {

@@ -18,6 +18,11 @@ class THistoryView : public QPlainTextEdit {
   // Backspace. Selecting, copying and moving keys stay in the history.
   void SetTypingTarget(QWidget* target) { TypingTarget = target; }
 
+  // Appends a line (which may be empty) and scrolls to it.
+  void AddLine(const QString& line);
+  // Removes every line.
+  void Clear();
+
   // Scrolls to the newest line.
   void ShowNewest();
   bool ShowsNewest() const;
@@ -30,6 +35,7 @@ class THistoryView : public QPlainTextEdit {
 
  private:
   QWidget* TypingTarget = nullptr;
+  int LineCount = 0;  // an empty document cannot tell no line from one empty line
 };
 
 }  // namespace kovira

@@ -14,16 +14,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTextBlock>
 
-#include "core/reasoning/answer_explanation.h"
-#include "core/reasoning/search_highlight.h"
 #include "core/storage/outside_file.h"
-#include "core/storage/text_file.h"
 #include "gui/common/charset_validator.h"
 #include "gui/common/focus_outline.h"
 #include "gui/common/text_zoom.h"
@@ -33,6 +28,7 @@
 #include "gui/dialogs/help_form.h"
 #include "gui/dialogs/msgdlg.h"
 #include "gui/dialogs/netinfo_form.h"
+#include "gui/history_view.h"
 #include "gui/network_file_drop.h"
 #include "gui/recent_networks_menu.h"
 #include "gui/search_messages_item.h"
@@ -44,43 +40,51 @@ namespace {
 constexpr int kClientWidth = 535;
 constexpr int kClientHeight = 307;
 
-QString QtText(std::string_view utf8) {
-  return Utf8Text(utf8);
+TFileDialogComponent DialogFor(TFileDialog dialog) {
+  return TFileDialogComponent(FileDialogInfo(dialog));
 }
 
-// The windows that can stay open are placed beside the main window, clear of
-// its command line and OK button.
-TPlacementAnchor BesideCommandLine(TfmMainForm* form) {
-  return {form, {form->cbCommand, form->btOk}};
+// A box's lines as the message dialog takes them: a carriage return breaks
+// them.
+QString BoxText(TTextBridge& bridge, const TMessageLines& lines) {
+  QStringList text;
+  for (const std::string& line : lines) text << bridge.ToQt(line);
+  return text.join('\r');
 }
 
 }  // namespace
 
 TfmMainForm::TfmMainForm(QWidget* parent)
     : QMainWindow(parent),
-      sdSaveHistory(FileDialogInfo(TFileDialog::sdSaveHistory)),
-      sdSaveCommands(FileDialogInfo(TFileDialog::sdSaveCommands)),
-      odOpen(FileDialogInfo(TFileDialog::odOpen)),
-      sdSave(FileDialogInfo(TFileDialog::sdSave)),
       Scale(WindowScale()),
-      Kb(*this),
-      Interpreter(Kb) {
+      StartFolder(QDir::currentPath()),
+      FileDialogs{DialogFor(TFileDialog::odOpen), DialogFor(TFileDialog::sdSave),
+                  DialogFor(TFileDialog::sdSaveHistory), DialogFor(TFileDialog::sdSaveCommands)},
+      Core(*this) {
   setObjectName("fmMainForm");
-  setWindowTitle("Kovira");
+  setWindowTitle(Utf8Text(kProgramName));
   setFont(Scale.Font());
+  for (TFileDialogComponent& dialog : FileDialogs) dialog.SetInitialDir(StartFolder);
   CreateMenu();
   CreateControls();
   // A network file dropped anywhere on the window opens, the history and the
   // command line included.
   setAcceptDrops(true);
-  auto* drops =
-      new TNetworkFileDrop(this, [this](const QString& path) { OpenNetworkFrom(path, true); });
+  auto* drops = new TNetworkFileDrop(this, [this](const QString& path) { OpenFromOutside(path); });
   for (QObject* target :
-       {static_cast<QObject*>(this), static_cast<QObject*>(mmHistory->viewport()), CommandLine})
+       {static_cast<QObject*>(this), static_cast<QObject*>(History->viewport()), CommandLine})
     target->installEventFilter(drops);
-  resize(Scale.Px(kClientWidth), Scale.Px(kClientHeight) + MainMenu1->sizeHint().height());
-  FormCreate();
+  resize(Scale.Px(kClientWidth), Scale.Px(kClientHeight) + menuBar()->sizeHint().height());
+  Core.UndoHistory().OnChange = [this] { EnableUndoItems(); };
+  Core.Start();
+  EnableUndoItems();
   CentreOnScreen(this);
+}
+
+TfmMainForm::~TfmMainForm() = default;
+
+const TFileDialogComponent& TfmMainForm::FileDialog(TFileDialog dialog) const {
+  return FileDialogs.at(static_cast<std::size_t>(dialog));
 }
 
 TfmAbout* TfmMainForm::fmAbout() {
@@ -90,163 +94,151 @@ TfmAbout* TfmMainForm::fmAbout() {
 
 TfmNetInfoForm* TfmMainForm::fmNetInfoForm() {
   if (NetInfo == nullptr) {
-    NetInfo = std::make_unique<TfmNetInfoForm>(Kb, *this, Seam, this);
+    NetInfo = std::make_unique<TfmNetInfoForm>(Core, *this, Seam, this);
     NetInfo->sdNetInfo.SetInitialDir(StartFolder);
   }
   return NetInfo.get();
 }
 
+// The windows that can stay open are placed beside the main window, clear of
+// its command line and OK button.
 TfmHelpForm* TfmMainForm::fmHelpForm() {
-  if (Help == nullptr) Help = std::make_unique<TfmHelpForm>(BesideCommandLine(this));
+  if (Help == nullptr)
+    Help = std::make_unique<TfmHelpForm>(TPlacementAnchor{this, {CommandBox, OkButton}});
   return Help.get();
 }
 
 TfmExplainForm* TfmMainForm::fmExplainForm() {
-  if (Explain == nullptr) Explain = std::make_unique<TfmExplainForm>(BesideCommandLine(this));
+  if (Explain == nullptr)
+    Explain = std::make_unique<TfmExplainForm>(TPlacementAnchor{this, {CommandBox, OkButton}});
   return Explain.get();
 }
 
-TfmMainForm::~TfmMainForm() = default;
+QAction* TfmMainForm::AddItem(QMenu* menu, const char* text, const char* name,
+                              std::string_view sessionItem, const QKeySequence& shortcut) {
+  QAction* item = menu->addAction(text, this, [this, sessionItem] { Core.MenuItem(sessionItem); });
+  item->setObjectName(name);
+  item->setShortcut(shortcut);
+  return item;
+}
 
 void TfmMainForm::CreateMenu() {
-  MainMenu1 = menuBar();
-  MainMenu1->setObjectName("MainMenu1");
+  menuBar()->setObjectName("mnMain");
 
-  mnFile = MainMenu1->addMenu("&File");
-  mnFile->setObjectName("mnFile");
-  Close1 = mnFile->addAction("&Close", this, &TfmMainForm::Close1Click);
-  Close1->setObjectName("Close1");
-  mnFile->addSeparator();
-  mnRecent = new TRecentNetworksMenu(
-      mnFile, [this](const QString& path) { return OpenNetworkFrom(path, true); });
+  QMenu* file = menuBar()->addMenu("&File");
+  file->setObjectName("mnFile");
+  AddItem(file, "&Close", "mnClose", "close");
+  file->addSeparator();
+  RecentNetworks =
+      new TRecentNetworksMenu(file, [this](const QString& path) { return OpenFromOutside(path); });
 
-  mnEdit = MainMenu1->addMenu("&Edit");
-  mnEdit->setObjectName("mnEdit");
-  mnTitle = mnEdit->addAction("Set &title", this, &TfmMainForm::mnTitleClick);
-  mnTitle->setObjectName("mnTitle");
-  mnAuthor = mnEdit->addAction("Set &author", this, &TfmMainForm::mnAuthorClick);
-  mnAuthor->setObjectName("mnAuthor");
-  N3 = mnEdit->addSeparator();
-  mnTrim = mnEdit->addAction("Show trim &comment");
-  mnTrim->setObjectName("mnTrim");
-  mnTrim->setCheckable(true);
-  mnTrim->setChecked(false);
-  // Choosing the item turns its mark over before this runs.
-  connect(mnTrim, &QAction::triggered, this, [this] { Kb.SetTraceOn(mnTrim->isChecked()); });
-  mnSearchMessages = AddSearchMessagesItem(mnEdit);
-  N2 = mnEdit->addSeparator();
-  mnNetInfo = mnEdit->addAction("&Network information", this, &TfmMainForm::mnNetInfoClick);
-  mnNetInfo->setObjectName("mnNetInfo");
-  mnNetInfo->setShortcut(QKeySequence(Qt::Key_F2));
-  N4 = mnEdit->addSeparator();
-  mnUndo = mnEdit->addAction("&Undo", this, &TfmMainForm::mnUndoClick);
-  mnUndo->setObjectName("mnUndo");
-  mnUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  mnRedo = mnEdit->addAction("&Redo", this, &TfmMainForm::mnRedoClick);
-  mnRedo->setObjectName("mnRedo");
-  mnRedo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-  Interpreter.UndoHistory().OnChange = [this] { EnableUndoItems(); };
-  EnableUndoItems();
-  N5 = mnEdit->addSeparator();
-  mnExplain = mnEdit->addAction("&Explain answer", this, &TfmMainForm::mnExplainClick);
-  mnExplain->setObjectName("mnExplain");
+  QMenu* edit = menuBar()->addMenu("&Edit");
+  edit->setObjectName("mnEdit");
+  AddItem(edit, "Set &title", "mnTitle", "title");
+  AddItem(edit, "Set &author", "mnAuthor", "author");
+  edit->addSeparator();
+  QAction* trace = edit->addAction("Show trim &comment");
+  trace->setObjectName("mnTrim");
+  trace->setCheckable(true);
+  trace->setChecked(Core.Tracing());
+  connect(trace, &QAction::toggled, this, [this](bool on) { Core.SetTracing(on); });
+  AddSearchMessagesItem(edit, Core);
+  edit->addSeparator();
+  AddItem(edit, "&Network information", "mnNetInfo", "netinfo", QKeySequence(Qt::Key_F2));
+  edit->addSeparator();
+  UndoItem = AddItem(edit, "&Undo", "mnUndo", "undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+  RedoItem =
+      AddItem(edit, "&Redo", "mnRedo", "redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  edit->addSeparator();
+  edit->addAction("&Explain answer", this, &TfmMainForm::mnExplainClick)
+      ->setObjectName("mnExplain");
 
-  mnHelp = MainMenu1->addMenu("&Help");
-  mnHelp->setObjectName("mnHelp");
-  mnContents = mnHelp->addAction("&Help", this, &TfmMainForm::mnContentsClick);
-  mnContents->setObjectName("mnContents");
-  mnContents->setShortcut(QKeySequence(Qt::Key_F1));
-  N1 = mnHelp->addSeparator();
-  mnAbout = mnHelp->addAction("&About", this, &TfmMainForm::mnAboutClick);
-  mnAbout->setObjectName("mnAbout");
+  QMenu* help = menuBar()->addMenu("&Help");
+  help->setObjectName("mnHelp");
+  AddItem(help, "&Help", "mnContents", "help", QKeySequence(Qt::Key_F1));
+  help->addSeparator();
+  AddItem(help, "&About", "mnAbout", "about");
 }
 
 void TfmMainForm::CreateControls() {
   // The client area below the menu; the status bar is one of its controls,
-  // placed by FormResize like the others.
+  // placed by PlaceControls like the others.
   Client = new QWidget(this);
   Client->setObjectName("ClientArea");
   setCentralWidget(Client);
   Client->installEventFilter(this);
 
-  mmHistory = new THistoryView(Client);
-  mmHistory->setObjectName("mmHistory");
-  mmHistory->setGeometry(Scale.Rect(0, 0, 393, 193));
-  mmHistory->setReadOnly(true);
-  mmHistory->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  mmHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  mmHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  mmHistory->setUndoRedoEnabled(false);
-  mmHistory->setAccessibleName("History");
-  new TTextZoom(mmHistory, "Zoom/history");
+  History = new THistoryView(Client);
+  History->setObjectName("mmHistory");
+  History->setGeometry(Scale.Rect(0, 0, 393, 193));
+  History->setReadOnly(true);
+  History->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  History->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  History->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  History->setUndoRedoEnabled(false);
+  History->setAccessibleName("History");
+  new TTextZoom(History, "Zoom/history");
 
-  btOk = new QPushButton("OK", Client);
-  btOk->setObjectName("btOk");
-  btOk->setGeometry(Scale.Rect(424, 208, 30, 21));
-  btOk->setDefault(true);
-  connect(btOk, &QPushButton::clicked, this, &TfmMainForm::btOkClick);
+  OkButton = new QPushButton("OK", Client);
+  OkButton->setObjectName("btOk");
+  OkButton->setGeometry(Scale.Rect(424, 208, 30, 21));
+  OkButton->setDefault(true);
+  connect(OkButton, &QPushButton::clicked, this, &TfmMainForm::btOkClick);
 
-  cbCommand = new QComboBox(Client);
-  cbCommand->setObjectName("cbCommand");
-  cbCommand->setEditable(true);
-  cbCommand->setCompleter(nullptr);  // no automatic completion
-  cbCommand->setInsertPolicy(QComboBox::NoInsert);
-  cbCommand->setMaxVisibleItems(8);
-  cbCommand->setGeometry(Scale.Rect(0, 256, 145, 21));
-  cbCommand->setValidator(new TCharsetValidator(cbCommand));
+  CommandBox = new QComboBox(Client);
+  CommandBox->setObjectName("cbCommand");
+  CommandBox->setEditable(true);
+  CommandBox->setCompleter(nullptr);  // no automatic completion
+  CommandBox->setInsertPolicy(QComboBox::NoInsert);
+  CommandBox->setMaxVisibleItems(8);
+  CommandBox->setGeometry(Scale.Rect(0, 256, 145, 21));
+  CommandBox->setValidator(new TCharsetValidator(CommandBox));
   // Enter in the command line confirms it, like the default button.
   // The keys reach the combo box, which hands them to its edit field
   // directly; a key sent to the field itself does not pass the combo box.
-  CommandLine = cbCommand->lineEdit();
+  CommandLine = CommandBox->lineEdit();
   CommandLine->installEventFilter(this);
-  cbCommand->installEventFilter(this);
-  mmHistory->SetTypingTarget(cbCommand);
+  CommandBox->installEventFilter(this);
+  History->SetTypingTarget(CommandBox);
 
-  lbCommand = new QLabel("&Command:", Client);
-  lbCommand->setObjectName("lbCommand");
-  lbCommand->setBuddy(cbCommand);
+  CommandLabel = new QLabel("&Command:", Client);
+  CommandLabel->setObjectName("lbCommand");
+  CommandLabel->setBuddy(CommandBox);
   // The caption in full, as high as the font needs (13 at the designed size).
-  lbCommand->setGeometry(Scale.Rect(0, 240, 50, 13));
-  lbCommand->resize(std::max(lbCommand->width(), lbCommand->sizeHint().width()),
-                    std::max(lbCommand->height(), lbCommand->fontMetrics().height()));
+  CommandLabel->setGeometry(Scale.Rect(0, 240, 50, 13));
+  CommandLabel->resize(std::max(CommandLabel->width(), CommandLabel->sizeHint().width()),
+                       std::max(CommandLabel->height(), CommandLabel->fontMetrics().height()));
 
-  sbStatusBar = new QStatusBar(Client);
-  sbStatusBar->setObjectName("sbStatusBar");
-  sbStatusBar->setGeometry(Scale.Rect(0, 288, 535, 19));
-  StatusPanel = new QLabel(sbStatusBar);
+  StatusBar = new QStatusBar(Client);
+  StatusBar->setObjectName("sbStatusBar");
+  StatusBar->setGeometry(Scale.Rect(0, 288, 535, 19));
+  StatusPanel = new QLabel(StatusBar);
   StatusPanel->setObjectName("StatusPanel");
   StatusPanel->setMinimumWidth(Scale.Px(50));
-  sbStatusBar->addWidget(StatusPanel, 1);
+  StatusBar->addWidget(StatusPanel, 1);
 
-  setTabOrder(cbCommand, btOk);
-  setTabOrder(btOk, mmHistory);
+  setTabOrder(CommandBox, OkButton);
+  setTabOrder(OkButton, History);
   // The command line shows its focus by its caret; these two by a frame.
-  TFocusOutline::Attach(mmHistory, 0);
-  TFocusOutline::Attach(btOk, 2);
-  cbCommand->setFocus();
-}
-
-void TfmMainForm::FormCreate() {
-  Interpreter.FormCreate();
-  StartFolder = QDir::currentPath();
-  for (TFileDialogComponent* dialog : {&sdSaveHistory, &sdSaveCommands, &sdSave, &odOpen})
-    dialog->SetInitialDir(StartFolder);
+  TFocusOutline::Attach(History, 0);
+  TFocusOutline::Attach(OkButton, 2);
+  CommandBox->setFocus();
 }
 
 bool TfmMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Client && event->type() == QEvent::Resize) {
-    FormResize();
+    PlaceControls();
     KeepControlsUsable();
   }
   if (event->type() == QEvent::ShortcutOverride &&
-      (watched == CommandLine || watched == cbCommand)) {
+      (watched == CommandLine || watched == CommandBox)) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (!CommandLineTakesShortcut(key)) {
       event->ignore();  // the menu's shortcut runs
       return true;
     }
   }
-  if (event->type() == QEvent::KeyPress && (watched == CommandLine || watched == cbCommand)) {
+  if (event->type() == QEvent::KeyPress && (watched == CommandLine || watched == CommandBox)) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       btOkClick();
@@ -265,42 +257,42 @@ bool TfmMainForm::CommandLineKey(const QKeyEvent* key) {
   std::optional<QString> line;
   switch (key->key()) {
     case Qt::Key_Up:
-      line = Recall.Older(cbCommand->currentText());
+      line = Recall.Older(CommandBox->currentText());
       break;
     case Qt::Key_Down:
       line = Recall.Newer();
       break;
     case Qt::Key_PageUp:
-      mmHistory->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+      History->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
       return true;
     case Qt::Key_PageDown:
-      mmHistory->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      History->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
       return true;
     default:
       return false;
   }
-  if (line) cbCommand->setEditText(*line);
+  if (line) CommandBox->setEditText(*line);
   return true;
 }
 
 // The least client area in which every control stays usable: the band under
-// the history as FormResize lays it out, three lines of history (and room for
-// its scroll bar's arrows), and beside the OK button a command line that shows
-// the longest start entry.
+// the history as PlaceControls lays it out, three lines of history (and room
+// for its scroll bar's arrows), and beside the OK button a command line that
+// shows the longest start entry.
 void TfmMainForm::KeepControlsUsable() {
-  if (mmHistory->height() <= 0 || cbCommand->width() <= 0) return;  // not laid out yet
+  if (History->height() <= 0 || CommandBox->width() <= 0) return;  // not laid out yet
   const QFontMetrics metrics(Client->font());
-  const int frames = 2 * mmHistory->frameWidth();
+  const int frames = 2 * History->frameWidth();
   const int lines = 3 * metrics.lineSpacing() + frames +
-                    static_cast<int>(2 * std::ceil(mmHistory->document()->documentMargin()));
+                    static_cast<int>(2 * std::ceil(History->document()->documentMargin()));
   const int history =
-      std::max(lines, mmHistory->verticalScrollBar()->minimumSizeHint().height() + frames);
+      std::max(lines, History->verticalScrollBar()->minimumSizeHint().height() + frames);
   int entry = 0;
-  for (std::string_view start : TInterpreter::StartCommands())
-    entry = std::max(entry, metrics.horizontalAdvance(QtText(start)));
-  const int command = entry + cbCommand->height() + metrics.averageCharWidth();  // text, arrow
-  Client->setMinimumSize(Client->width() - cbCommand->width() + command,
-                         Client->height() - mmHistory->height() + history);
+  for (std::string_view start : TSession::StartCommands())
+    entry = std::max(entry, metrics.horizontalAdvance(Utf8Text(start)));
+  const int command = entry + CommandBox->height() + metrics.averageCharWidth();  // text, arrow
+  Client->setMinimumSize(Client->width() - CommandBox->width() + command,
+                         Client->height() - History->height() + history);
 }
 
 // At the designed size: the status bar takes the bottom 19 pixels, the row of
@@ -308,22 +300,22 @@ void TfmMainForm::KeepControlsUsable() {
 // and the history ends 5 above the label (H - 60). At a larger scale each of
 // these grows; the positions are summed from them so that rounding never
 // makes two controls overlap.
-void TfmMainForm::FormResize() {
+void TfmMainForm::PlaceControls() {
   const int w = Client->width();
   const int h = Client->height();
-  const int rowTop = h - sbStatusBar->height() - cbCommand->height();
-  const int labelTop = rowTop - Scale.Px(2) - lbCommand->height();
-  mmHistory->resize(w, labelTop - Scale.Px(5));
-  cbCommand->move(cbCommand->x(), rowTop);
-  cbCommand->resize(w - btOk->width(), cbCommand->height());
-  lbCommand->move(lbCommand->x(), labelTop);
-  btOk->move(w - btOk->width(), rowTop);
-  sbStatusBar->move(sbStatusBar->x(), h - sbStatusBar->height());
-  sbStatusBar->resize(w, sbStatusBar->height());
+  const int rowTop = h - StatusBar->height() - CommandBox->height();
+  const int labelTop = rowTop - Scale.Px(2) - CommandLabel->height();
+  History->resize(w, labelTop - Scale.Px(5));
+  CommandBox->move(CommandBox->x(), rowTop);
+  CommandBox->resize(w - OkButton->width(), CommandBox->height());
+  CommandLabel->move(CommandLabel->x(), labelTop);
+  OkButton->move(w - OkButton->width(), rowTop);
+  StatusBar->move(StatusBar->x(), h - StatusBar->height());
+  StatusBar->resize(w, StatusBar->height());
 }
 
 void TfmMainForm::closeEvent(QCloseEvent* event) {
-  if (!Interpreter.FormCloseQuery()) {
+  if (!CloseQueryDone && !Core.MayClose()) {
     event->ignore();
     return;
   }
@@ -334,42 +326,23 @@ void TfmMainForm::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// The window sends its line as a confirmed line: emptied first, so that
+// Ctrl+Z next finds no typing to take back and undoes the line.
 void TfmMainForm::btOkClick() {
-  Recall.Add(cbCommand->currentText());
-  Interpreter.btOkClick();
-  if (Explain != nullptr && Explain->isVisible()) Explain->SetExplanation(ExplainAnswer(Kb));
+  const QString line = CommandBox->currentText();
+  Recall.Add(line);
+  CommandBox->setEditText(QString());
+  Core.LineSent(Bridge.FromQt(line));
+  if (Explain != nullptr && Explain->isVisible()) Explain->SetExplanation(Core.Explanation());
 }
-void TfmMainForm::Close1Click() {
-  CloseMainWindow();
-}
-void TfmMainForm::mnTitleClick() {
-  Interpreter.mnTitleClick();
-}
-void TfmMainForm::mnAuthorClick() {
-  Interpreter.mnAuthorClick();
-}
-void TfmMainForm::mnTrimClick() {
-  mnTrim->trigger();
-}
-void TfmMainForm::mnNetInfoClick() {
-  ShowNetInfoWindow();
-}
-void TfmMainForm::mnContentsClick() {
-  ShowHelpWindow(false);
-}
-void TfmMainForm::mnAboutClick() {
-  ShowAboutWindow();
-}
-void TfmMainForm::mnUndoClick() {
-  Interpreter.mnUndoClick();
-}
-void TfmMainForm::mnRedoClick() {
-  Interpreter.mnRedoClick();
+
+void TfmMainForm::mnExplainClick() {
+  fmExplainForm()->ShowExplanation(Core.Explanation());
 }
 
 void TfmMainForm::EnableUndoItems() {
-  mnUndo->setEnabled(Interpreter.UndoHistory().CanUndo());
-  mnRedo->setEnabled(Interpreter.UndoHistory().CanRedo());
+  UndoItem->setEnabled(Core.UndoHistory().CanUndo());
+  RedoItem->setEnabled(Core.UndoHistory().CanRedo());
 }
 
 // Ctrl+Z and Ctrl+Shift+Z take back typing in the command line while it has
@@ -377,76 +350,37 @@ void TfmMainForm::EnableUndoItems() {
 // leaves the field with nothing to undo, so the next Ctrl+Z undoes that line.
 bool TfmMainForm::CommandLineTakesShortcut(QKeyEvent* key) const {
   const QKeySequence pressed(key->keyCombination());
-  const QLineEdit* field = cbCommand->lineEdit();
-  if (pressed == mnUndo->shortcut()) return field->isUndoAvailable();
-  if (pressed == mnRedo->shortcut()) return field->isRedoAvailable();
+  const QLineEdit* field = CommandBox->lineEdit();
+  if (pressed == UndoItem->shortcut()) return field->isUndoAvailable();
+  if (pressed == RedoItem->shortcut()) return field->isRedoAvailable();
   return true;
 }
 
-void TfmMainForm::mnExplainClick() {
-  fmExplainForm()->ShowExplanation(ExplainAnswer(Kb));
+TSession::TOpenOutcome TfmMainForm::OpenFromOutside(const QString& path) {
+  return Core.OpenFromOutside(OutsideFilePath(QFile::encodeName(path).toStdString()), true);
 }
 
-QString TfmMainForm::StatusText() const {
-  return StatusPanel->text();
-}
+// --- the console ---
 
 void TfmMainForm::AddHistoryLine(std::string_view text) {
-  const QString line = Bridge.ToQt(text);
-  if (HistoryCount > 0 && mmHistory->document()->isEmpty()) {
-    // The only line so far is empty: appending would write into it.
-    QTextCursor cursor(mmHistory->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertBlock();
-    cursor.insertText(line);
-  } else {
-    mmHistory->appendPlainText(line);
-  }
-  ++HistoryCount;
-  mmHistory->ShowNewest();
+  History->AddLine(Bridge.ToQt(text));
 }
 
 void TfmMainForm::ClearHistory() {
-  mmHistory->clear();
-  HistoryCount = 0;
-}
-
-void TfmMainForm::SaveHistoryToFile(const TFilePath& path) {
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<std::size_t>(HistoryCount));
-  if (HistoryCount > 0)
-    for (QTextBlock block = mmHistory->document()->firstBlock(); block.isValid();
-         block = block.next())
-      lines.push_back(Bridge.FromQt(block.text()));
-  WriteTextFile(path, lines);
-}
-
-std::string TfmMainForm::GetCommandText() {
-  return Bridge.FromQt(cbCommand->currentText());
-}
-
-void TfmMainForm::SetCommandText(std::string_view text) {
-  cbCommand->setEditText(Bridge.ToQt(text));
+  History->Clear();
 }
 
 void TfmMainForm::AddCommandEntry(std::string_view text) {
   // A list that gets its first entry would also put it into the command line.
-  const QString typed = cbCommand->currentText();
-  cbCommand->addItem(Bridge.ToQt(text));
-  if (cbCommand->currentText() != typed) cbCommand->setEditText(typed);
+  const QString typed = CommandBox->currentText();
+  CommandBox->addItem(Bridge.ToQt(text));
+  if (CommandBox->currentText() != typed) CommandBox->setEditText(typed);
 }
 
-void TfmMainForm::ClearCommandBox() {
-  cbCommand->clear();
-  cbCommand->clearEditText();
+void TfmMainForm::ClearCommandList() {
+  CommandBox->clear();
+  CommandBox->clearEditText();
   Recall.Clear();  // the lines sent are forgotten with the list that showed them
-}
-
-void TfmMainForm::SaveCommandListToFile(const TFilePath& path) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < cbCommand->count(); ++i)
-    lines.push_back(Bridge.FromQt(cbCommand->itemText(i)));
-  WriteTextFile(path, lines);
 }
 
 void TfmMainForm::SetStatusText(std::string_view text) {
@@ -457,31 +391,33 @@ void TfmMainForm::SetWindowCaption(std::string_view text) {
   setWindowTitle(Bridge.ToQt(text));
 }
 
-TFileDialogComponent& TfmMainForm::DialogOf(TFileDialog dialog) {
-  switch (dialog) {
-    case TFileDialog::odOpen:
-      return odOpen;
-    case TFileDialog::sdSave:
-      return sdSave;
-    case TFileDialog::sdSaveHistory:
-      return sdSaveHistory;
-    case TFileDialog::sdSaveCommands:
-      break;
-  }
-  return sdSaveCommands;
+void TfmMainForm::ShowError(const TMessageLines& lines) {
+  ShowMsgDlg(BoxText(Bridge, lines), mkError, {dbOK}, 0, &Seam, this);
 }
 
-bool TfmMainForm::AskFileName(TFileDialog dialog, TFilePath& path) {
-  TFileDialogComponent& component = DialogOf(dialog);
-  if (!component.Execute(&Seam, this)) return false;
-  path = TFilePath(QFile::encodeName(component.FileName()).toStdString());
-  return true;
+TMsgResult TfmMainForm::Ask(const TMessageLines& lines, TQuestionButtons buttons) {
+  const TMsgButtons shown = buttons == TQuestionButtons::YesNo ? TMsgButtons{dbYes, dbNo}
+                                                               : TMsgButtons{dbYes, dbNo, dbCancel};
+  return ShowMsgDlg(BoxText(Bridge, lines), mkConfirmation, shown, 0, &Seam, this);
 }
 
-TMsgResult TfmMainForm::ShowMsgDlg(std::string_view text, TMsgKind kind, TMsgButtons buttons,
-                                   std::int32_t helpContext) {
-  if (HidesSearchMessage(mnSearchMessages, text, kind)) return drOK;
-  return kovira::ShowMsgDlg(Bridge.ToQt(text), kind, buttons, helpContext, &Seam, this);
+void TfmMainForm::ShowApplicationError(std::string_view text) {
+  const QString message = Bridge.ToQt(text);
+  const QString caption = Utf8Text(kProgramName);
+  AnswerOrShow<TMsgResult>(
+      &Seam, caption + ": " + message, [](TMsgResult) {},
+      [&] {
+        QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, this);
+        box.exec();
+      });
+}
+
+// The dialog offers the name and type chosen last in it itself, and has
+// added the extension of the type to a name typed without one.
+std::optional<TChosenFile> TfmMainForm::AskFileName(const TFileRequest& request) {
+  TFileDialogComponent& dialog = FileDialogs.at(static_cast<std::size_t>(request.Dialog));
+  if (!dialog.Execute(&Seam, this)) return std::nullopt;
+  return TChosenFile{TFilePath(QFile::encodeName(dialog.FileName()).toStdString()), false};
 }
 
 bool TfmMainForm::InputLine(std::string_view caption, std::string_view prompt, std::string& value) {
@@ -506,7 +442,6 @@ bool TfmMainForm::InputTwoLines(std::string_view caption, std::string_view promp
 }
 
 void TfmMainForm::ShowNetInfoWindow() {
-  fmNetInfoForm()->SetHighlight(LastSearchHighlight(Kb));
   fmNetInfoForm()->mmNetInfo->setFocus();
   fmNetInfoForm()->exec();
 }
@@ -520,37 +455,17 @@ void TfmMainForm::ShowAboutWindow() {
   fmAbout()->exec();
 }
 
-// The close query runs at once; when it allows, the window closes and the
-// program ends after the running handler has returned to the event loop.
+// The session's close query has allowed it: the window closes without
+// asking again, and the program ends after the running handler has returned
+// to the event loop.
 void TfmMainForm::CloseMainWindow() {
+  CloseQueryDone = true;
   close();
-}
-
-void TfmMainForm::ShowApplicationError(std::string_view text) {
-  const QString message = Bridge.ToQt(text);
-  const QString caption = QtText("Kovira");
-  AnswerOrShow<TMsgResult>(
-      &Seam, caption + ": " + message, [](TMsgResult) {},
-      [&] {
-        QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, this);
-        box.exec();
-      });
-}
-
-TInterpreter::TOpenOutcome TfmMainForm::OpenNetworkFrom(const QString& path, bool askFirst) {
-  return OpenNetworkFrom(QFile::encodeName(path).toStdString(), askFirst);
-}
-
-TInterpreter::TOpenOutcome TfmMainForm::OpenNetworkFrom(const std::string& systemName,
-                                                        bool askFirst) {
-  // The history shows the opening as it shows OPEN.: after an empty line,
-  // only without the echo of a line that was never typed.
-  AddHistoryLine("");
-  return OpenOutsideFile(Interpreter, systemName, askFirst);
+  CloseQueryDone = false;
 }
 
 void TfmMainForm::NetworkFileUsed(const TFilePath& path) {
-  mnRecent->Add(QFile::decodeName(QByteArray::fromStdString(path.System())));
+  RecentNetworks->Add(QFile::decodeName(QByteArray::fromStdString(path.System())));
 }
 
 }  // namespace kovira

@@ -9,6 +9,7 @@ namespace kovira {
 
 TRecentNetworksMenu::TRecentNetworksMenu(QMenu* menu, TOpen open)
     : QObject(menu), OpenFile(std::move(open)) {
+  setObjectName("RecentNetworks");
   Submenu = menu->addMenu("&Recent networks");
   Submenu->setObjectName("mnRecent");
   ClearList = new QAction("&Clear list", this);
@@ -61,7 +62,7 @@ void TRecentNetworksMenu::Open(const QString& path) {
   // A successful open puts the file first through the core's report of it;
   // one that no longer opens as a regular file (it has gone, or become a
   // folder) leaves the list, while a damaged file stays to be mended.
-  if (OpenFile(path) == TInterpreter::TOpenOutcome::Failed && !QFileInfo(path).isFile()) {
+  if (OpenFile(path) == TSession::TOpenOutcome::Failed && !QFileInfo(path).isFile()) {
     Files.Remove(path);
     Refresh();
   }

@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/interpreter.h"
+#include "core/session/session.h"
 #include "gui/recent_networks.h"
 
 class QAction;
@@ -17,9 +17,10 @@ class QMenu;
 namespace kovira {
 
 class TRecentNetworksMenu : public QObject {
+  Q_OBJECT
  public:
-  using TOpen = std::function<TInterpreter::TOpenOutcome(const QString& path)>;
-  // Adds the submenu at the end of menu.
+  using TOpen = std::function<TSession::TOpenOutcome(const QString& path)>;
+  // Adds the submenu at the end of menu; the object is named "RecentNetworks".
   TRecentNetworksMenu(QMenu* menu, TOpen open);
 
   QMenu* Menu() const { return Submenu; }

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "core/reasoning/inheritance_search.h"
+#include "core/session/session.h"
 #include "gui/common/user_settings.h"
 
 namespace kovira {
@@ -14,18 +14,17 @@ constexpr const char* kKey = "Edit/showSearchMessages";
 
 }  // namespace
 
-QAction* AddSearchMessagesItem(QMenu* menu) {
+QAction* AddSearchMessagesItem(QMenu* menu, TSession& session) {
   QAction* item = menu->addAction("Show &search messages");
   item->setObjectName("mnSearchMessages");
   item->setCheckable(true);
   item->setChecked(ReadSetting(kKey, true).toBool());
-  QObject::connect(item, &QAction::toggled, item,
-                   [](bool checked) { WriteSetting(kKey, checked); });
+  session.ShowSearchMessages(item->isChecked());
+  QObject::connect(item, &QAction::toggled, item, [&session](bool checked) {
+    WriteSetting(kKey, checked);
+    session.ShowSearchMessages(checked);
+  });
   return item;
-}
-
-bool HidesSearchMessage(const QAction* item, std::string_view text, TMsgKind kind) {
-  return !item->isChecked() && IsSearchMessage(text, kind);
 }
 
 }  // namespace kovira

@@ -2,22 +2,18 @@
 // Edit > "Show search messages": whether the desktop shows the error box that
 // the inheritance search raises for every node it passes without a match. It
 // is on unless the user turned it off, and the choice is kept between runs.
-// Turned off, those boxes are answered as their OK button would answer them;
-// every other dialog, and the history, stay as they are.
-
-#include <string_view>
-
-#include "core/console.h"
+// Turned off, the session leaves those boxes out; every other dialog, and the
+// history, stay as they are.
 
 class QAction;
 class QMenu;
 
 namespace kovira {
 
-// Adds the checkable item at the end of menu, checked as last chosen.
-QAction* AddSearchMessagesItem(QMenu* menu);
+class TSession;
 
-// True for a dialog that the item, unchecked, keeps from being shown.
-bool HidesSearchMessage(const QAction* item, std::string_view text, TMsgKind kind);
+// Adds the checkable item at the end of menu, checked as last chosen, and
+// keeps the session's switch as the item is.
+QAction* AddSearchMessagesItem(QMenu* menu, TSession& session);
 
 }  // namespace kovira

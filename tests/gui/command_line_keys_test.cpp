@@ -41,12 +41,12 @@ class CommandLineKeysTest : public QObject {
   test::TMainWindowFixture Main;
 
   TfmMainForm& F() { return *Main; }
-  QString CommandText() { return F().cbCommand->currentText(); }
+  QString CommandText() { return Main.CommandBox()->currentText(); }
   QStringList StartEntries;  // the list as the window starts with it
   // The widget a key is sent to: the combo box, as a real keyboard does, or
   // its edit field.
   QWidget* Target(bool field) {
-    return field ? static_cast<QWidget*>(F().cbCommand->lineEdit()) : F().cbCommand;
+    return field ? static_cast<QWidget*>(Main.CommandBox()->lineEdit()) : Main.CommandBox();
   }
   void FillHistory() {
     for (int i = 0; i < 200; ++i) F().AddHistoryLine("line " + std::to_string(i));
@@ -57,7 +57,7 @@ class CommandLineKeysTest : public QObject {
   void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
   void init() {
     Main.Open(test::TMainWindowFixture::TShow::Active);
-    StartEntries = Entries(F().cbCommand);
+    StartEntries = Entries(Main.CommandBox());
   }
   void cleanup() { Main.Close(); }
 
@@ -73,7 +73,7 @@ class CommandLineKeysTest : public QObject {
     TypeText(Target(field), "abc");
     QTest::keyClick(Target(field), Qt::Key_Up);
     QCOMPARE(CommandText(), QString("abc"));
-    F().cbCommand->clearEditText();
+    Main.CommandBox()->clearEditText();
 
     Main.Type("TOM IS A CAT.");
     Main.Type("hello");
@@ -90,14 +90,14 @@ class CommandLineKeysTest : public QObject {
     QCOMPARE(walked,
              (QStringList{"hello", "TOM IS A CAT.", "TOM IS A CAT.", "hello", "IS TO", "IS TO"}));
     // The list is left as it was: the start entries, then the lines sent.
-    QCOMPARE(Entries(F().cbCommand), StartEntries + QStringList({"TOM IS A CAT.", "hello"}));
+    QCOMPARE(Entries(Main.CommandBox()), StartEntries + QStringList({"TOM IS A CAT.", "hello"}));
 
     // A recalled line is sent as typed.
-    F().cbCommand->clearEditText();
+    Main.CommandBox()->clearEditText();
     QTest::keyClick(Target(field), Qt::Key_Up);
     QTest::keyClick(Target(field), Qt::Key_Up);
     QTest::keyClick(Target(field), Qt::Key_Return);
-    QCOMPARE(Lines(F().mmHistory).mid(Lines(F().mmHistory).size() - 2),
+    QCOMPARE(Lines(Main.HistoryView()).mid(Lines(Main.HistoryView()).size() - 2),
              (QStringList{" > TOM IS A CAT.", "Understood."}));
     QTest::keyClick(Target(field), Qt::Key_Up);
     QCOMPARE(CommandText(), QString("TOM IS A CAT."));
@@ -108,11 +108,11 @@ class CommandLineKeysTest : public QObject {
   void clearDesktopForgetsTheLinesSent() {
     Main.Type("hello");
     Main.Type("CLEAR DESKTOP.");
-    QCOMPARE(Entries(F().cbCommand), StartEntries);
-    QTest::keyClick(F().cbCommand, Qt::Key_Up);
+    QCOMPARE(Entries(Main.CommandBox()), StartEntries);
+    QTest::keyClick(Main.CommandBox(), Qt::Key_Up);
     QCOMPARE(CommandText(), QString());
     Main.Type("again");
-    QTest::keyClick(F().cbCommand, Qt::Key_Up);
+    QTest::keyClick(Main.CommandBox(), Qt::Key_Up);
     QCOMPARE(CommandText(), QString("again"));
   }
 
@@ -120,12 +120,12 @@ class CommandLineKeysTest : public QObject {
   // entries.
   void altDownOpensTheList() {
     Main.Type("hello");
-    QTest::keyClick(F().cbCommand, Qt::Key_Down, Qt::AltModifier);
-    QAbstractItemView* list = F().cbCommand->view();
+    QTest::keyClick(Main.CommandBox(), Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = Main.CommandBox()->view();
     QTRY_VERIFY(list->isVisible());
     QCOMPARE(list->model()->index(0, 0).data().toString(), QString("NEW."));
     QCOMPARE(list->model()->rowCount(), StartEntries.size() + 1);
-    F().cbCommand->hidePopup();
+    Main.CommandBox()->hidePopup();
     QCOMPARE(CommandText(), QString());
   }
 
@@ -133,7 +133,7 @@ class CommandLineKeysTest : public QObject {
   void pageKeysScrollTheHistory() {
     QFETCH(bool, field);
     FillHistory();
-    QScrollBar* bar = F().mmHistory->verticalScrollBar();
+    QScrollBar* bar = Main.HistoryView()->verticalScrollBar();
     const int bottom = bar->value();
     QCOMPARE(bottom, bar->maximum());
     TypeText(Target(field), "half");
@@ -144,7 +144,7 @@ class CommandLineKeysTest : public QObject {
     QTest::keyClick(Target(field), Qt::Key_PageDown);
     QCOMPARE(bar->value(), bottom - bar->pageStep());
     QCOMPARE(CommandText(), QString("half"));
-    QVERIFY(F().cbCommand->hasFocus());
+    QVERIFY(Main.CommandBox()->hasFocus());
   }
 
   // What is typed while the history has the focus goes to the command line,
@@ -167,23 +167,23 @@ class CommandLineKeysTest : public QObject {
     QFETCH(TKey, key);
     QFETCH(QString, text);
     QFETCH(QString, lastLine);
-    TypeText(F().cbCommand, "half");
-    F().mmHistory->setFocus();
-    QVERIFY(F().mmHistory->hasFocus());
-    QTest::keyClick(F().mmHistory, key.Key, key.Modifiers);
-    QVERIFY(F().cbCommand->hasFocus());
+    TypeText(Main.CommandBox(), "half");
+    Main.HistoryView()->setFocus();
+    QVERIFY(Main.HistoryView()->hasFocus());
+    QTest::keyClick(Main.HistoryView(), key.Key, key.Modifiers);
+    QVERIFY(Main.CommandBox()->hasFocus());
     QCOMPARE(CommandText(), text);
-    QCOMPARE(Lines(F().mmHistory).last(), lastLine);
+    QCOMPARE(Lines(Main.HistoryView()).last(), lastLine);
   }
 
   // A whole line typed after a click in the history arrives whole.
   void aLineTypedAfterAClickInTheHistoryArrives() {
-    QTest::mouseClick(F().mmHistory->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
-    QVERIFY(F().mmHistory->hasFocus());
-    TypeText(F().mmHistory, "TOM IS A CAT.");
+    QTest::mouseClick(Main.HistoryView()->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QVERIFY(Main.HistoryView()->hasFocus());
+    TypeText(Main.HistoryView(), "TOM IS A CAT.");
     QCOMPARE(CommandText(), QString("TOM IS A CAT."));
-    QTest::keyClick(F().cbCommand, Qt::Key_Return);
-    QCOMPARE(Lines(F().mmHistory).last(), QString("Understood."));
+    QTest::keyClick(Main.CommandBox(), Qt::Key_Return);
+    QCOMPARE(Lines(Main.HistoryView()).last(), QString("Understood."));
   }
 
   // Moving, selecting and copying keys stay in the history.
@@ -201,10 +201,10 @@ class CommandLineKeysTest : public QObject {
   void selectingKeysStayInTheHistory() {
     QFETCH(TKey, key);
     FillHistory();
-    TypeText(F().cbCommand, "half");
-    F().mmHistory->setFocus();
-    QTest::keyClick(F().mmHistory, key.Key, key.Modifiers);
-    QVERIFY(F().mmHistory->hasFocus());
+    TypeText(Main.CommandBox(), "half");
+    Main.HistoryView()->setFocus();
+    QTest::keyClick(Main.HistoryView(), key.Key, key.Modifiers);
+    QVERIFY(Main.HistoryView()->hasFocus());
     QCOMPARE(CommandText(), QString("half"));
   }
 
@@ -212,30 +212,30 @@ class CommandLineKeysTest : public QObject {
   // line, Shift+Home takes that line, Ctrl+C copies it.
   void theKeyboardSelectsAndCopiesTheHistory() {
     Main.Type("TOM IS A CAT.");
-    F().mmHistory->setFocus();
-    QTest::keyClick(F().mmHistory, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClick(F().mmHistory, Qt::Key_C, Qt::ControlModifier);
+    Main.HistoryView()->setFocus();
+    QTest::keyClick(Main.HistoryView(), Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(Main.HistoryView(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("Understood."));
-    QTest::keyClick(F().mmHistory, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(F().mmHistory, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text().split('\n'), Lines(F().mmHistory));
+    QTest::keyClick(Main.HistoryView(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Main.HistoryView(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text().split('\n'), Lines(Main.HistoryView()));
   }
 
   // Reached by Tab, the history puts its caret in the lines in view, so that
   // moving it does not throw the view to the start.
   void theCaretStartsInTheLinesInView() {
     FillHistory();
-    QScrollBar* bar = F().mmHistory->verticalScrollBar();
-    QTest::keyClick(F().cbCommand, Qt::Key_PageUp);
+    QScrollBar* bar = Main.HistoryView()->verticalScrollBar();
+    QTest::keyClick(Main.CommandBox(), Qt::Key_PageUp);
     const int shown = bar->value();
-    QTest::keyClick(F().cbCommand, Qt::Key_Tab);
-    QTest::keyClick(F().btOk, Qt::Key_Tab);
-    QVERIFY(F().mmHistory->hasFocus());
-    QVERIFY(F().mmHistory->viewport()->rect().contains(F().mmHistory->cursorRect()));
-    QTest::keyClick(F().mmHistory, Qt::Key_Up);
-    QTest::keyClick(F().mmHistory, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(Main.CommandBox(), Qt::Key_Tab);
+    QTest::keyClick(Main.OkButton(), Qt::Key_Tab);
+    QVERIFY(Main.HistoryView()->hasFocus());
+    QVERIFY(Main.HistoryView()->viewport()->rect().contains(Main.HistoryView()->cursorRect()));
+    QTest::keyClick(Main.HistoryView(), Qt::Key_Up);
+    QTest::keyClick(Main.HistoryView(), Qt::Key_Home, Qt::ShiftModifier);
     QCOMPARE(bar->value(), shown);
-    QVERIFY(F().mmHistory->textCursor().selectedText().startsWith("line "));
+    QVERIFY(Main.HistoryView()->textCursor().selectedText().startsWith("line "));
   }
 
   // The history and the OK button each draw a frame in the highlight colour
@@ -263,26 +263,26 @@ class CommandLineKeysTest : public QObject {
         if (image.pixelColor((QPointF(p) * ratio).toPoint()) != highlight) return false;
       return true;
     };
-    QVERIFY(F().cbCommand->hasFocus());
+    QVERIFY(Main.CommandBox()->hasFocus());
     QVERIFY(!framed());
-    QTest::keyClick(F().cbCommand, Qt::Key_Tab);  // to OK
-    if (control == "mmHistory") QTest::keyClick(F().btOk, Qt::Key_Tab);
+    QTest::keyClick(Main.CommandBox(), Qt::Key_Tab);  // to OK
+    if (control == "mmHistory") QTest::keyClick(Main.OkButton(), Qt::Key_Tab);
     QVERIFY(widget->hasFocus());
     QVERIFY(framed());
-    F().cbCommand->setFocus();
+    Main.CommandBox()->setFocus();
     QVERIFY(!framed());
   }
 
   // The frame lets the mouse through: a double click on the history's first
   // word, through the window, selects it while the frame is shown.
   void theFrameLetsTheMouseThrough() {
-    F().mmHistory->setFocus();
-    QTextCursor word(F().mmHistory->document()->findBlockByNumber(1));
+    Main.HistoryView()->setFocus();
+    QTextCursor word(Main.HistoryView()->document()->findBlockByNumber(1));
     word.movePosition(QTextCursor::NextWord);
-    const QPoint inViewport = F().mmHistory->cursorRect(word).center() + QPoint(4, 0);
-    const QPoint inWindow = F().mmHistory->viewport()->mapTo(&F(), inViewport);
+    const QPoint inViewport = Main.HistoryView()->cursorRect(word).center() + QPoint(4, 0);
+    const QPoint inWindow = Main.HistoryView()->viewport()->mapTo(&F(), inViewport);
     QTest::mouseDClick(F().windowHandle(), Qt::LeftButton, {}, inWindow);
-    QCOMPARE(F().mmHistory->textCursor().selectedText(), QString("Natural"));
+    QCOMPARE(Main.HistoryView()->textCursor().selectedText(), QString("Natural"));
   }
 };
 

@@ -108,7 +108,7 @@ class KeyboardAccessTest : public QObject {
   test::TMainWindowFixture Main;
 
   TfmMainForm& F() { return *Main; }
-  QLineEdit* Field() { return F().cbCommand->lineEdit(); }
+  QLineEdit* Field() { return Main.CommandBox()->lineEdit(); }
 
   // Opens a window of the program, modal or not, and hands it to check as
   // soon as it is shown; then closes it.
@@ -136,16 +136,18 @@ class KeyboardAccessTest : public QObject {
   void cleanup() { Main.Close(); }
 
   void everyMenuAndItemHasAnAccessKeyOfItsOwn() {
-    for (const char* name : {"one.kvr", "two & three.kvr"}) F().mnRecent->Add(Main.Path(name));
-    QCOMPARE(AccessKeyFaults(F().MainMenu1->actions()), QStringList());
-    QList<QMenu*> menus{F().mnFile, F().mnEdit, F().mnHelp, F().mnRecent->Menu()};
+    for (const char* name : {"one.kvr", "two & three.kvr"})
+      Main.RecentNetworks().Add(Main.Path(name));
+    QCOMPARE(AccessKeyFaults(F().menuBar()->actions()), QStringList());
+    QList<QMenu*> menus{Main.Menu("mnFile"), Main.Menu("mnEdit"), Main.Menu("mnHelp"),
+                        Main.RecentNetworks().Menu()};
     for (QMenu* menu : menus) {
       QVERIFY(menu->actions().size() > 1);
       QCOMPARE(AccessKeyFaults(menu->actions()), QStringList());
     }
     // The recent files are numbered; "Clear list" keeps a letter.
-    QCOMPARE(AccessKey(F().mnRecent->FileActions()[1]->text()), QChar('2'));
-    QCOMPARE(AccessKey(F().mnRecent->ClearAction()->text()), QChar('C'));
+    QCOMPARE(AccessKey(Main.RecentNetworks().FileActions()[1]->text()), QChar('2'));
+    QCOMPARE(AccessKey(Main.RecentNetworks().ClearAction()->text()), QChar('C'));
   }
 
   // Alt and a menu's letter, pressed in the command line, open the menu; the
@@ -165,36 +167,37 @@ class KeyboardAccessTest : public QObject {
     QTest::keyClicks(Field(), "IS TOM");
     QTest::keyClick(Field(), Qt::Key(key), Qt::AltModifier);
     QTRY_VERIFY_WITH_TIMEOUT(opened->isVisible(), 5000);
-    QCOMPARE(F().cbCommand->currentText(), QString("IS TOM"));
+    QCOMPARE(Main.CommandBox()->currentText(), QString("IS TOM"));
     QTest::keyClick(opened, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!opened->isVisible(), 5000);
-    QCOMPARE(F().cbCommand->currentText(), QString("IS TOM"));
+    QCOMPARE(Main.CommandBox()->currentText(), QString("IS TOM"));
   }
 
   // An item's letter in an open menu chooses it: Alt+H, then A, shows About.
   void aLetterInAnOpenMenuChoosesItsItem() {
     QTest::keyClick(Field(), Qt::Key_H, Qt::AltModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(F().mnHelp->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Main.Menu("mnHelp")->isVisible(), 5000);
     CheckWhenShown(
-        "fmAbout", [this] { QTest::keyClick(F().mnHelp, Qt::Key_A); },
+        "fmAbout", [this] { QTest::keyClick(Main.Menu("mnHelp"), Qt::Key_A); },
         [](QWidget* about) { QVERIFY(about->isModal()); });
-    QVERIFY(!F().mnHelp->isVisible());
+    QVERIFY(!Main.Menu("mnHelp")->isVisible());
   }
 
   // "&Command:" takes the keyboard back to the command line from anywhere in
   // the window, and names it.
   void theCommandLabelLeadsToTheCommandLine() {
-    QCOMPARE(F().lbCommand->text(), QString("&Command:"));
-    QCOMPARE(F().lbCommand->buddy(), static_cast<QWidget*>(F().cbCommand));
-    for (const QAction* menu : F().MainMenu1->actions())
-      QVERIFY(AccessKey(menu->text()) != AccessKey(F().lbCommand->text()));
-    for (QWidget* from : {static_cast<QWidget*>(F().mmHistory), static_cast<QWidget*>(F().btOk)}) {
+    QCOMPARE(Main.CommandLabel()->text(), QString("&Command:"));
+    QCOMPARE(Main.CommandLabel()->buddy(), static_cast<QWidget*>(Main.CommandBox()));
+    for (const QAction* menu : F().menuBar()->actions())
+      QVERIFY(AccessKey(menu->text()) != AccessKey(Main.CommandLabel()->text()));
+    for (QWidget* from :
+         {static_cast<QWidget*>(Main.HistoryView()), static_cast<QWidget*>(Main.OkButton())}) {
       from->setFocus();
       QTRY_VERIFY_WITH_TIMEOUT(from->hasFocus(), 5000);
       QTest::keyClick(from, Qt::Key_C, Qt::AltModifier);
       QTRY_VERIFY_WITH_TIMEOUT(Field()->hasFocus(), 5000);
     }
-    QVERIFY(F().cbCommand->currentText().isEmpty());  // no letter typed on the way
+    QVERIFY(Main.CommandBox()->currentText().isEmpty());  // no letter typed on the way
   }
 
   // The prompts of an input box take the keyboard to their fields; the
@@ -257,10 +260,10 @@ class KeyboardAccessTest : public QObject {
     QFETCH(QString, window);
     Main.Type("TOM IS A CAT.");
     Main.Type("IS TOM A CAT?");
-    const QHash<QString, QAction*> items{{"fmNetInfoForm", F().mnNetInfo},
-                                         {"fmHelpForm", F().mnContents},
-                                         {"fmAbout", F().mnAbout},
-                                         {"fmExplainForm", F().mnExplain}};
+    const QHash<QString, QAction*> items{{"fmNetInfoForm", Main.Item("mnNetInfo")},
+                                         {"fmHelpForm", Main.Item("mnContents")},
+                                         {"fmAbout", Main.Item("mnAbout")},
+                                         {"fmExplainForm", Main.Item("mnExplain")}};
     QStringList unnamed{"<not shown>"};
     CheckWhenShown(
         window, [&] { items[window]->trigger(); },

@@ -15,10 +15,9 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QtTest>
-#include <array>
 #include <memory>
 
-#include "core/interpreter.h"
+#include "core/session/session.h"
 #include "gui/dialogs/about_form.h"
 #include "gui/dialogs/help_form.h"
 #include "gui/dialogs/netinfo_form.h"
@@ -37,13 +36,13 @@ namespace {
 
 QStringList StartTranscript() {
   QStringList lines;
-  for (std::string_view line : TInterpreter::StartupTranscript()) lines << QString::fromUtf8(line);
+  for (std::string_view line : TSession::StartupTranscript()) lines << QString::fromUtf8(line);
   return lines;
 }
 
 QStringList StartCommands() {
   QStringList entries;
-  for (std::string_view entry : TInterpreter::StartCommands()) entries << QString::fromUtf8(entry);
+  for (std::string_view entry : TSession::StartCommands()) entries << QString::fromUtf8(entry);
   return entries;
 }
 
@@ -63,9 +62,9 @@ class MainFormTest : public QObject {
   TfmMainForm& F() { return *Main; }
   void Type(const QString& line) { Main.Type(line); }
   QStringList HistoryTail(int count) {
-    return Lines(F().mmHistory).mid(Lines(F().mmHistory).size() - count);
+    return Lines(Main.HistoryView()).mid(Lines(Main.HistoryView()).size() - count);
   }
-  void ChangeNetwork() { F().Network().MarkNetChanged(); }
+  void ChangeNetwork() { F().Session().SetNetChanged(true); }
 
  private slots:
   void initTestCase() { QApplication::setApplicationName("Kovira"); }
@@ -76,22 +75,23 @@ class MainFormTest : public QObject {
   void cleanup() { Main.Close(); }
 
   void startsWithTheTranscriptAndTheCommandList() {
-    QCOMPARE(Lines(F().mmHistory), StartTranscript());
-    QCOMPARE(F().HistoryLineCount(), 5);
-    QCOMPARE(Entries(F().cbCommand), StartCommands());
-    QCOMPARE(F().cbCommand->currentText(), QString());
+    QCOMPARE(Lines(Main.HistoryView()), StartTranscript());
+    QCOMPARE(Main.Transcript(), StartTranscript());  // as SAVE HISTORY. writes it
+    QCOMPARE(Entries(Main.CommandBox()), StartCommands());
+    QCOMPARE(Main.CommandBox()->currentText(), QString());
     QCOMPARE(F().windowTitle(), QString("Kovira"));
-    QCOMPARE(F().StatusText(), QString());
-    QVERIFY(!F().mnTrim->isChecked());
-    QVERIFY(!F().Network().IsTraceOn());
-    QVERIFY(!F().Network().IsNetChanged());
-    QVERIFY(F().mmHistory->isReadOnly());
-    QVERIFY(F().cbCommand->hasFocus());
+    QCOMPARE(Main.StatusText(), QString());
+    QVERIFY(!Main.Item("mnTrim")->isChecked());
+    QVERIFY(!F().Session().Tracing());
+    QVERIFY(!F().Session().Network().IsNetChanged());
+    QVERIFY(Main.HistoryView()->isReadOnly());
+    QVERIFY(Main.CommandBox()->hasFocus());
     QVERIFY(!F().fmHelpForm()->isVisible());
     QVERIFY(!F().fmAbout()->isVisible());
     QVERIFY(!F().fmNetInfoForm()->isVisible());
-    for (const auto* dialog : {&F().odOpen, &F().sdSave, &F().sdSaveHistory, &F().sdSaveCommands})
-      QCOMPARE(dialog->InitialDirectory(), QDir::currentPath());
+    for (TFileDialog dialog : {TFileDialog::odOpen, TFileDialog::sdSave, TFileDialog::sdSaveHistory,
+                               TFileDialog::sdSaveCommands})
+      QCOMPARE(F().FileDialog(dialog).InitialDirectory(), QDir::currentPath());
   }
 
   void menusHaveTheirItemsAndShortcuts() {
@@ -106,126 +106,128 @@ class MainFormTest : public QObject {
       return items;
     };
     QStringList titles;
-    for (QAction* action : F().MainMenu1->actions()) titles << action->text();
+    for (QAction* action : F().menuBar()->actions()) titles << action->text();
     QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Help"}));
-    QCOMPARE(texts(F().mnFile), (QStringList{"&Close", "-", "&Recent networks"}));
-    QCOMPARE(texts(F().mnEdit),
+    QCOMPARE(texts(Main.Menu("mnFile")), (QStringList{"&Close", "-", "&Recent networks"}));
+    QCOMPARE(texts(Main.Menu("mnEdit")),
              (QStringList{"Set &title", "Set &author", "-", "Show trim &comment",
                           "Show &search messages", "-", "&Network information\tF2", "-",
                           "&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "&Explain answer"}));
-    QCOMPARE(texts(F().mnHelp), (QStringList{"&Help\tF1", "-", "&About"}));
-    QVERIFY(F().mnTrim->isCheckable());
+    QCOMPARE(texts(Main.Menu("mnHelp")), (QStringList{"&Help\tF1", "-", "&About"}));
+    QVERIFY(Main.Item("mnTrim")->isCheckable());
   }
 
   void typedLinesAreEchoedAnsweredAndListed() {
     Type("hello");
     QCOMPARE(HistoryTail(3), (QStringList{"", " > hello", "I don't understand."}));
-    QCOMPARE(Entries(F().cbCommand).last(), QString("hello"));
-    QCOMPARE(F().cbCommand->currentText(), QString());
+    QCOMPARE(Entries(Main.CommandBox()).last(), QString("hello"));
+    QCOMPARE(Main.CommandBox()->currentText(), QString());
 
     // The OK button does what Enter does; a line typed twice is listed twice.
-    QTest::keyClicks(F().cbCommand->lineEdit(), "hello");
-    QTest::mouseClick(F().btOk, Qt::LeftButton);
+    QTest::keyClicks(Main.CommandBox()->lineEdit(), "hello");
+    QTest::mouseClick(Main.OkButton(), Qt::LeftButton);
     QCOMPARE(HistoryTail(3), (QStringList{"", " > hello", "I don't understand."}));
-    QCOMPARE(Entries(F().cbCommand).count("hello"), 2);
+    QCOMPARE(Entries(Main.CommandBox()).count("hello"), 2);
 
     // An empty line is echoed and gets no answer; the list does not grow.
-    const int entries = F().cbCommand->count();
+    const int entries = Main.CommandBox()->count();
     Type("");
     QCOMPARE(HistoryTail(2), (QStringList{"", " > "}));
-    QCOMPARE(F().cbCommand->count(), entries);
-    QCOMPARE(F().HistoryLineCount(), Lines(F().mmHistory).size());
+    QCOMPARE(Main.CommandBox()->count(), entries);
+    QCOMPARE(Lines(Main.HistoryView()), Main.Transcript());
   }
 
   // A real keyboard reaches the combo box, not its edit field.
   void enterOnTheComboBoxConfirmsOnce() {
-    TypeText(F().cbCommand, "hello");
-    QTest::keyClick(F().cbCommand, Qt::Key_Return);
+    TypeText(Main.CommandBox(), "hello");
+    QTest::keyClick(Main.CommandBox(), Qt::Key_Return);
     QCOMPARE(HistoryTail(4), (QStringList{"", "", " > hello", "I don't understand."}));
   }
 
   void pickingAnEntryPutsItIntoTheCommandLine() {
-    F().cbCommand->setCurrentIndex(F().cbCommand->findText("CLEAR DESKTOP."));
-    QCOMPARE(F().cbCommand->currentText(), QString("CLEAR DESKTOP."));
+    Main.CommandBox()->setCurrentIndex(Main.CommandBox()->findText("CLEAR DESKTOP."));
+    QCOMPARE(Main.CommandBox()->currentText(), QString("CLEAR DESKTOP."));
     Type("");
-    QCOMPARE(Lines(F().mmHistory), StartTranscript());  // the desktop was cleared
-    QCOMPARE(Entries(F().cbCommand), StartCommands());
+    QCOMPARE(Lines(Main.HistoryView()), StartTranscript());  // the desktop was cleared
+    QCOMPARE(Entries(Main.CommandBox()), StartCommands());
   }
 
   void accentedLettersArriveInTheProgramsCharacterSet() {
     const QString line = QString::fromUtf8("árvíztűrő TÜKÖRFÚRÓGÉP");
     Type(line);
     QCOMPARE(HistoryTail(3), (QStringList{"", " > " + line, "I don't understand."}));
+    QCOMPARE(F().Session().CommandList().back(),
+             std::string("\xE1rv\xEDzt\xFBr\xF5 T\xDCK\xD6RF\xDAR\xD3G\xC9P"));
+    QCOMPARE(Entries(Main.CommandBox()).last(), line);
     // A letter that Windows-1250 lacks is typed as "?".
-    TypeText(F().cbCommand->lineEdit(), QString::fromUtf8("жx"));
-    QCOMPARE(F().cbCommand->currentText(), QString("?x"));
-    QCOMPARE(F().GetCommandText(), std::string("?x"));
-    F().SetCommandText("\xE1");  // a in the program's character set, with an acute accent
-    QCOMPARE(F().cbCommand->currentText(), QString::fromUtf8("á"));
+    TypeText(Main.CommandBox()->lineEdit(), QString::fromUtf8("жx"));
+    QCOMPARE(Main.CommandBox()->currentText(), QString("?x"));
+    Type("");
+    QCOMPARE(F().Session().CommandList().back(), std::string("?x"));
   }
 
   void titleAuthorAndNewDriveCaptionAndStatus() {
     F().Seam.Inputs = {QStringList{"Zoo"}, QStringList{"Ann"}};
-    F().mnTitle->trigger();
+    Main.Item("mnTitle")->trigger();
     QCOMPARE(F().windowTitle(), QString("Kovira - Zoo"));
-    QCOMPARE(F().StatusText(), QString());
-    F().mnAuthor->trigger();
-    QCOMPARE(F().StatusText(), QString("Author: Ann"));
+    QCOMPARE(Main.StatusText(), QString());
+    Main.Item("mnAuthor")->trigger();
+    QCOMPARE(Main.StatusText(), QString("Author: Ann"));
     QCOMPARE(F().windowTitle(), QString("Kovira - Zoo"));
-    QVERIFY(F().Network().IsNetChanged());
+    QVERIFY(F().Session().Network().IsNetChanged());
     QCOMPARE(F().Seam.Log, (QStringList{"input: Set title", "input: Set author"}));
 
     // A title is kept to its first 50 characters.
     F().Seam.Inputs = {QStringList{QString(60, 'T')}};
-    F().mnTitle->trigger();
+    Main.Item("mnTitle")->trigger();
     QCOMPARE(F().windowTitle(), "Kovira - " + QString(50, 'T'));
 
     // NEW. asks about the changed network; only Yes clears it.
     F().Seam.MsgResults = {drCancel};
     Type("NEW.");
     QCOMPARE(HistoryTail(1), QStringList{"Clearing network canceled"});
-    QCOMPARE(F().StatusText(), QString("Author: Ann"));
+    QCOMPARE(Main.StatusText(), QString("Author: Ann"));
     F().Seam.MsgResults = {drYes};
     Type("new.");
     QCOMPARE(HistoryTail(1), QStringList{"Network cleared"});
     QCOMPARE(F().windowTitle(), QString("Kovira"));
-    QCOMPARE(F().StatusText(), QString());
-    QVERIFY(!F().Network().IsNetChanged());
+    QCOMPARE(Main.StatusText(), QString());
+    QVERIFY(!F().Session().Network().IsNetChanged());
     QCOMPARE(F().Seam.Log.last(), QString("Confirmation: Network is unsaved.\nAre you sure?"));
   }
 
   void trimCommentTogglesTracing() {
-    F().mnTrimClick();
-    QVERIFY(F().mnTrim->isChecked());
-    QVERIFY(F().Network().IsTraceOn());
-    F().mnTrim->trigger();  // chosen from the menu
-    QVERIFY(!F().mnTrim->isChecked());
-    QVERIFY(!F().Network().IsTraceOn());
+    Main.Item("mnTrim")->trigger();
+    QVERIFY(Main.Item("mnTrim")->isChecked());
+    QVERIFY(F().Session().Tracing());
+    Main.Item("mnTrim")->trigger();
+    QVERIFY(!Main.Item("mnTrim")->isChecked());
+    QVERIFY(!F().Session().Tracing());
   }
 
   void resizeFollowsTheClientArea() {
-    const QSize frame = F().size() - F().ClientArea()->size();
+    const QSize frame = F().size() - F().centralWidget()->size();
     F().resize(QSize(535, 307) + frame);
-    QTRY_COMPARE(F().ClientArea()->size(), QSize(535, 307));
-    QCOMPARE(F().mmHistory->geometry(), QRect(0, 0, 535, 247));
-    QCOMPARE(F().lbCommand->pos(), QPoint(0, 252));
-    QVERIFY(F().lbCommand->width() >= F().lbCommand->sizeHint().width());
-    QCOMPARE(F().cbCommand->geometry(), QRect(0, 267, 505, 21));
-    QCOMPARE(F().btOk->geometry(), QRect(505, 267, 30, 21));
-    QCOMPARE(F().sbStatusBar->geometry(), QRect(0, 288, 535, 19));
+    QTRY_COMPARE(F().centralWidget()->size(), QSize(535, 307));
+    QCOMPARE(Main.HistoryView()->geometry(), QRect(0, 0, 535, 247));
+    QCOMPARE(Main.CommandLabel()->pos(), QPoint(0, 252));
+    QVERIFY(Main.CommandLabel()->width() >= Main.CommandLabel()->sizeHint().width());
+    QCOMPARE(Main.CommandBox()->geometry(), QRect(0, 267, 505, 21));
+    QCOMPARE(Main.OkButton()->geometry(), QRect(505, 267, 30, 21));
+    QCOMPARE(Main.StatusBar()->geometry(), QRect(0, 288, 535, 19));
 
     F().resize(QSize(700, 500) + frame);
-    QTRY_COMPARE(F().ClientArea()->size(), QSize(700, 500));
-    QCOMPARE(F().mmHistory->geometry(), QRect(0, 0, 700, 440));
-    QCOMPARE(F().btOk->geometry(), QRect(670, 460, 30, 21));
-    QCOMPARE(F().sbStatusBar->geometry(), QRect(0, 481, 700, 19));
+    QTRY_COMPARE(F().centralWidget()->size(), QSize(700, 500));
+    QCOMPARE(Main.HistoryView()->geometry(), QRect(0, 0, 700, 440));
+    QCOMPARE(Main.OkButton()->geometry(), QRect(670, 460, 30, 21));
+    QCOMPARE(Main.StatusBar()->geometry(), QRect(0, 481, 700, 19));
   }
 
   void historyWrapsAndShowsTheNewestLine() {
-    QCOMPARE(F().mmHistory->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(F().mmHistory->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(Main.HistoryView()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(Main.HistoryView()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     for (int i = 0; i < 200; ++i) F().AddHistoryLine("line " + std::to_string(i));
-    QScrollBar* bar = F().mmHistory->verticalScrollBar();
+    QScrollBar* bar = Main.HistoryView()->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
   }
@@ -256,7 +258,7 @@ class MainFormTest : public QObject {
         F().close();
         break;
       case 1:
-        F().Close1->trigger();
+        Main.Item("mnClose")->trigger();
         break;
       case 2:
         Type("QUIT.");
@@ -270,7 +272,7 @@ class MainFormTest : public QObject {
     }
     QCOMPARE(F().Seam.Log, QStringList{"Confirmation: Network has changed\nSave before exit."});
     QCOMPARE(F().isVisible(), !closes);
-    QVERIFY(F().Network().IsNetChanged());
+    QVERIFY(F().Session().Network().IsNetChanged());
   }
 
   // Yes, then a save that does not happen, keeps the window and the network.
@@ -281,7 +283,7 @@ class MainFormTest : public QObject {
     F().Seam.FileNames = {std::nullopt};  // and so is the save dialog
     QVERIFY(!F().close());
     QVERIFY(F().isVisible());
-    QVERIFY(F().Network().IsNetChanged());
+    QVERIFY(F().Session().Network().IsNetChanged());
     QCOMPARE(F().Seam.Log, (QStringList{"Confirmation: Network has changed\nSave before exit.",
                                         "input: File information", "file: Save network"}));
 
@@ -292,9 +294,9 @@ class MainFormTest : public QObject {
     F().Seam.FileNames = {QString("no-such-folder/zoo")};
     QVERIFY(!F().close());
     QVERIFY(F().isVisible());
-    QVERIFY(F().Network().IsNetChanged());
+    QVERIFY(F().Session().Network().IsNetChanged());
     QCOMPARE(F().windowTitle(), QString("Kovira - Zoo"));  // the accepted information is shown
-    QCOMPARE(F().StatusText(), QString("Author: Ann"));
+    QCOMPARE(Main.StatusText(), QString("Author: Ann"));
   }
 
   void fileDialogsOfferTheirTitleTypesAndName_data() {
@@ -324,9 +326,7 @@ class MainFormTest : public QObject {
     QFETCH(QString, firstType);
     QFETCH(QString, suffix);
     QFETCH(QString, name);
-    const TFileDialogComponent* component =
-        std::array{&F().odOpen, &F().sdSave, &F().sdSaveHistory,
-                   &F().sdSaveCommands}[static_cast<std::size_t>(dialog)];
+    const TFileDialogComponent* component = &F().FileDialog(static_cast<TFileDialog>(dialog));
     QFileDialog shown;
     shown.setOption(QFileDialog::DontUseNativeDialog);
     component->Prepare(shown);
@@ -380,21 +380,21 @@ class MainFormTest : public QObject {
   void aFileThatCannotBeCreatedIsShownInTheErrorBox() {
     F().Seam.FileNames = {QString("no-such-folder/h.txt")};
     F().Seam.MsgResults = {drOK};
-    const int before = F().HistoryLineCount();
+    const qsizetype before = Lines(Main.HistoryView()).size();
     Type("SAVE HISTORY.");
     const QString path = QDir::current().filePath("no-such-folder/h.txt");
     QCOMPARE(F().Seam.Log.last(), "Kovira: Cannot create file " + path + ".");
-    QCOMPARE(F().HistoryLineCount(), before + 2);  // the echo, and no "saved into" line
+    QCOMPARE(Lines(Main.HistoryView()).size(), before + 2);  // the echo, and no "saved into" line
   }
 
   void f1OpensHelpBesideTheWindowOnce() {
     QVERIFY(QTest::qWaitForWindowActive(&F()));
-    QTest::keyClick(F().cbCommand->lineEdit(), Qt::Key_F1);
+    QTest::keyClick(Main.CommandBox()->lineEdit(), Qt::Key_F1);
     QTRY_VERIFY(F().fmHelpForm()->isVisible());
     QVERIFY(!F().fmHelpForm()->isModal());
     Type("hello");  // the main window keeps taking lines
     QCOMPARE(HistoryTail(1), QStringList{"I don't understand."});
-    F().mnContents->trigger();
+    Main.Item("mnContents")->trigger();
     QCOMPARE(test::WindowCount<TfmHelpForm>(), 1);
     QVERIFY(F().fmHelpForm()->isVisible());
     F().fmHelpForm()->btOk->click();
@@ -432,7 +432,7 @@ class MainFormTest : public QObject {
       shown = modal;
       QTest::keyClick(FocusIn(modal), Qt::Key_Escape);
     });
-    QTest::keyClick(F().cbCommand->lineEdit(), Qt::Key_F2);
+    QTest::keyClick(Main.CommandBox()->lineEdit(), Qt::Key_F2);
     QCOMPARE(shown, static_cast<QWidget*>(F().fmNetInfoForm()));
     QVERIFY(!F().fmNetInfoForm()->isVisible());
   }
@@ -496,7 +496,7 @@ class MainFormTest : public QObject {
     QVERIFY(!F().close());
     QCOMPARE(caption, QString("Confirmation"));
     QVERIFY(F().isVisible());
-    QVERIFY(F().Network().IsNetChanged());
+    QVERIFY(F().Session().Network().IsNetChanged());
     Type("IS TOM A CAT?");
     QCOMPARE(HistoryTail(1), QStringList{"YES"});
   }

@@ -1,6 +1,6 @@
-// The main window's end: its secondary windows go before the network, the
-// interpreter and the dialog seam they refer to, whichever of them were
-// opened and whether or not one is still shown. And a main window that no
+// The main window's end: its secondary windows go before the session and
+// the dialog seam they refer to, whichever of them were opened and whether
+// or not one is still shown. And a main window that no
 // test drives keeps nothing per dialog it shows.
 
 #include <QAction>
@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/reasoning/answer_explanation.h"
-#include "core/views/network_listing.h"
+#include "core/session/session.h"
 #include "gui/dialogs/about_form.h"
 #include "gui/dialogs/explain_form.h"
 #include "gui/dialogs/help_form.h"
@@ -26,12 +25,11 @@ using kovira::test::WhenModalShown;
 
 namespace {
 
-// What a window could read of the main window's state: the listing and the
-// explanation of the network, and the seam's log.
-std::vector<std::string> StateOf(const TKnowledgeBase& kb, const TDialogSeam& seam) {
-  std::vector<std::string> state;
-  ListNetwork(kb, [&](std::string_view line) { state.emplace_back(line); });
-  for (const std::string& line : ExplainAnswer(kb)) state.push_back(line);
+// What a window could read of the main window's state: the listing of the
+// network and the explanation of the last answer, and the seam's log.
+std::vector<std::string> StateOf(const TSession& session, const TDialogSeam& seam) {
+  std::vector<std::string> state = session.Listing();
+  for (const std::string& line : session.Explanation()) state.push_back(line);
   for (const QString& line : seam.Log) state.push_back(line.toStdString());
   return state;
 }
@@ -58,29 +56,29 @@ class MainWindowLifetimeTest : public QObject {
 
     // Modal ones, each opened and closed.
     WhenModalShown([](QWidget* about) { about->findChild<QPushButton*>("btOk")->click(); });
-    Main->mnAbout->trigger();
+    Main.Item("mnAbout")->trigger();
     WhenModalShown([this](QWidget*) {
       TfmNetInfoForm* info = Main->fmNetInfoForm();
       info->tcNetInfo->setCurrentWidget(info->pnPicture);
       info->btSave->click();
       info->btClose->click();
     });
-    Main->mnNetInfo->trigger();
+    Main.Item("mnNetInfo")->trigger();
 
     // Modeless ones, left open: the help and the explanation beside the main
     // window, and the network information with its picture being laid out
     // anew.
-    Main->mnContents->trigger();
+    Main.Item("mnContents")->trigger();
     QVERIFY(Main->fmHelpForm()->isVisible());
-    Main->mnExplain->trigger();
+    Main.Item("mnExplain")->trigger();
     QVERIFY(Main->fmExplainForm()->isVisible());
     TfmNetInfoForm* info = Main->fmNetInfoForm();
     info->show();
     info->tcNetInfo->setCurrentWidget(info->pnPicture);
 
-    const TKnowledgeBase& kb = Main->Network();
+    const TSession& session = Main->Session();
     const TDialogSeam& seam = Main->Seam;
-    const std::vector<std::string> expected = StateOf(kb, seam);
+    const std::vector<std::string> expected = StateOf(session, seam);
     QVERIFY(expected.size() > static_cast<std::size_t>(kSlotCount));
     std::vector<std::string> ended;
     std::vector<std::vector<std::string>> seen;
@@ -88,7 +86,7 @@ class MainWindowLifetimeTest : public QObject {
              Main->fmAbout(), Main->fmHelpForm(), Main->fmExplainForm(), info, info->pnPicture}) {
       QObject::connect(window, &QObject::destroyed, [&, name = window->objectName()] {
         ended.push_back(name.toStdString());
-        seen.push_back(StateOf(kb, seam));
+        seen.push_back(StateOf(session, seam));
       });
     }
     Main.Close();
@@ -108,11 +106,11 @@ class MainWindowLifetimeTest : public QObject {
       seam.FileNames = {QString("missing.kvr")};
       Main.Type("OPEN.");
       seam.Inputs = {QStringList{"Title " + QString::number(round)}};
-      Main->mnTitle->trigger();
+      Main.Item("mnTitle")->trigger();
       QVERIFY(seam.MsgResults.empty() && seam.FileNames.empty() && seam.Inputs.empty());
     }
-    QCOMPARE(Main->Network().GetNetTitle(), std::string("Title 19"));
-    QVERIFY(!Main->Network().IsFree(Main->Network().FindSlot("TOM")));
+    QCOMPARE(Main->Session().Network().GetNetTitle(), std::string("Title 19"));
+    QVERIFY(!Main->Session().Network().IsFree(Main->Session().Network().FindSlot("TOM")));
     QVERIFY(seam.Log.isEmpty());
   }
 };

@@ -11,7 +11,7 @@
 #include <QTextBlock>
 #include <QtTest>
 
-#include "core/interpreter.h"
+#include "core/session/session.h"
 #include "gui/main_form.h"
 #include "gui_test_support.h"
 #include "main_window_fixture.h"
@@ -42,12 +42,12 @@ class MainWindowSizeTest : public QObject {
   QFont DesktopFont;
 
   TfmMainForm& F() { return *Main; }
-  QSize Frame() { return F().size() - F().ClientArea()->size(); }
+  QSize Frame() { return F().size() - F().centralWidget()->size(); }
   // Resizes the client area, as far as the window lets it.
   void ResizeClient(QSize client) {
     F().resize(client + Frame());
-    const QSize wanted = client.expandedTo(F().ClientArea()->minimumSize());
-    QTRY_COMPARE(F().ClientArea()->size(), wanted);
+    const QSize wanted = client.expandedTo(F().centralWidget()->minimumSize());
+    QTRY_COMPARE(F().centralWidget()->size(), wanted);
   }
   // Long lines that wrap, so that the number of rows changes with the width.
   void FillHistory() {
@@ -76,10 +76,10 @@ class MainWindowSizeTest : public QObject {
     QFETCH(QSize, first);
     QFETCH(QSize, second);
     FillHistory();
-    QVERIFY(ShowsTheNewestLine(F().mmHistory));
+    QVERIFY(ShowsTheNewestLine(Main.HistoryView()));
     for (const QSize size : {first, second, QSize(535, 307)}) {
       ResizeClient(size);
-      QVERIFY2(ShowsTheNewestLine(F().mmHistory),
+      QVERIFY2(ShowsTheNewestLine(Main.HistoryView()),
                qPrintable(QString("at %1 x %2").arg(size.width()).arg(size.height())));
     }
   }
@@ -87,17 +87,17 @@ class MainWindowSizeTest : public QObject {
   // A place the user scrolled up to stays the first line shown.
   void aPlaceScrolledToIsKept() {
     FillHistory();
-    QScrollBar* bar = F().mmHistory->verticalScrollBar();
+    QScrollBar* bar = Main.HistoryView()->verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
-    const int top = TopBlock(F().mmHistory);
+    const int top = TopBlock(Main.HistoryView());
     for (const QSize size : {QSize(300, 200), QSize(700, 500), QSize(535, 307)}) {
       ResizeClient(size);
-      QCOMPARE(TopBlock(F().mmHistory), top);
+      QCOMPARE(TopBlock(Main.HistoryView()), top);
     }
-    QVERIFY(!ShowsTheNewestLine(F().mmHistory));
+    QVERIFY(!ShowsTheNewestLine(Main.HistoryView()));
     // A line sent shows the newest answer again.
     Main.Type("hello");
-    QVERIFY(ShowsTheNewestLine(F().mmHistory));
+    QVERIFY(ShowsTheNewestLine(Main.HistoryView()));
   }
 
   // At its least size every control is on screen, none over another, the
@@ -118,49 +118,49 @@ class MainWindowSizeTest : public QObject {
       QApplication::setFont(font);
       Main.NewWindow(test::TMainWindowFixture::TShow::Exposed);  // made with that font
     }
-    const QSize least = F().ClientArea()->minimumSize();
-    const QSize described = F().ClientArea()->size();  // the window as it opens
+    const QSize least = F().centralWidget()->minimumSize();
+    const QSize described = F().centralWidget()->size();  // the window as it opens
     QVERIFY(least.width() <= described.width() && least.height() <= described.height());
     F().resize(QSize(120, 60) + Frame());
-    QTRY_COMPARE(F().ClientArea()->size(), least);
+    QTRY_COMPARE(F().centralWidget()->size(), least);
     QCOMPARE(F().size(), F().minimumSize());
 
-    const QRect client = F().ClientArea()->rect();
-    const QRect history = F().mmHistory->geometry();
-    const QRect label = F().lbCommand->geometry();
-    const QRect command = F().cbCommand->geometry();
-    const QRect ok = F().btOk->geometry();
-    const QRect status = F().sbStatusBar->geometry();
+    const QRect client = F().centralWidget()->rect();
+    const QRect history = Main.HistoryView()->geometry();
+    const QRect label = Main.CommandLabel()->geometry();
+    const QRect command = Main.CommandBox()->geometry();
+    const QRect ok = Main.OkButton()->geometry();
+    const QRect status = Main.StatusBar()->geometry();
     for (const QRect& r : {history, label, command, ok, status}) QVERIFY(client.contains(r));
     QVERIFY(history.bottom() < label.top());
     QVERIFY(label.bottom() < command.top());
     QVERIFY(command.right() < ok.left());
     QVERIFY(command.bottom() < status.top() && ok.bottom() < status.top());
     QVERIFY(history.height() >= 3 * F().fontMetrics().lineSpacing());
-    QVERIFY(F().mmHistory->viewport()->height() >= 3 * F().fontMetrics().lineSpacing());
+    QVERIFY(Main.HistoryView()->viewport()->height() >= 3 * F().fontMetrics().lineSpacing());
     int longest = 0;
-    for (std::string_view entry : TInterpreter::StartCommands())
+    for (std::string_view entry : TSession::StartCommands())
       longest = std::max(longest, F().fontMetrics().horizontalAdvance(QString::fromUtf8(entry)));
-    QVERIFY(F().cbCommand->lineEdit()->width() >= longest);
+    QVERIFY(Main.CommandBox()->lineEdit()->width() >= longest);
 
     // Used at that size: the answer is in view.
     Main.Type("TOM IS A CAT.");
-    QCOMPARE(Lines(F().mmHistory).last(), QString("Understood."));
-    QVERIFY(ShowsTheNewestLine(F().mmHistory));
+    QCOMPARE(Lines(Main.HistoryView()).last(), QString("Understood."));
+    QVERIFY(ShowsTheNewestLine(Main.HistoryView()));
   }
 
   // Above the least size the layout is the described one.
   void theDescribedLayoutHoldsAboveTheLeastSize() {
     ResizeClient(QSize(535, 307));
-    QCOMPARE(F().mmHistory->geometry(), QRect(0, 0, 535, 247));
-    QCOMPARE(F().lbCommand->pos(), QPoint(0, 252));
-    QCOMPARE(F().cbCommand->geometry(), QRect(0, 267, 505, 21));
-    QCOMPARE(F().btOk->geometry(), QRect(505, 267, 30, 21));
-    QCOMPARE(F().sbStatusBar->geometry(), QRect(0, 288, 535, 19));
-    const QSize least = F().ClientArea()->minimumSize();
+    QCOMPARE(Main.HistoryView()->geometry(), QRect(0, 0, 535, 247));
+    QCOMPARE(Main.CommandLabel()->pos(), QPoint(0, 252));
+    QCOMPARE(Main.CommandBox()->geometry(), QRect(0, 267, 505, 21));
+    QCOMPARE(Main.OkButton()->geometry(), QRect(505, 267, 30, 21));
+    QCOMPARE(Main.StatusBar()->geometry(), QRect(0, 288, 535, 19));
+    const QSize least = F().centralWidget()->minimumSize();
     ResizeClient(least);
-    QCOMPARE(F().mmHistory->geometry(), QRect(0, 0, least.width(), least.height() - 60));
-    QCOMPARE(F().btOk->geometry(), QRect(least.width() - 30, least.height() - 40, 30, 21));
+    QCOMPARE(Main.HistoryView()->geometry(), QRect(0, 0, least.width(), least.height() - 60));
+    QCOMPARE(Main.OkButton()->geometry(), QRect(least.width() - 30, least.height() - 40, 30, 21));
   }
 };
 

@@ -19,8 +19,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "core/interpreter.h"
-#include "core/storage/network_file.h"
+#include "core/session/session.h"
+#include "core/storage/outside_file.h"
 #include "gui/main_form.h"
 #include "gui/recent_networks_menu.h"
 #include "gui_test_support.h"
@@ -36,16 +36,12 @@ namespace {
 
 // Saves the network that the sentences build, with a title, as a file.
 void WriteNetwork(const QString& path, const QStringList& sentences, const std::string& title) {
-  test::TRecordingConsole console;
-  TKnowledgeBase kb(console);
-  TInterpreter interpreter(kb);
-  interpreter.FormCreate();
-  for (const QString& sentence : sentences) {
-    console.CommandText = sentence.toStdString();
-    interpreter.btOkClick();
-  }
-  kb.SetNetTitle(title);
-  QVERIFY(SaveNetwork(kb, TFilePath(path.toStdString())));
+  test::TSessionUnderTest run;
+  for (const QString& sentence : sentences) run.Send(sentence.toStdString());
+  run.Console.InputAnswers = {title, std::string()};  // the file information: no author
+  run.Console.FileNames = {path.toStdString()};
+  run.Send("SAVE.");
+  QVERIFY(!run.Session.Network().IsNetChanged());
 }
 
 std::unique_ptr<QMimeData> FileData(const QList<QUrl>& urls) {
@@ -70,17 +66,18 @@ class OpenNetworkTest : public QObject {
   TfmMainForm& F() { return *Main; }
   QString Path(const QString& name) const { return Main.Path(name); }
   void NewForm() { Main.NewWindow(test::TMainWindowFixture::TShow::Exposed); }
-  QStringList History() { return Lines(F().mmHistory); }
+  QStringList History() { return Lines(Main.HistoryView()); }
   QString LoadedLine(const QString& path) {
     return "2 nodes  and  1 links loaded from " + path + ".";
   }
   // A network of our own, changed since it was last saved.
   void ChangeNetwork() {
-    F().SetCommandText("REX IS A DOG.");
-    F().btOkClick();
-    QVERIFY(F().Network().IsNetChanged());
+    Main.Type("REX IS A DOG.");
+    QVERIFY(F().Session().Network().IsNetChanged());
   }
-  bool RexKnown() { return !F().Network().IsFree(F().Network().FindSlot("REX")); }
+  bool RexKnown() {
+    return !F().Session().Network().IsFree(F().Session().Network().FindSlot("REX"));
+  }
 
   // Drags the data over the window to the middle of the widget and drops it
   // there, as the window system delivers a drag: the window passes it to the
@@ -105,13 +102,18 @@ class OpenNetworkTest : public QObject {
     return taken;
   }
   QWidget* Place(const QString& name) {
-    if (name == "history") return F().mmHistory->viewport();
-    if (name == "command line") return F().cbCommand->lineEdit();
-    if (name == "status bar") return F().sbStatusBar;
-    if (name == "label") return F().lbCommand;
-    return F().btOk;
+    if (name == "history") return Main.HistoryView()->viewport();
+    if (name == "command line") return Main.CommandBox()->lineEdit();
+    if (name == "status bar") return Main.StatusBar();
+    if (name == "label") return Main.CommandLabel();
+    return Main.OkButton();
   }
-  TRecentNetworksMenu& Recent() { return *F().mnRecent; }
+  TRecentNetworksMenu& Recent() { return Main.RecentNetworks(); }
+  // A network file named as the command line names it: the system's bytes.
+  TSession::TOpenOutcome OpenNamed(const QString& name, bool askFirst) {
+    return F().Session().OpenFromOutside(OutsideFilePath(QFile::encodeName(name).toStdString()),
+                                         askFirst);
+  }
 
  private slots:
   void init() {
@@ -137,8 +139,8 @@ class OpenNetworkTest : public QObject {
     QVERIFY(DropOn(Place(place), data.get()));
     QCOMPARE(History().last(), LoadedLine(Path(file)));
     QCOMPARE(F().windowTitle(), QString("Kovira - Cats"));
-    QVERIFY(F().Seam.Log.isEmpty());                    // an unchanged network: nothing to ask
-    QCOMPARE(F().cbCommand->currentText(), QString());  // no text dropped into it
+    QVERIFY(F().Seam.Log.isEmpty());                        // an unchanged network: nothing to ask
+    QCOMPARE(Main.CommandBox()->currentText(), QString());  // no text dropped into it
   }
 
   // The command line names the file as typed: relative to the working folder,
@@ -147,7 +149,7 @@ class OpenNetworkTest : public QObject {
     const QString name = QString::fromUtf8("\xC5\x91zike.kvr");  // o with double acute
     QVERIFY(QDir().mkdir("my nets"));
     QVERIFY(QFile::rename(Path("cats.kvr"), Path("my nets/" + name)));
-    QCOMPARE(F().OpenNetworkFrom("my nets/" + name, false), TInterpreter::TOpenOutcome::Opened);
+    QCOMPARE(OpenNamed("my nets/" + name, false), TSession::TOpenOutcome::Opened);
     QCOMPARE(History().last(), LoadedLine(QDir::current().filePath("my nets/" + name)));
     QCOMPARE(Paths(Recent().FileActions()),
              QStringList{QDir::current().filePath("my nets/" + name)});
@@ -161,7 +163,7 @@ class OpenNetworkTest : public QObject {
     QVERIFY(QFile::copy(Path("cats.kvr"), Path(cyrillic)));
     WriteNetwork(Path("???.kvr"), {"REX IS A DOG.", "FIDO IS A DOG."}, "Dogs");
     const auto data = FileData({QUrl::fromLocalFile(Path(cyrillic))});
-    QVERIFY(DropOn(F().mmHistory->viewport(), data.get()));
+    QVERIFY(DropOn(Main.HistoryView()->viewport(), data.get()));
     QVERIFY(F().Seam.Log.isEmpty());
     QCOMPARE(History().last(), LoadedLine(Path("???.kvr")));
     QCOMPARE(Paths(Recent().FileActions()), QStringList{Path(cyrillic)});
@@ -171,8 +173,7 @@ class OpenNetworkTest : public QObject {
     F().Seam.Inputs = {QStringList{"Cats", "Ann"}};
     for (const QString& face : faces) {
       F().Seam.FileNames = {Path(face)};
-      F().SetCommandText("SAVE.");
-      F().btOkClick();
+      Main.Type("SAVE.");
       QCOMPARE(History().last(), "2 nodes and 1 links saved in " + Path("net?.kvr") + ".");
     }
     QCOMPARE(F().Seam.Log,
@@ -196,12 +197,12 @@ class OpenNetworkTest : public QObject {
     ChangeNetwork();
     F().Seam.MsgResults = {answer};
     const auto data = FileData({QUrl::fromLocalFile(Path("cats.kvr"))});
-    QVERIFY(DropOn(F().mmHistory->viewport(), data.get()));
+    QVERIFY(DropOn(Main.HistoryView()->viewport(), data.get()));
     QCOMPARE(F().Seam.Log, QStringList{"Confirmation: Network is unsaved.\nAre you sure?"});
     QCOMPARE(History().last(), opens ? LoadedLine(Path("cats.kvr")) : QString("Opening canceled"));
     QCOMPARE(RexKnown(), !opens);
     QCOMPARE(F().windowTitle(), opens ? QString("Kovira - Cats") : QString("Kovira"));
-    QVERIFY(F().Network().IsNetChanged());  // as after OPEN.
+    QVERIFY(F().Session().Network().IsNetChanged());  // as after OPEN.
     QCOMPARE(Paths(Recent().FileActions()), opens ? QStringList{Path("cats.kvr")} : QStringList{});
   }
 
@@ -236,8 +237,8 @@ class OpenNetworkTest : public QObject {
   void textStillDropsIntoTheCommandLine() {
     QMimeData data;
     data.setText("IS TOM A CAT?");
-    QVERIFY(DropOn(F().cbCommand->lineEdit(), &data));
-    QCOMPARE(F().cbCommand->currentText(), QString("IS TOM A CAT?"));
+    QVERIFY(DropOn(Main.CommandBox()->lineEdit(), &data));
+    QCOMPARE(Main.CommandBox()->currentText(), QString("IS TOM A CAT?"));
     QVERIFY(F().Seam.Log.isEmpty());
   }
 
@@ -251,27 +252,24 @@ class OpenNetworkTest : public QObject {
     for (int i = 0; i + 1 < files.size(); ++i) {
       if (i % 2 == 0) {
         F().Seam.FileNames = {files[i]};
-        F().SetCommandText("OPEN.");
-        F().btOkClick();
+        Main.Type("OPEN.");
       } else {
         const auto data = FileData({QUrl::fromLocalFile(files[i])});
-        QVERIFY(DropOn(F().mmHistory->viewport(), data.get()));
+        QVERIFY(DropOn(Main.HistoryView()->viewport(), data.get()));
       }
       QCOMPARE(History().last(), LoadedLine(files[i]));
     }
     F().Seam.Inputs = {QStringList{"Cats", "Ann"}};
     F().Seam.FileNames = {files.last()};
     F().Seam.MsgResults = {drYes};  // it replaces the file written above
-    F().SetCommandText("SAVE.");
-    F().btOkClick();
+    Main.Type("SAVE.");
     // Opening a listed file again moves it to the front.
-    QCOMPARE(F().OpenNetworkFrom(files[3], true), TInterpreter::TOpenOutcome::Opened);
+    QCOMPARE(OpenNamed(files[3], true), TSession::TOpenOutcome::Opened);
     // A file that does not open and a cancelled open are not listed.
     QFile::remove(files[0]);
-    QCOMPARE(F().OpenNetworkFrom(files[0], true), TInterpreter::TOpenOutcome::Failed);
+    QCOMPARE(OpenNamed(files[0], true), TSession::TOpenOutcome::Failed);
     F().Seam.FileNames = {std::nullopt};
-    F().SetCommandText("OPEN.");
-    F().btOkClick();
+    Main.Type("OPEN.");
 
     QStringList expected{files[3]};
     for (int i = files.size() - 1; expected.size() < TRecentNetworks::kLimit; --i)
@@ -287,9 +285,9 @@ class OpenNetworkTest : public QObject {
   }
 
   void theRecentMenuFollowsTheFileMenusItems() {
-    const QList<QAction*> items = F().mnFile->actions();
+    const QList<QAction*> items = Main.Menu("mnFile")->actions();
     QCOMPARE(items.size(), 3);
-    QCOMPARE(items[0], F().Close1);
+    QCOMPARE(items[0], Main.Item("mnClose"));
     QVERIFY(items[1]->isSeparator());
     QCOMPARE(items[2]->menu(), Recent().Menu());
     QCOMPARE(items[2]->text(), QString("&Recent networks"));
@@ -297,7 +295,7 @@ class OpenNetworkTest : public QObject {
     QCOMPARE(Recent().Menu()->actions(), QList<QAction*>{Recent().ClearAction()});
     QVERIFY(!Recent().ClearAction()->isEnabled());
 
-    QVERIFY(F().OpenNetworkFrom(Path("cats.kvr"), true) == TInterpreter::TOpenOutcome::Opened);
+    QVERIFY(OpenNamed(Path("cats.kvr"), true) == TSession::TOpenOutcome::Opened);
     const QList<QAction*> actions = Recent().Menu()->actions();
     QCOMPARE(actions.size(), 3);
     QCOMPARE(actions[0]->data().toString(), Path("cats.kvr"));
@@ -403,12 +401,12 @@ class OpenNetworkTest : public QObject {
     before = prepare();
     if (way == "drop") {
       const auto data = FileData({QUrl::fromLocalFile(Path(file))});
-      QVERIFY(DropOn(F().mmHistory->viewport(), data.get()));
+      QVERIFY(DropOn(Main.HistoryView()->viewport(), data.get()));
     } else if (way == "recent") {
       Recent().Add(Path(file));
       Recent().FileActions().first()->trigger();
     } else {
-      F().OpenNetworkFrom(Path(file), false);
+      OpenNamed(Path(file), false);
     }
     QCOMPARE(History().mid(before), typed);
     QCOMPARE(F().Seam.Log, typedDialogs);

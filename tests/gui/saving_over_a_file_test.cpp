@@ -62,7 +62,7 @@ class SavingOverAFileTest : public QObject {
   test::TMainWindowFixture Main;
 
   TfmMainForm& F() { return *Main; }
-  QString LastLine() { return Lines(F().mmHistory).last(); }
+  QString LastLine() { return Lines(Main.HistoryView()).last(); }
   // Starts the save as the user does: a command, or the network
   // information's Save to TXT.
   void Save(const QString& way) {

@@ -62,9 +62,9 @@ class SearchMessagesTest : public QObject {
   void NewWindow() { Main.NewWindow(test::TMainWindowFixture::TShow::Active); }
   // The history lines that typing the line adds.
   QStringList Typed(const QString& line) {
-    const qsizetype before = Lines(F().mmHistory).size();
+    const qsizetype before = Lines(Main.HistoryView()).size();
     Main.Type(line);
-    return Lines(F().mmHistory).mid(before);
+    return Lines(Main.HistoryView()).mid(before);
   }
   QStringList Ask() {
     for (const QString& line : kLesson) Main.Type(line);
@@ -73,11 +73,11 @@ class SearchMessagesTest : public QObject {
   }
   // Edit > Show search messages, from the keyboard: Alt+E, then S.
   void ChooseItemByKeys() {
-    QLineEdit* field = F().cbCommand->lineEdit();
+    QLineEdit* field = Main.CommandBox()->lineEdit();
     QTest::keyClick(field, Qt::Key_E, Qt::AltModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(F().mnEdit->isVisible(), 5000);
-    QTest::keyClick(F().mnEdit, Qt::Key_S);
-    QTRY_VERIFY_WITH_TIMEOUT(!F().mnEdit->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Main.Menu("mnEdit")->isVisible(), 5000);
+    QTest::keyClick(Main.Menu("mnEdit"), Qt::Key_S);
+    QTRY_VERIFY_WITH_TIMEOUT(!Main.Menu("mnEdit")->isVisible(), 5000);
   }
 
  private slots:
@@ -86,11 +86,11 @@ class SearchMessagesTest : public QObject {
   void cleanup() { Main.Close(); }
 
   void theItemIsCheckedAtFirstAndFollowsShowTrimComment() {
-    const QList<QAction*> items = F().mnEdit->actions();
-    QCOMPARE(items.indexOf(F().mnSearchMessages), items.indexOf(F().mnTrim) + 1);
-    QCOMPARE(F().mnSearchMessages->text(), QString("Show &search messages"));
-    QVERIFY(F().mnSearchMessages->isCheckable());
-    QVERIFY(F().mnSearchMessages->isChecked());
+    const QList<QAction*> items = Main.Menu("mnEdit")->actions();
+    QCOMPARE(items.indexOf(Main.Item("mnSearchMessages")), items.indexOf(Main.Item("mnTrim")) + 1);
+    QCOMPARE(Main.Item("mnSearchMessages")->text(), QString("Show &search messages"));
+    QVERIFY(Main.Item("mnSearchMessages")->isCheckable());
+    QVERIFY(Main.Item("mnSearchMessages")->isChecked());
   }
 
   // Unchecked, the boxes are not shown and the answer is the same: each box
@@ -101,13 +101,13 @@ class SearchMessagesTest : public QObject {
     QCOMPARE(shownAnswer.last(), QString("WHITE"));
 
     ChooseItemByKeys();
-    QVERIFY(!F().mnSearchMessages->isChecked());
+    QVERIFY(!Main.Item("mnSearchMessages")->isChecked());
     F().Seam.Log.clear();
     QCOMPARE(Typed(kQuestion), shownAnswer);
     QCOMPARE(F().Seam.Log, QStringList());
 
     ChooseItemByKeys();
-    QVERIFY(F().mnSearchMessages->isChecked());
+    QVERIFY(Main.Item("mnSearchMessages")->isChecked());
     QCOMPARE(Typed(kQuestion), shownAnswer);
     QCOMPARE(F().Seam.Log, (QStringList{kNilLoop, kNilLoop}));
   }
@@ -116,7 +116,7 @@ class SearchMessagesTest : public QObject {
   // every other dialog and the trace lines stay.
   void onlyTheSearchsBoxesAreLeftOut() {
     F().Seam.ShowWhenNothingQueued = true;
-    F().mnTrim->trigger();
+    Main.Item("mnTrim")->trigger();
     for (const QString& line : kLesson) Main.Type(line);
     QStringList tracedAnswer;
     {
@@ -128,7 +128,7 @@ class SearchMessagesTest : public QObject {
     QVERIFY(tracedAnswer.contains("TOM"));  // the search's trace lines
     QVERIFY(tracedAnswer.contains("CAT"));
 
-    F().mnSearchMessages->trigger();
+    Main.Item("mnSearchMessages")->trigger();
     TShownDialogs shown;
     QCOMPARE(Typed(kQuestion), tracedAnswer);
     const QString longWord(33, 'X');
@@ -141,15 +141,15 @@ class SearchMessagesTest : public QObject {
 
   // The choice is the user's setting: the next window starts with it.
   void theChoiceIsKeptForTheNextWindow() {
-    F().mnSearchMessages->trigger();
+    Main.Item("mnSearchMessages")->trigger();
     NewWindow();
-    QVERIFY(!F().mnSearchMessages->isChecked());
+    QVERIFY(!Main.Item("mnSearchMessages")->isChecked());
     QCOMPARE(Ask(), QStringList({"", " > " + kQuestion, "WHITE"}));
     QCOMPARE(F().Seam.Log, QStringList());
 
-    F().mnSearchMessages->trigger();
+    Main.Item("mnSearchMessages")->trigger();
     NewWindow();
-    QVERIFY(F().mnSearchMessages->isChecked());
+    QVERIFY(Main.Item("mnSearchMessages")->isChecked());
     Ask();
     QCOMPARE(F().Seam.Log, (QStringList{kNilLoop, kNilLoop}));
   }

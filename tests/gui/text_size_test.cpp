@@ -176,8 +176,8 @@ class TextSizeTest : public QObject {
   QFont DesktopFont;
 
   TfmMainForm& F() { return *Main; }
-  QLineEdit* CommandLine() { return F().cbCommand->lineEdit(); }
-  int HistoryPixels() { return PixelsOf(F().mmHistory); }
+  QLineEdit* CommandLine() { return Main.CommandBox()->lineEdit(); }
+  int HistoryPixels() { return PixelsOf(Main.HistoryView()); }
   int WindowPixels() { return PixelsOf(&F()); }
 
   template <class TWindow>
@@ -234,15 +234,15 @@ class TextSizeTest : public QObject {
     Main.Open(test::TMainWindowFixture::TShow::Exposed);
     QCOMPARE(WindowPixels(), 11);
     QCOMPARE(HistoryPixels(), 11);
-    const QSize frame = F().size() - F().ClientArea()->size();
+    const QSize frame = F().size() - F().centralWidget()->size();
     F().resize(QSize(535, 307) + frame);
-    QTRY_COMPARE(F().ClientArea()->size(), QSize(535, 307));
-    QCOMPARE(F().mmHistory->geometry(), QRect(0, 0, 535, 247));
-    QCOMPARE(F().lbCommand->pos(), QPoint(0, 252));
-    QCOMPARE(F().lbCommand->height(), 13);
-    QCOMPARE(F().cbCommand->geometry(), QRect(0, 267, 505, 21));
-    QCOMPARE(F().btOk->geometry(), QRect(505, 267, 30, 21));
-    QCOMPARE(F().sbStatusBar->geometry(), QRect(0, 288, 535, 19));
+    QTRY_COMPARE(F().centralWidget()->size(), QSize(535, 307));
+    QCOMPARE(Main.HistoryView()->geometry(), QRect(0, 0, 535, 247));
+    QCOMPARE(Main.CommandLabel()->pos(), QPoint(0, 252));
+    QCOMPARE(Main.CommandLabel()->height(), 13);
+    QCOMPARE(Main.CommandBox()->geometry(), QRect(0, 267, 505, 21));
+    QCOMPARE(Main.OkButton()->geometry(), QRect(505, 267, 30, 21));
+    QCOMPARE(Main.StatusBar()->geometry(), QRect(0, 288, 535, 19));
 
     TfmHelpForm help;
     QCOMPARE(help.size(), QSize(401, 350));
@@ -285,7 +285,7 @@ class TextSizeTest : public QObject {
     const TUiScale scale = WindowScale();
     Main.Open(test::TMainWindowFixture::TShow::Exposed);
     F().SetStatusText("Author: Teacher of the class");
-    QTRY_COMPARE(F().ClientArea()->size(), scale.Size(535, 307));
+    QTRY_COMPARE(F().centralWidget()->size(), scale.Size(535, 307));
     QCOMPARE(WindowPixels(), scale.FontPixels());
     // The text follows a desktop font larger than the usual.
     const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
@@ -337,18 +337,18 @@ class TextSizeTest : public QObject {
     QCOMPARE(CommandLine()->text(), QString("TOM"));
     QCOMPARE(PixelsOf(CommandLine()), normal);
 
-    CtrlWheel(F().mmHistory->viewport(), 120);
+    CtrlWheel(Main.HistoryView()->viewport(), 120);
     QCOMPARE(HistoryPixels(), qRound(normal * 1.1));
-    CtrlWheel(F().mmHistory->viewport(), 60);  // half a notch: not yet
+    CtrlWheel(Main.HistoryView()->viewport(), 60);  // half a notch: not yet
     QCOMPARE(HistoryPixels(), qRound(normal * 1.1));
-    CtrlWheel(F().mmHistory->viewport(), 60);
+    CtrlWheel(Main.HistoryView()->viewport(), 60);
     QCOMPARE(HistoryPixels(), qRound(normal * 1.25));
-    CtrlWheel(F().mmHistory->viewport(), -240);
+    CtrlWheel(Main.HistoryView()->viewport(), -240);
     QCOMPARE(HistoryPixels(), normal);
     // The history itself may have the focus, and the keys work there too,
     // the keypad's plus among them.
-    F().mmHistory->setFocus();
-    QTest::keyClick(F().mmHistory, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    Main.HistoryView()->setFocus();
+    QTest::keyClick(Main.HistoryView(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
     QCOMPARE(HistoryPixels(), qRound(normal * 1.1));
   }
 
@@ -356,7 +356,7 @@ class TextSizeTest : public QObject {
   void zoomKeepsTheNewestLineInView() {
     Main.Open(test::TMainWindowFixture::TShow::Active);
     for (int i = 0; i < 30; ++i) Main.Type("TOM IS A CAT.");
-    QScrollBar* bar = F().mmHistory->verticalScrollBar();
+    QScrollBar* bar = Main.HistoryView()->verticalScrollBar();
     QCOMPARE(bar->value(), bar->maximum());
     const int before = bar->maximum();
     for (int i = 0; i < 3; ++i) QTest::keyClick(CommandLine(), Qt::Key_Plus, Qt::ControlModifier);
@@ -378,7 +378,7 @@ class TextSizeTest : public QObject {
 
     for (int i = 0; i < 20; ++i) QTest::keyClick(CommandLine(), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(HistoryPixels(), normal * 4);
-    for (int i = 0; i < 30; ++i) CtrlWheel(F().mmHistory->viewport(), -120);
+    for (int i = 0; i < 30; ++i) CtrlWheel(Main.HistoryView()->viewport(), -120);
     QCOMPARE(HistoryPixels(), qRound(normal * 0.7));
 
     struct TKept {
@@ -406,11 +406,11 @@ class TextSizeTest : public QObject {
     QTest::keyClick(CommandLine(), Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(CommandLine(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(CommandLine()->text(), QString("T"));
-    QCOMPARE(F().Network().NodeCount(), 2);
+    QCOMPARE(F().Session().Network().NodeCount(), 2);
     QTest::keyClick(CommandLine(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(CommandLine(), Qt::Key_0, Qt::ControlModifier);
     QTest::keyClick(CommandLine(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(F().Network().NodeCount(), 0);
+    QCOMPARE(F().Session().Network().NodeCount(), 0);
     QCOMPARE(HistoryPixels(), WindowPixels());
   }
 

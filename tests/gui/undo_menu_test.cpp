@@ -24,12 +24,12 @@ class UndoMenuTest : public QObject {
   test::TMainWindowFixture Main;
 
   TfmMainForm& F() { return *Main; }
-  QLineEdit* Field() { return F().cbCommand->lineEdit(); }
+  QLineEdit* Field() { return Main.CommandBox()->lineEdit(); }
   void Type(const QString& line) { Main.Type(line); }
-  QString LastLine() { return Lines(F().mmHistory).last(); }
+  QString LastLine() { return Lines(Main.HistoryView()).last(); }
   void ExpectItems(bool undo, bool redo) {
-    QCOMPARE(F().mnUndo->isEnabled(), undo);
-    QCOMPARE(F().mnRedo->isEnabled(), redo);
+    QCOMPARE(Main.Item("mnUndo")->isEnabled(), undo);
+    QCOMPARE(Main.Item("mnRedo")->isEnabled(), redo);
   }
   void PressUndo() { QTest::keyClick(Field(), Qt::Key_Z, Qt::ControlModifier); }
   void PressRedo() { QTest::keyClick(Field(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
@@ -41,17 +41,17 @@ class UndoMenuTest : public QObject {
   void cleanup() { Main.Close(); }
 
   void itemsFollowTheEditMenusItemsAfterASeparator() {
-    const QList<QAction*> items = F().mnEdit->actions();
+    const QList<QAction*> items = Main.Menu("mnEdit")->actions();
     QVERIFY(items.size() >= 3);
-    const int undo = static_cast<int>(items.indexOf(F().mnUndo));
+    const int undo = static_cast<int>(items.indexOf(Main.Item("mnUndo")));
     QVERIFY(undo >= 1);
     QVERIFY(items[undo - 1]->isSeparator());
-    QVERIFY(items.indexOf(F().mnNetInfo) < undo - 1);
-    QCOMPARE(items[undo + 1], F().mnRedo);
-    QCOMPARE(F().mnUndo->text(), QString("&Undo"));
-    QCOMPARE(F().mnRedo->text(), QString("&Redo"));
-    QCOMPARE(F().mnUndo->shortcut(), QKeySequence("Ctrl+Z"));
-    QCOMPARE(F().mnRedo->shortcut(), QKeySequence("Ctrl+Shift+Z"));
+    QVERIFY(items.indexOf(Main.Item("mnNetInfo")) < undo - 1);
+    QCOMPARE(items[undo + 1], Main.Item("mnRedo"));
+    QCOMPARE(Main.Item("mnUndo")->text(), QString("&Undo"));
+    QCOMPARE(Main.Item("mnRedo")->text(), QString("&Redo"));
+    QCOMPARE(Main.Item("mnUndo")->shortcut(), QKeySequence("Ctrl+Z"));
+    QCOMPARE(Main.Item("mnRedo")->shortcut(), QKeySequence("Ctrl+Shift+Z"));
   }
 
   void itemsAreEnabledOnlyWithAStepToTakeBackOrBringBack() {
@@ -60,17 +60,17 @@ class UndoMenuTest : public QObject {
     ExpectItems(true, false);
     Type("IS TOM A CAT?");  // changes nothing
     ExpectItems(true, false);
-    F().mnUndo->trigger();
+    Main.Item("mnUndo")->trigger();
     QCOMPARE(LastLine(), QString("Undone: TOM IS A CAT."));
-    QCOMPARE(F().Network().NodeCount(), 0);
-    QVERIFY(!F().Network().IsNetChanged());  // back at the start, which counts as saved
+    QCOMPARE(F().Session().Network().NodeCount(), 0);
+    QVERIFY(!F().Session().Network().IsNetChanged());  // back at the start, which counts as saved
     ExpectItems(false, true);
-    F().mnRedo->trigger();
+    Main.Item("mnRedo")->trigger();
     QCOMPARE(LastLine(), QString("Redone: TOM IS A CAT."));
-    QCOMPARE(F().Network().NodeCount(), 2);
-    QVERIFY(F().Network().IsNetChanged());
+    QCOMPARE(F().Session().Network().NodeCount(), 2);
+    QVERIFY(F().Session().Network().IsNetChanged());
     ExpectItems(true, false);
-    F().mnUndo->trigger();
+    Main.Item("mnUndo")->trigger();
     Type("REX IS A DOG.");  // a new change: nothing left to redo
     ExpectItems(true, false);
 
@@ -78,12 +78,12 @@ class UndoMenuTest : public QObject {
     Type("NEW.");
     ExpectItems(true, false);
     F().Seam.Inputs = {QStringList{"Zoo"}};
-    F().mnTitle->trigger();
+    Main.Item("mnTitle")->trigger();
     QCOMPARE(F().windowTitle(), QString("Kovira - Zoo"));
-    F().mnUndo->trigger();
+    Main.Item("mnUndo")->trigger();
     QCOMPARE(LastLine(), QString("Undone: Set title"));
     QCOMPARE(F().windowTitle(), QString("Kovira"));
-    F().mnRedo->trigger();
+    Main.Item("mnRedo")->trigger();
     QCOMPARE(F().windowTitle(), QString("Kovira - Zoo"));
   }
 
@@ -91,20 +91,20 @@ class UndoMenuTest : public QObject {
   // left to undo, Ctrl+Z takes back the last step of the network.
   void ctrlZUndoesTypingBeforeTheNetwork() {
     Type("TOM IS A CAT.");
-    const int lines = F().HistoryLineCount();
+    const qsizetype lines = Lines(Main.HistoryView()).size();
     TypeText(Field(), "REX");
     QVERIFY(Field()->isUndoAvailable());
     PressUndo();
     QVERIFY(Field()->text() != "REX");
-    QCOMPARE(F().HistoryLineCount(), lines);
-    QCOMPARE(F().Network().NodeCount(), 2);
+    QCOMPARE(Lines(Main.HistoryView()).size(), lines);
+    QCOMPARE(F().Session().Network().NodeCount(), 2);
     for (int presses = 0; Field()->isUndoAvailable() && presses < 10; ++presses) PressUndo();
     QVERIFY(!Field()->isUndoAvailable());
-    QCOMPARE(F().HistoryLineCount(), lines);
+    QCOMPARE(Lines(Main.HistoryView()).size(), lines);
 
     PressUndo();
     QCOMPARE(LastLine(), QString("Undone: TOM IS A CAT."));
-    QCOMPARE(F().Network().NodeCount(), 0);
+    QCOMPARE(F().Session().Network().NodeCount(), 0);
     PressUndo();
     QCOMPARE(LastLine(), QString("Undone: TOM IS A CAT."));  // the item is disabled
 
@@ -112,10 +112,10 @@ class UndoMenuTest : public QObject {
     QVERIFY(Field()->isRedoAvailable());
     for (int presses = 0; Field()->isRedoAvailable() && presses < 10; ++presses) PressRedo();
     QCOMPARE(Field()->text(), QString("REX"));
-    QCOMPARE(F().Network().NodeCount(), 0);
+    QCOMPARE(F().Session().Network().NodeCount(), 0);
     PressRedo();
     QCOMPARE(LastLine(), QString("Redone: TOM IS A CAT."));
-    QCOMPARE(F().Network().NodeCount(), 2);
+    QCOMPARE(F().Session().Network().NodeCount(), 2);
     QCOMPARE(Field()->text(), QString("REX"));
   }
 };

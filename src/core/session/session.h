@@ -43,7 +43,8 @@ class TSession {
   // A confirmed command line (the front end has emptied its command line).
   void LineSent(std::string_view text);
   // A menu item by its name: "title", "author", "trace", "netinfo", "help",
-  // "about", "explain", "undo", "redo", "close". False for an unknown name.
+  // "about", "undo", "redo", "close". False for an unknown name. (Explain
+  // answer is a window of the front end's own: it shows Explanation().)
   bool MenuItem(std::string_view name);
   void SetTitle();
   void SetAuthor();

@@ -8,12 +8,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTextBlock>
 
-#include "core/errors.h"
 #include "core/file_path.h"
-#include "core/storage/text_file.h"
-#include "core/views/network_listing.h"
+#include "core/session/session.h"
+#include "core/storage/file_names.h"
 #include "gui/common/text_zoom.h"
 #include "gui/common/window_frame.h"
 #include "gui/dialogs/dialog_seam.h"
@@ -31,13 +29,12 @@ const QSize kPictureSize(900, 680);
 
 }  // namespace
 
-TfmNetInfoForm::TfmNetInfoForm(const TKnowledgeBase& kb, TConsole& console, TDialogSeam& seam,
+TfmNetInfoForm::TfmNetInfoForm(TSession& session, TConsole& console, TDialogSeam& seam,
                                QWidget* parent)
     : QDialog(parent, kFixedWindowWithoutButtons),
       sdNetInfo("Save network information", false, {"Text files (*.txt)", "All files (*.*)"},
                 ".txt", "NetInfo"),
-      Kb(kb),
-      Con(console),
+      Session(session),
       Seam(seam),
       Scale(WindowScale()) {
   setObjectName("fmNetInfoForm");
@@ -133,10 +130,6 @@ void TfmNetInfoForm::PictureSaveEnded(const QString& path, bool saved) {
   lbStatus->setText(lbStatus->fontMetrics().elidedText(text, Qt::ElideMiddle, lbStatus->width()));
 }
 
-void TfmNetInfoForm::SetHighlight(const TGraphHighlight& highlight) {
-  pnPicture->SetHighlight(highlight);
-}
-
 void TfmNetInfoForm::FormCreate() {
   sdNetInfo.SetInitialDir(QDir::currentPath());
 }
@@ -159,22 +152,17 @@ void TfmNetInfoForm::AddNetInfoLine(std::string_view line) {
 
 void TfmNetInfoForm::FormActivate() {
   mmNetInfo->clear();
-  ListNetwork(Kb, [this](std::string_view line) { AddNetInfoLine(line); });
+  for (const std::string& line : Session.Listing()) AddNetInfoLine(line);
   mmNetInfo->moveCursor(QTextCursor::Start);
-  pnPicture->Rebuild(Kb);
+  pnPicture->SetHighlight(Session.SearchHighlight());
+  pnPicture->Rebuild(Session.Network());
 }
 
+// A file that cannot be written is shown in the application's error box.
 void TfmNetInfoForm::btSaveClick() {
   if (!sdNetInfo.Execute(&Seam, this)) return;
-  std::vector<std::string> lines;
-  for (QTextBlock block = mmNetInfo->document()->firstBlock(); block.isValid();
-       block = block.next())
-    lines.push_back(Bridge.FromQt(block.text()));
-  try {
-    WriteTextFile(TFilePath(QFile::encodeName(sdNetInfo.FileName()).toStdString()), lines);
-  } catch (const EKoviraError& error) {
-    Con.ShowApplicationError(error.what());
-  }
+  const TFilePath path(QFile::encodeName(sdNetInfo.FileName()).toStdString());
+  Session.RunHandler([this, &path] { Session.SaveListing(path); });
 }
 
 void TfmNetInfoForm::btCloseClick() {

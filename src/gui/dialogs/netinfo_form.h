@@ -1,12 +1,12 @@
 #pragma once
 // The network-information window: the listing of every slot in a read-only
-// text, rebuilt each time the window is shown, and "Save to TXT"; beside the
-// listing, the picture of the network, rebuilt at the same times.
+// text, read from the session each time the window is shown, and "Save to
+// TXT"; beside the listing, the picture of the network with the last search
+// emphasised, rebuilt at the same times.
 
 #include <QDialog>
 #include <string_view>
 
-#include "core/views/network_graph.h"
 #include "gui/common/text_bridge.h"
 #include "gui/common/ui_scale.h"
 #include "gui/dialogs/file_dialog.h"
@@ -19,15 +19,16 @@ class QTabWidget;
 namespace kovira {
 
 class TConsole;
-class TKnowledgeBase;
 class TNetworkPicture;
+class TSession;
 struct TDialogSeam;
 
 class TfmNetInfoForm : public QDialog {
   Q_OBJECT
  public:
-  // console: the application's error box; seam: prepared answers.
-  TfmNetInfoForm(const TKnowledgeBase& kb, TConsole& console, TDialogSeam& seam, QWidget* parent);
+  // session: what the window shows, and the saving of the listing; console:
+  // the picture's error box; seam: prepared answers.
+  TfmNetInfoForm(TSession& session, TConsole& console, TDialogSeam& seam, QWidget* parent);
 
   QTabWidget* tcNetInfo;  // "Listing" and "Picture"
   QPlainTextEdit* mmNetInfo;
@@ -42,9 +43,6 @@ class TfmNetInfoForm : public QDialog {
   void FormActivate();
   void btSaveClick();
   void btCloseClick();
-  // The nodes and links drawn emphasised in the picture (the last
-  // question's search).
-  void SetHighlight(const TGraphHighlight& highlight);
 
   // The window's size while the picture is shown, at most the screen's.
   QSize PictureWindowSize() const;
@@ -56,8 +54,7 @@ class TfmNetInfoForm : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  const TKnowledgeBase& Kb;
-  TConsole& Con;
+  TSession& Session;
   TDialogSeam& Seam;
   TTextBridge Bridge;
   TUiScale Scale;  // of the designed pixels, from the desktop's font

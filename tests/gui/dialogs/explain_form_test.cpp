@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "core/reasoning/answer_explanation.h"
+#include "core/session/session.h"
 #include "gui/dialogs/explain_form.h"
 #include "gui/main_form.h"
 #include "gui_test_support.h"
@@ -32,7 +32,7 @@ class ExplainFormTest : public QObject {
   void Type(const QString& line) { Main.Type(line); }
   // Chooses the menu item and returns the text shown; the window stays open.
   QString Explain() {
-    F().mnExplain->trigger();
+    Main.Item("mnExplain")->trigger();
     [&] {
       QVERIFY(Form().isVisible());
       QVERIFY(!Form().isModal());
@@ -43,7 +43,7 @@ class ExplainFormTest : public QObject {
   QString Expected() {
     TTextBridge bridge;
     QStringList lines;
-    for (const std::string& line : ExplainAnswer(F().Network())) lines << bridge.ToQt(line);
+    for (const std::string& line : F().Session().Explanation()) lines << bridge.ToQt(line);
     return lines.join('\n');
   }
 
@@ -54,11 +54,11 @@ class ExplainFormTest : public QObject {
   void cleanup() { Main.Close(); }
 
   void theItemComesLastInTheEditMenuAfterASeparator() {
-    const QList<QAction*> items = F().mnEdit->actions();
+    const QList<QAction*> items = Main.Menu("mnEdit")->actions();
     QVERIFY(items.size() >= 2);
-    QCOMPARE(items.back(), F().mnExplain);
+    QCOMPARE(items.back(), Main.Item("mnExplain"));
     QVERIFY(items[items.size() - 2]->isSeparator());
-    QCOMPARE(F().mnExplain->text(), QString("&Explain answer"));
+    QCOMPARE(Main.Item("mnExplain")->text(), QString("&Explain answer"));
   }
 
   void beforeAnyQuestionItSaysSo() {
@@ -69,12 +69,12 @@ class ExplainFormTest : public QObject {
     for (const char* line : {"TOM IS A CAT.", "A CAT IS AN ANIMAL.", "AN ANIMAL'S COLOUR IS GREY.",
                              "WHAT IS TOM'S COLOUR?", "TOM'S COLOUR IS BLACK."})
       Type(line);
-    const QStringList history = Lines(F().mmHistory);
-    const QStringList commands = Entries(F().cbCommand);
+    const QStringList history = Lines(Main.HistoryView());
+    const QStringList commands = Entries(Main.CommandBox());
     const QString listing = [this] {
       QString all;
       for (int s = 1; s <= kSlotCount; ++s)
-        all += QString::number(F().Network().Node(s).Links.size()) + ",";
+        all += QString::number(F().Session().Network().Node(s).Links.size()) + ",";
       return all;
     }();
 
@@ -85,11 +85,11 @@ class ExplainFormTest : public QObject {
     QVERIFY(shown.contains("An ANIMAL's COLOUR is GREY, so TOM's COLOUR is GREY."));
     QVERIFY(!shown.contains("BLACK"));
 
-    QCOMPARE(Lines(F().mmHistory), history);
-    QCOMPARE(Entries(F().cbCommand), commands);
+    QCOMPARE(Lines(Main.HistoryView()), history);
+    QCOMPARE(Entries(Main.CommandBox()), commands);
     QString after;
     for (int s = 1; s <= kSlotCount; ++s)
-      after += QString::number(F().Network().Node(s).Links.size()) + ",";
+      after += QString::number(F().Session().Network().Node(s).Links.size()) + ",";
     QCOMPARE(after, listing);
   }
 
@@ -128,7 +128,8 @@ class ExplainFormTest : public QObject {
     Type("IS TOM A CAT?");
     const QString first = Explain();
     QVERIFY(first.contains("That was stated directly: TOM is a CAT."));
-    const QRect commandLine(F().cbCommand->mapToGlobal(QPoint(0, 0)), F().cbCommand->size());
+    const QRect commandLine(Main.CommandBox()->mapToGlobal(QPoint(0, 0)),
+                            Main.CommandBox()->size());
     QVERIFY(!Form().frameGeometry().intersects(commandLine));
 
     F().activateWindow();

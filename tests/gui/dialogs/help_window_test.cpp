@@ -45,10 +45,10 @@ class HelpWindowTest : public QObject {
   TfmHelpForm& Help() { return *F().fmHelpForm(); }
   QRect Screen() { return F().screen()->availableGeometry(); }
   // The command line and its OK button, which the help must never cover.
-  QRect CommandLine() { return GlobalRect(F().cbCommand) | GlobalRect(F().btOk); }
+  QRect CommandLine() { return GlobalRect(Main.CommandBox()) | GlobalRect(Main.OkButton()); }
   void PressF1() {
     QVERIFY(QTest::qWaitForWindowActive(&F()));
-    QTest::keyClick(F().cbCommand->lineEdit(), Qt::Key_F1);
+    QTest::keyClick(Main.CommandBox()->lineEdit(), Qt::Key_F1);
     QVERIFY(Help().isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(&Help()));
   }

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/storage/network_file.h"
+#include "core/storage/outside_file.h"
 #include "core/views/network_listing.h"
 #include "gui/dialogs/netinfo_form.h"
 #include "gui/main_form.h"
@@ -41,8 +43,14 @@ class NetInfoFormTest : public QObject {
   QStringList Listing() {
     QStringList lines;
     TTextBridge bridge;
-    ListNetwork(Main->Network(), [&](std::string_view line) { lines << bridge.ToQt(line); });
+    ListNetwork(Main->Session().Network(),
+                [&](std::string_view line) { lines << bridge.ToQt(line); });
     return lines;
+  }
+  // A line sent from the command line (of a window that is not shown).
+  void Send(const char* line) {
+    Main.CommandBox()->setCurrentText(line);
+    Main.OkButton()->click();
   }
   // Shows the window modally, runs action in it, then closes it.
   void WhileShown(const std::function<void()>& action) {
@@ -90,7 +98,7 @@ class NetInfoFormTest : public QObject {
     QVERIFY(first.first().endsWith(" Empty, Links : nil"));
     QCOMPARE(focus, static_cast<QWidget*>(N().mmNetInfo));
 
-    Main->Network().AddName("TOM");
+    Send("TOM IS A CAT.");
     QStringList second;
     WhileShown([&] { second = Lines(N().mmNetInfo); });
     QCOMPARE(second.size(), 101);  // emptied before the rebuild
@@ -100,11 +108,9 @@ class NetInfoFormTest : public QObject {
 
   // The picture marks what the last question's search took.
   void pictureMarksTheLastQuestionsSearch() {
-    for (const char* line : {"TOM IS A CAT.", "A CAT'S COLOUR IS GREY.", "WHAT IS TOM'S COLOUR?"}) {
-      Main->cbCommand->setCurrentText(line);
-      Main->btOkClick();
-    }
-    const TKnowledgeBase& kb = Main->Network();
+    for (const char* line : {"TOM IS A CAT.", "A CAT'S COLOUR IS GREY.", "WHAT IS TOM'S COLOUR?"})
+      Send(line);
+    const TKnowledgeBase& kb = Main->Session().Network();
     std::vector<std::uint8_t> marked;
     qsizetype links = 0;
     WhileShown([&] {
@@ -280,11 +286,16 @@ class NetInfoFormTest : public QObject {
     QCOMPARE(pictureSize, N().PictureWindowSize());
     QVERIFY(pictureSize.width() > 361 && pictureSize.height() > 333);
 
-    test::FillFullNetwork(Main->Network());
-    const int pet = Main->Network().FindSlot("PET1");
+    // A full network, opened from its file.
+    TKnowledgeBase full;
+    test::FillFullNetwork(full);
+    TReply reply;
+    const TFilePath file = OutsideFilePath("full.kvr");
+    QVERIFY(SaveNetwork(full, file, reply));
+    QCOMPARE(Main->Session().OpenFromOutside(file, false), TSession::TOpenOutcome::Opened);
+    const int pet = Main->Session().Network().FindSlot("PET1");
     // The last question's search is marked, starting with the asked name.
-    Main->cbCommand->setCurrentText("WHAT IS PET1'S COLOUR?");
-    Main->btOkClick();
+    Send("WHAT IS PET1'S COLOUR?");
     qsizetype secondNodes = -1;
     bool emphasised = false;
     WhileShown([&] {

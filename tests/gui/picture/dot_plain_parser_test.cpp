@@ -5,7 +5,6 @@
 
 // Before Qt, which makes "slots" a keyword.
 #include "support/network_samples.h"
-#include "support/recording_console.h"
 
 #include <QtTest>
 
@@ -41,8 +40,7 @@ bool Near(const QPointF& a, const QPointF& b) {
 
 class DotPlainParserTest : public QObject {
   Q_OBJECT
-  test::TRecordingConsole Console;
-  TKnowledgeBase Kb{Console};
+  TKnowledgeBase Kb;
   int Tom = 0, Cat = 0, Colour = 0, Black = 0, Mood = 0;
 
   std::size_t EdgeIndex(std::uint8_t kind, int slot) const {
@@ -143,9 +141,9 @@ class DotPlainParserTest : public QObject {
     const char* const tomLine = "node n38 1.375 0.15278 0.75 0.30556";
     for (const char* line :
          {"node n38 1e300 0.15278 0.75 0.30556", "node n38 1.375 -1e300 0.75 0.30556",
-          "node n38 1.375 0.15278 1e300 0.30556", "node n38 1.375 0.15278 0.75 -0.30556", "node n38 1.375 0.15278 0 0",
-          "node n38 1.375 0.15278 -inf 0.30556", "node n38 1.375 2e4 0.75 0.30556",
-          "node n38 -2e4 0.15278 0.75 0.30556"})
+          "node n38 1.375 0.15278 1e300 0.30556", "node n38 1.375 0.15278 0.75 -0.30556",
+          "node n38 1.375 0.15278 0 0", "node n38 1.375 0.15278 -inf 0.30556",
+          "node n38 1.375 2e4 0.75 0.30556", "node n38 -2e4 0.15278 0.75 0.30556"})
       QTest::addRow("%s", line) << replaced(tomLine, line);
     QTest::newRow("a point of a link far away") << replaced("1.2166 0.37757", "1.2166 1e7");
     QTest::newRow("a point of a link not finite") << replaced("1.2166 0.37757", "1.2166 inf");
@@ -181,8 +179,7 @@ class DotPlainParserTest : public QObject {
   }
 
   void quotedLabelsAreReadWithTheirEscapes() {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     const int a = test::Put(kb, "A"), b = test::Put(kb, "B");
     const int quoted = test::Put(kb, R"(SAY "HI" \ )"), plain = test::Put(kb, "SAY");
     kb.AddLink(a, lkSlot, static_cast<std::uint8_t>(quoted), static_cast<std::uint8_t>(b));

@@ -5,7 +5,6 @@
 
 // Before Qt, which makes "slots" a keyword.
 #include "support/network_samples.h"
-#include "support/recording_console.h"
 
 #include <QtTest>
 #include <random>
@@ -73,8 +72,7 @@ class LayeredLayoutTest : public QObject {
 
  private slots:
   void classesStandAboveTheirMembers() {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     const int tom = test::Put(kb, "TOM"), cat = test::Put(kb, "CAT"),
               animal = test::Put(kb, "ANIMAL");
     const int colour = test::Put(kb, "COLOUR"), black = test::Put(kb, "BLACK");
@@ -92,8 +90,7 @@ class LayeredLayoutTest : public QObject {
   }
 
   void aTreeIsDrawnWithoutCrossings() {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     const int classes[] = {test::Put(kb, "A"), test::Put(kb, "B"), test::Put(kb, "C")};
     // Members named so that slot order mixes the classes up.
     for (int i = 0; i < 9; ++i)
@@ -113,8 +110,7 @@ class LayeredLayoutTest : public QObject {
   }
 
   void aLongLayerIsWrappedIntoRows() {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     const int cat = test::Put(kb, "CAT");
     for (int i = 0; i < 45; ++i)
       kb.AddLink(test::Put(kb, "PET" + std::to_string(i)), lkInst, Byte(cat), 1);
@@ -130,8 +126,7 @@ class LayeredLayoutTest : public QObject {
   }
 
   void cyclesAndLinksToItselfAreLaidOut() {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     const int a = test::Put(kb, "A"), b = test::Put(kb, "B"), c = test::Put(kb, "C");
     const int s = test::Put(kb, "S"), t = test::Put(kb, "T");
     kb.AddLink(a, lkSubc, Byte(b), 1);
@@ -165,8 +160,7 @@ class LayeredLayoutTest : public QObject {
   }
   void randomNetworks() {
     QFETCH(unsigned, seed);
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     std::mt19937 rng(seed);
     test::FillRandomNetwork(kb, rng);
     const TNetworkGraph graph = BuildNetworkGraph(kb);
@@ -174,8 +168,7 @@ class LayeredLayoutTest : public QObject {
   }
 
   void anEmptyNetwork() {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     const TGraphLayout layout = Layout(BuildNetworkGraph(kb));
     QVERIFY(layout.Boxes.empty());
     QVERIFY(layout.Curves.empty());

@@ -125,7 +125,7 @@ class NetworkPictureTest : public QObject {
   void init() {
     Dir = std::make_unique<test::TScratchWorkingFolder>();
     Console = std::make_unique<test::TRecordingConsole>();
-    Kb = std::make_unique<TKnowledgeBase>(*Console);
+    Kb = std::make_unique<TKnowledgeBase>();
     Seam = TDialogSeam{};
     test::Attach(Seam);
     Picture = std::make_unique<TNetworkPicture>(*Console, Seam);

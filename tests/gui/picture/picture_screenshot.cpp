@@ -9,13 +9,12 @@
 // too small for the window's picture size.
 
 #include <QApplication>
-#include <QComboBox>
 #include <QEventLoop>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 
-#include "core/reasoning/search_highlight.h"
+#include "core/session/session.h"
 #include "gui/dialogs/netinfo_form.h"
 #include "gui/main_form.h"
 #include "gui/picture/network_picture.h"
@@ -34,8 +33,7 @@ int main(int argc, char** argv) {
        {"TOM IS A CAT.", "A CAT IS AN ANIMAL.", "REX IS A DOG.", "A DOG IS AN ANIMAL.",
         "A CAT'S COLOUR IS GREY.", "TOM'S COLOUR IS BLACK.", "AN ANIMAL'S COVERING IS FUR.",
         "WHAT IS TOM'S COVERING?"}) {
-    main.cbCommand->setCurrentText(line);
-    main.btOkClick();
+    main.Session().LineSent(line);
   }
   TfmNetInfoForm& info = *main.fmNetInfoForm();
   TNetworkPicture& picture = *info.pnPicture;
@@ -43,7 +41,6 @@ int main(int argc, char** argv) {
   QObject::connect(&picture, &TNetworkPicture::LayoutSettled, &settled, &QEventLoop::quit);
   QTimer::singleShot(picture.TimeLimit() + 2000, &settled, &QEventLoop::quit);
   // As F2 shows it, but not modal, so that this program goes on.
-  info.SetHighlight(LastSearchHighlight(main.Network()));
   info.show();
   info.tcNetInfo->setCurrentWidget(&picture);
   if (picture.LayoutPending()) settled.exec();
