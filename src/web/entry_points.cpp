@@ -1,4 +1,4 @@
-// The program's entry points, called by the page (site/page.js) one at a
+// The program's entry points, called by the page (site/program.js) one at a
 // time. Those that may wait for a dialog return a promise to the page
 // (Asyncify); the page sends nothing else until it is settled.
 

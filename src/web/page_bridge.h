@@ -1,9 +1,9 @@
 #pragma once
-// The calls from the program into the page's JavaScript (site/page.js, which
-// hands itself over as Module.page). Text crosses as UTF-8. The calls that
-// wait for the user (a dialog) suspend the program with Asyncify until the
-// page has an answer; the page sends it one call at a time, so nothing else
-// runs in the program meanwhile.
+// The calls from the program into the page's JavaScript (the object in
+// site/bridge.js, handed over as Module.page). Text crosses as UTF-8. The
+// calls that wait for the user (a dialog) suspend the program with Asyncify
+// until the page has an answer; the page sends it one call at a time, so
+// nothing else runs in the program meanwhile.
 
 #include <string>
 #include <string_view>

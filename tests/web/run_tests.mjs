@@ -73,6 +73,17 @@ async function openPage(folder = null) {
     page.downloads = cdp;
   }
   await page.setViewport({ width: 800, height: 600 });
+  // What the page's Content-Security-Policy refused, and the scripts served.
+  await page.evaluateOnNewDocument(() => {
+    window.refused = [];
+    document.addEventListener('securitypolicyviolation', (e) => window.refused.push(e.violatedDirective));
+  });
+  page.scripts = [];
+  page.on('response', (response) => {
+    if (response.request().resourceType() === 'script') {
+      page.scripts.push({ name: new URL(response.url()).pathname.slice(1), type: response.headers()['content-type'] });
+    }
+  });
   await page.goto(address);
   await page.waitForSelector('body[data-ready="true"]', WAIT);
   return page;
@@ -405,6 +416,98 @@ test('the page fits a phone and its menus work with keys alone', async () => {
   await page.keyboard.press('ArrowDown');
   await page.keyboard.press('ArrowDown');
   assert.equal(await page.$eval('#command', (c) => c.value), 'half');
+  await page.browserContext().close();
+});
+
+// The state of the list of earlier lines: open or not, the line selected in
+// it while open, the command line, and where the focus is.
+async function earlierState(page) {
+  return page.evaluate(() => {
+    const list = document.getElementById('earlier-list');
+    return {
+      open: !list.hidden && document.getElementById('earlier').getAttribute('aria-expanded') === 'true',
+      selected: list.hidden ? null : list.querySelector('[aria-selected="true"]')?.textContent ?? null,
+      line: document.getElementById('command').value,
+      focus: document.activeElement.id,
+    };
+  });
+}
+
+test('the list of earlier lines opens on the newest line and gives back the one chosen', async () => {
+  const page = await openPage();
+  await typeAnswered(page, 'Tom is a cat.');
+  await typeAnswered(page, 'Is Tom a cat?');
+  const answer = (await historyLines(page)).at(-1);
+  const entries = await page.$$eval('#earlier-list li', (items) => items.map((i) => i.textContent));
+  assert.deepEqual(entries.slice(-2), ['Tom is a cat.', 'Is Tom a cat?'], 'the lines sent, newest last');
+  await page.type('#command', 'half');
+  const newest = 'Is Tom a cat?';
+  const before = 'Tom is a cat.';
+  const closed = { open: false, selected: null, focus: 'command' };
+  // Each step, and the state after it.
+  const steps = [
+    ['Alt+ArrowDown', { open: true, selected: newest, line: 'half', focus: 'earlier-list' }],
+    ['ArrowDown', { open: true, selected: newest, line: 'half', focus: 'earlier-list' }],
+    ['ArrowUp', { open: true, selected: before, line: 'half', focus: 'earlier-list' }],
+    ['Escape', { ...closed, line: 'half' }],
+    ['click #earlier', { open: true, selected: newest, line: 'half', focus: 'earlier-list' }],
+    ['click #earlier', { ...closed, line: 'half' }],
+    ['click #earlier', { open: true, selected: newest, line: 'half', focus: 'earlier-list' }],
+    ['Tab', { ...closed, line: 'half' }],
+    ['Alt+ArrowDown', { open: true, selected: newest, line: 'half', focus: 'earlier-list' }],
+    ['ArrowUp', { open: true, selected: before, line: 'half', focus: 'earlier-list' }],
+    ['Enter', { ...closed, line: before }],
+    ['click #earlier', { open: true, selected: newest, line: before, focus: 'earlier-list' }],
+    [`click #earlier-list li:nth-last-child(1)`, { ...closed, line: newest }],
+  ];
+  for (const [step, want] of steps) {
+    if (step.startsWith('click ')) {
+      await page.click(step.slice(6));
+    } else if (step.startsWith('Alt+')) {
+      await page.keyboard.down('Alt');
+      await page.keyboard.press(step.slice(4));
+      await page.keyboard.up('Alt');
+    } else {
+      await page.keyboard.press(step);
+    }
+    assert.deepEqual(await earlierState(page), want, `after ${step}`);
+  }
+  // The line chosen is sent as typed, and joins the lines Up recalls.
+  const sent = (await historyLines(page)).length;
+  await pressKey(page, 'Enter');
+  while (await openDialog(page)) await pressKey(page, 'Enter');
+  const history = (await historyLines(page)).slice(sent);
+  assert.ok(history.includes(` > ${newest}`), history.join('\n'));
+  assert.equal(history.at(-1), answer);
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await page.$eval('#command', (c) => c.value), newest);
+  await page.browserContext().close();
+});
+
+// The page is script of its own site alone: the modules served as
+// JavaScript, nothing refused by its policy, which lets no inline script run.
+test('the page runs on its own modules under a policy that refuses inline script', async () => {
+  const page = await openPage();
+  await typeAnswered(page, 'Tom is a cat.');
+  await pressMenuKey(page, 'F2');
+  await page.click('#netinfo-tab-1');
+  await page.waitForSelector('#netinfo-picture svg', WAIT);
+  await pressKey(page, 'Escape');
+  const modules = readdirSync(site).filter((name) => /\.m?js$/.test(name)).sort();
+  assert.deepEqual(page.scripts.map((s) => s.name).sort(), modules, 'every module of the site, each once');
+  for (const { name, type } of page.scripts) assert.match(type, /^text\/javascript\b/, name);
+  assert.deepEqual(await page.evaluate(() => window.refused), []);
+  const ran = await page.evaluate(async () => {
+    window.inlineRan = false;
+    const script = document.createElement('script');
+    script.textContent = 'window.inlineRan = true;';
+    document.body.append(script);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    return window.inlineRan;
+  });
+  assert.equal(ran, false);
+  assert.deepEqual(await page.evaluate(() => window.refused), ['script-src-elem']);
   await page.browserContext().close();
 });
 

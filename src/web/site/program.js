@@ -1,0 +1,56 @@
+// The program built to WebAssembly (kovira.js) as the page holds it: loading
+// it, and calling its entry points one call at a time, each call waiting for
+// the one before, dialogs included. The body tells how many calls are still
+// to run (data-busy), for whoever waits on it.
+import createKovira from './kovira.js';
+
+export let kovira = null;  // the loaded program, once loadProgram has run
+let queue = Promise.resolve();
+let pending = 0;
+let ended = false;
+let afterCall = () => {};
+
+// Loads the program and starts it; page is what it calls (Module.page).
+export async function loadProgram(page) {
+  kovira = await createKovira({ page });
+  kovira.page = page;
+  kovira.FS.chdir('/');
+  kovira._kovira_start();
+  return kovira;
+}
+
+// What runs after every call that reached the program.
+export function afterEachCall(step) {
+  afterCall = step;
+}
+
+// One call into the program, after the ones before it have ended; none once
+// the program has ended.
+export function call(name, types = [], args = []) {
+  const run = async () => {
+    try {
+      if (!ended) {
+        await kovira.ccall(name, 'number', types, args, { async: true });
+        afterCall();
+      }
+    } finally {
+      document.body.dataset.busy = String(--pending);
+    }
+  };
+  document.body.dataset.busy = String(++pending);
+  queue = queue.then(run, run);
+  return queue;
+}
+
+// A step of the page's own in the line of calls, run after the calls before.
+export function enqueue(step) {
+  queue = queue.then(step);
+}
+
+export function endProgram() {
+  ended = true;
+}
+
+export function hasEnded() {
+  return ended;
+}
