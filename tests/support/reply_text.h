@@ -1,7 +1,7 @@
 #pragma once
 // What a reply said, as lines of text to compare: "history: <line>" for a
 // history line, "error: <text>" for an error box (its "\r" kept) and
-// "search note: <text>" for the search's box.
+// "search notes: <count>" for the search's boxes in a row.
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ inline std::string ReplyItemText(const TReplyItem& item) {
     case TReplyKind::ErrorBox:
       return "error: " + item.Text;
     case TReplyKind::SearchNote:
-      return "search note: " + item.Text;
+      return "search notes: " + std::to_string(item.Count);
   }
   return "?: " + item.Text;
 }
@@ -39,6 +39,14 @@ inline std::vector<std::string> ItemsOf(const TReply& reply, TReplyKind kind) {
 
 inline std::vector<std::string> Errors(const TReply& reply) {
   return ItemsOf(reply, TReplyKind::ErrorBox);
+}
+
+// How many "Nil loop" boxes the search raised.
+inline int SearchNotes(const TReply& reply) {
+  int notes = 0;
+  for (const TReplyItem& item : reply.Said())
+    if (item.Kind == TReplyKind::SearchNote) notes += item.Count;
+  return notes;
 }
 
 }  // namespace kovira::test

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/interpreter.h"
 #include "core/model/knowledge_base.h"
+#include "core/session/session.h"
 #include "support/recording_console.h"
 #include "support/table_invariants.h"
 
@@ -65,19 +65,17 @@ std::string RandomLine(std::mt19937& random, const std::vector<std::string>& wor
 TEST(SentenceInvariantsTest, RandomLinesKeepTheTableSound) {
   std::mt19937 random(7);
   for (int network = 0; network < 12; ++network) {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
-    TInterpreter interpreter(kb);
-    interpreter.FormCreate();
-    kb.SetTraceOn(network % 3 == 0);
+    test::TSessionUnderTest program;
+    test::TRecordingConsole& console = program.Console;
+    const TKnowledgeBase& kb = program.Session.Network();
+    program.Session.SetTracing(network % 3 == 0);
     // Few names make dense networks with cycles; many fill the table.
     const std::vector<std::string> words = Vocabulary(random, network % 2 ? 12 : 160);
     for (int i = 0; i < 1500; ++i) {
       const std::string line = RandomLine(random, words);
       console.Calls.clear();
       console.History.clear();
-      console.CommandText = line;
-      interpreter.btOkClick();
+      program.Send(line);
       ASSERT_TRUE(console.Filter("application error: ").empty()) << line;
       ASSERT_EQ(test::TableInvariantViolation(kb, true), "") << line;
     }

@@ -1,5 +1,5 @@
-// Statements and questions through the command interpreter, as a person
-// types them: what each stores, answers and reports.
+// Statements and questions through the session, as a person types them:
+// what each stores, answers and reports.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/interpreter.h"
 #include "core/model/knowledge_base.h"
+#include "core/session/session.h"
 #include "support/recording_console.h"
 
 namespace kovira {
@@ -16,22 +16,28 @@ namespace {
 
 class SentencesTest : public ::testing::Test {
  protected:
-  test::TRecordingConsole Console;
-  TKnowledgeBase Kb{Console};
-  TInterpreter Interpreter{Kb};
+  test::TSessionUnderTest Program;
+  test::TRecordingConsole& Console = Program.Console;
+  const TKnowledgeBase& Kb = Program.Session.Network();
 
   // Types each line; returns the history lines written after the echo of the
-  // last one.
+  // last one. Console.Calls holds the last line's calls.
   std::vector<std::string> TypeAll(const std::vector<std::string>& lines) {
+    std::vector<std::string> written;
     for (const std::string& line : lines) {
-      Console.History.clear();
       Console.Calls.clear();
-      Console.CommandText = line;
-      Interpreter.btOkClick();
+      written = Program.Send(line);
     }
-    return {Console.History.begin() + 2, Console.History.end()};
+    return {written.begin() + 2, written.end()};
   }
   std::vector<std::string> Type(const std::string& line) { return TypeAll({line}); }
+  // NEW., given up without asking: an empty table, neither in use nor changed.
+  void NewNetwork() {
+    Console.DialogAnswers = {drYes};
+    Program.Send("NEW.");
+    Console.DialogAnswers.clear();
+    ASSERT_EQ(Kb.NodeCount(), 0);
+  }
 
   // Every link as "OWNER kind SLOT FILL", sorted.
   std::vector<std::string> Links() const {
@@ -81,14 +87,14 @@ TEST_F(SentencesTest, EachStatementFormStoresItsLinkAndAnswersInItsOwnWords) {
   };
   for (const TStatementCase& c : cases) {
     SCOPED_TRACE(c.Line);
-    Kb.NetInUse = true;
-    Kb.ClearNetwork();
-    Kb.ClearNetChanged();
+    NewNetwork();
+    ASSERT_FALSE(Kb.IsNetInUse());
+    ASSERT_FALSE(Kb.IsNetChanged());
     EXPECT_EQ(Type(c.Line), c.Answer);
     EXPECT_EQ(Links(), c.Links);
     const bool understood = c.Answer[0] != "I don't understand.";
     EXPECT_EQ(Kb.IsNetChanged(), understood);
-    EXPECT_EQ(Kb.NetInUse, understood);
+    EXPECT_EQ(Kb.IsNetInUse(), understood);
     EXPECT_TRUE(Console.Dialogs().empty());
   }
 }
@@ -98,10 +104,10 @@ TEST_F(SentencesTest, ASecondValueComesInFrontAndAnEqualLinkIsRefusedButAnswered
   ASSERT_EQ(Kb.Node(Kb.FindSlot("TOM")).Links.size(), 2u);
   EXPECT_EQ(Kb.Node(Kb.FindSlot("TOM")).Links[0].Fill, Kb.FindSlot("WHITE"));
 
-  Kb.ClearNetChanged();
+  Program.Session.SetNetChanged(false);
   EXPECT_EQ(Type("TOM'S COLOUR IS BLACK."), std::vector<std::string>{" Understood. "});
   EXPECT_EQ(Console.Dialogs(),
-            std::vector<std::string>{"ERROR: That link already exists! kind=1 buttons=4 help=0"});
+            std::vector<std::string>{"ERROR: That link already exists! kind=error"});
   EXPECT_EQ(Kb.Node(Kb.FindSlot("TOM")).Links.size(), 2u);
   EXPECT_TRUE(Kb.IsNetChanged());
 }
@@ -114,13 +120,13 @@ TEST_F(SentencesTest, AnOverLongFirstWordIsReportedByEveryFormThatReadsIt) {
       "history: ",
       "history:  > " + sentence + ".",
       "command entry: " + sentence + ".",
-      "dialog: Internal error: Problem Pobject  " + sentence + " kind=1 buttons=4 help=0",
+      "dialog: Internal error: Problem Pobject  " + sentence + " kind=error",
       "history: Error on  in " + sentence + " sentence!",
-      "dialog: Internal error: Problem Pindivid. kind=1 buttons=4 help=0",
-      "dialog: Internal error!\rcode=S1 kind=1 buttons=4 help=0",
-      "dialog: Internal error: Problem Pobject  " + sentence + " kind=1 buttons=4 help=0",
+      "dialog: Internal error: Problem Pindivid. kind=error",
+      "dialog: Internal error!\rcode=S1 kind=error",
+      "dialog: Internal error: Problem Pobject  " + sentence + " kind=error",
       "history: Error on  in " + sentence + " sentence!",
-      "dialog: Internal error: Problem Pindivid. kind=1 buttons=4 help=0",
+      "dialog: Internal error: Problem Pindivid. kind=error",
       "history: I don't understand.",
   };
   EXPECT_EQ(Console.Calls, expected);
@@ -140,19 +146,42 @@ TEST_F(SentencesTest, AStatementWithARefusedNameMakesNoLinkButStillAnswers) {
   };
   for (const auto& [line, answer] : cases) {
     SCOPED_TRACE(line);
-    Kb.ClearNetChanged();
+    Program.Session.SetNetChanged(false);
     EXPECT_EQ(Type(line), std::vector<std::string>{answer});
     EXPECT_EQ(Console.Dialogs(),
-              std::vector<std::string>{"ERROR: Network table is full! kind=1 buttons=4 help=0"});
+              std::vector<std::string>{"ERROR: Network table is full! kind=error"});
     EXPECT_EQ(Links(), before);
     EXPECT_EQ(Kb.NodeCount(), kMaxNames);
     EXPECT_TRUE(Kb.IsNetChanged());
-    EXPECT_TRUE(Kb.NetInUse);
+    EXPECT_TRUE(Kb.IsNetInUse());
   }
   // Names already stored still link.
   EXPECT_EQ(Type("N1 IS A C2."), std::vector<std::string>{"Understood."});
   EXPECT_TRUE(Console.Dialogs().empty());
   EXPECT_EQ(Links().size(), before.size() + 1);
+}
+
+TEST_F(SentencesTest, ANameWith255LinksTakesNoMoreButTheStatementIsAnswered) {
+  std::vector<std::string> lines;
+  for (int slot = 0; slot < 16; ++slot)
+    for (int value = 0; value < 16; ++value)
+      lines.push_back("HUB'S S" + std::to_string(slot) + " IS V" + std::to_string(value) + ".");
+  lines.pop_back();
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) Program.Send(lines[i]);
+  EXPECT_EQ(Type(lines.back()), std::vector<std::string>{" Understood. "});
+  EXPECT_TRUE(Console.Dialogs().empty());
+  ASSERT_EQ(Kb.Node(Kb.FindSlot("HUB")).Links.size(), kMaxLinks);
+
+  Program.Session.SetNetChanged(false);
+  EXPECT_EQ(Type("HUB'S S15 IS V15."), std::vector<std::string>{" Understood. "});
+  EXPECT_EQ(Console.Dialogs(),
+            std::vector<std::string>{"ERROR: That name already has 255 links! kind=error"});
+  EXPECT_EQ(Kb.Node(Kb.FindSlot("HUB")).Links.size(), kMaxLinks);
+  EXPECT_TRUE(Kb.IsNetChanged());
+  // An equal link is told as such, full node or not.
+  EXPECT_EQ(Type("HUB'S S0 IS V0."), std::vector<std::string>{" Understood. "});
+  EXPECT_EQ(Console.Dialogs(),
+            std::vector<std::string>{"ERROR: That link already exists! kind=error"});
 }
 
 TEST_F(SentencesTest, TheNameOfAFreeSlotIsNeitherEnteredNorLinked) {
@@ -163,7 +192,7 @@ TEST_F(SentencesTest, TheNameOfAFreeSlotIsNeitherEnteredNorLinked) {
     SCOPED_TRACE(line);
     Type(line);
     EXPECT_EQ(Console.Dialogs(),
-              std::vector<std::string>{"ERROR: That name cannot be used! kind=1 buttons=4 help=0"});
+              std::vector<std::string>{"ERROR: That name cannot be used! kind=error"});
     EXPECT_TRUE(Links().empty());
   }
   EXPECT_EQ(Kb.NodeCount(), 4);  // TOM, CAT, BLACK, COLOUR
@@ -213,18 +242,22 @@ TEST_F(SentencesTest, EachQuestionFormAnswersInItsOwnWords) {
   };
   for (const TQuestionCase& c : cases) {
     SCOPED_TRACE(c.Line);
-    Kb.ClearNetChanged();
-    Kb.NetInUse = false;
+    Program.Session.SetNetChanged(false);
     EXPECT_EQ(Type(c.Line), c.Answer);
     EXPECT_FALSE(Kb.IsNetChanged());
-    EXPECT_EQ(Kb.NetInUse, c.Answer.empty() || c.Answer[0] != "I don't understand.");
+    // Whether a form read the line does not depend on the network: asked of
+    // a fresh one, the network is in use exactly when a form read it.
+    test::TSessionUnderTest fresh;
+    fresh.Send(c.Line);
+    EXPECT_EQ(fresh.Session.Network().IsNetInUse(),
+              c.Answer.empty() || c.Answer[0] != "I don't understand.");
+    EXPECT_FALSE(fresh.Session.Network().IsNetChanged());
   }
 }
 
 TEST_F(SentencesTest, TheSearchMatchesLinksOnTheirSlotAlone) {
   EXPECT_EQ(TypeAll({"TOM'S CAT IS FELIX.", "IS TOM A CAT?"}), std::vector<std::string>{"YES"});
-  Kb.NetInUse = true;
-  Kb.ClearNetwork();
+  NewNetwork();
   // The Fill of an instance link is 1: the name held by slot 1 is written.
   TypeAll({"TOM IS A CAT.", "CCD IS A CAT."});  // CCD's codes add up to 202: slot 1
   ASSERT_EQ(Kb.Node(1).Name.Str(), "CCD");

@@ -9,10 +9,9 @@
 #include <set>
 #include <string>
 
-#include "core/interpreter.h"
 #include "core/language/help_text.h"
-#include "core/model/knowledge_base.h"
 #include "core/reasoning/answer_record.h"
+#include "core/session/session.h"
 #include "support/recording_console.h"
 
 namespace kovira {
@@ -20,15 +19,14 @@ namespace {
 
 class UnderstoodFormsTest : public ::testing::Test {
  protected:
-  test::TRecordingConsole Console;
-  TKnowledgeBase Kb{Console};
-  TInterpreter Interpreter{Kb};
+  test::TSessionUnderTest Program;
+  test::TRecordingConsole& Console = Program.Console;
+  TSession& Session = Program.Session;
 
   // The history lines that answered the line.
   std::vector<std::string> Type(std::string_view line) {
     Console.History.clear();
-    Console.CommandText = line;
-    Interpreter.btOkClick();
+    Session.LineSent(line);
     if (Console.History.size() < 2) return {};  // CLEAR DESKTOP. clears the echo too
     return {Console.History.begin() + 2, Console.History.end()};
   }
@@ -49,7 +47,7 @@ TEST_F(UnderstoodFormsTest, EveryExampleIsReadByItsForm) {
   for (std::size_t i = 0; i < QuestionForms().size(); ++i) {
     SCOPED_TRACE(std::string(QuestionForms()[i].Example));
     EXPECT_EQ(Type(QuestionForms()[i].Example), answers[i]);
-    EXPECT_EQ(Kb.LastAnswer().Kind(), TAnswerKind::Question);
+    EXPECT_EQ(Session.LastAnswer().Kind(), TAnswerKind::Question);
   }
 }
 
@@ -60,7 +58,7 @@ TEST_F(UnderstoodFormsTest, EveryCommandNamedIsACommandAndTheHelpNamesNoOther) {
       SCOPED_TRACE(std::string(spelling));
       spellings.emplace(spelling);
       Type(spelling);  // dialogs are cancelled, the close request is only counted
-      EXPECT_NE(Kb.LastAnswer().Kind(), TAnswerKind::NotUnderstood);
+      EXPECT_NE(Session.LastAnswer().Kind(), TAnswerKind::NotUnderstood);
       EXPECT_EQ(std::count(Console.History.begin(), Console.History.end(), "I don't understand."),
                 0);
     }

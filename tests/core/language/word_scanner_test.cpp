@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/recording_console.h"
+#include "support/reply_text.h"
 
 namespace kovira {
 namespace {
@@ -20,8 +20,8 @@ std::string TokenLine(const std::string& rest, const std::string& word) {
 
 class WordScannerTest : public ::testing::Test {
  protected:
-  test::TRecordingConsole Console;
-  TKnowledgeBase Kb{Console};
+  TReply Traced{true};
+  TReply Quiet{false};
 };
 
 struct TTokenCase {
@@ -42,16 +42,15 @@ TEST_F(WordScannerTest, NextTokenReadsTheFirstWordAndTracesTheWholeRemainder) {
       {k32 + " IS", true, k32, {"35", TokenLine(k32 + " IS", k32)}},
       {k33 + " IS", false, "OLD", {"36"}},
   };
-  Kb.SetTraceOn(true);
   for (const TTokenCase& c : cases) {
     SCOPED_TRACE(c.Sentence);
-    Console.History.clear();
+    Traced.Clear();
     TName word("OLD");
-    EXPECT_EQ(NextToken(Kb, TSentence(c.Sentence), word), c.Ok);
+    EXPECT_EQ(NextToken(Traced, TSentence(c.Sentence), word), c.Ok);
     EXPECT_EQ(word.Str(), c.Word);
-    EXPECT_EQ(Console.History, c.Traced);
+    EXPECT_EQ(Traced.Lines(), c.Traced);
+    EXPECT_EQ(Traced.Said().size(), c.Traced.size());  // no error box
   }
-  EXPECT_TRUE(Console.Dialogs().empty());
 }
 
 struct TTrimCase {
@@ -73,14 +72,13 @@ TEST_F(WordScannerTest, TrimWordCutsAfterTheFirstOccurrenceAndOneMoreCharacter) 
       {"TOM IS", "", "TOM IS", "trim0:  TOM IS"},  // the empty word cuts nothing
       {"TOM IS", "CAT", " IS", "trim3: CAT  IS"},  // absent: the word's length goes
   };
-  Kb.SetTraceOn(true);
   for (const TTrimCase& c : cases) {
     SCOPED_TRACE(c.Sentence + " / " + c.Word);
-    Console.History.clear();
+    Traced.Clear();
     TSentence sentence(c.Sentence);
-    TrimWord(Kb, sentence, TName(c.Word));
+    TrimWord(Traced, sentence, TName(c.Word));
     EXPECT_EQ(sentence.Str(), c.Rest);
-    EXPECT_EQ(Console.History, std::vector<std::string>{c.Traced});
+    EXPECT_EQ(test::SaidText(Traced), std::vector<std::string>{"history: " + c.Traced});
   }
 }
 
@@ -103,49 +101,50 @@ TEST_F(WordScannerTest, PclassReadsAnArticleAndAnObject) {
   };
   for (const TClassCase& c : cases) {
     SCOPED_TRACE(c.Sentence);
-    Console.Calls.clear();
+    Quiet.Clear();
     TName word("OLD");
-    EXPECT_EQ(Pclass(Kb, TSentence(c.Sentence), word), c.Ok);
+    EXPECT_EQ(Pclass(Quiet, TSentence(c.Sentence), word), c.Ok);
     EXPECT_EQ(word.Str(), c.Word);
-    EXPECT_EQ(static_cast<int>(Console.Dialogs().size()), c.Dialogs);
+    EXPECT_EQ(static_cast<int>(test::Errors(Quiet).size()), c.Dialogs);
   }
 }
 
 TEST_F(WordScannerTest, PclassReportsTheArticleAsTheWordItHeld) {
   const std::string sentence = "AN " + k33;
   TName word;
-  ASSERT_FALSE(Pclass(Kb, TSentence(sentence), word));
+  ASSERT_FALSE(Pclass(Quiet, TSentence(sentence), word));
   const std::vector<std::string> expected = {
-      "dialog: Internal error: Problem Pobject AN " + k33 + " kind=1 buttons=4 help=0",
+      "error: Internal error: Problem Pobject AN " + k33,
       "history: Error on AN in " + k33 + " sentence!",
   };
-  EXPECT_EQ(Console.Calls, expected);
+  EXPECT_EQ(test::SaidText(Quiet), expected);
 }
 
 TEST_F(WordScannerTest, PindividReportsInOrderAndLeavesTheWordAsItWas) {
   const std::string sentence = k33 + " IS A CAT";
   TName word("IS");
-  ASSERT_FALSE(Pindivid(Kb, TSentence(sentence), word));
+  ASSERT_FALSE(Pindivid(Quiet, TSentence(sentence), word));
   EXPECT_EQ(word.Str(), "IS");
   const std::vector<std::string> expected = {
-      "dialog: Internal error: Problem Pobject IS " + sentence + " kind=1 buttons=4 help=0",
+      "error: Internal error: Problem Pobject IS " + sentence,
       "history: Error on IS in " + sentence + " sentence!",
-      "dialog: Internal error: Problem Pindivid. kind=1 buttons=4 help=0",
+      "error: Internal error: Problem Pindivid.",
   };
-  EXPECT_EQ(Console.Calls, expected);
+  EXPECT_EQ(test::SaidText(Quiet), expected);
 }
 
 TEST_F(WordScannerTest, ReadsWriteNothingWithTracingOffExceptTheErrorLine) {
   TName word;
   TSentence sentence("TOM IS A CAT");
-  EXPECT_TRUE(Pindivid(Kb, sentence, word));
-  TrimWord(Kb, sentence, word);
-  EXPECT_TRUE(Pclass(Kb, TSentence("A CAT"), word));
-  EXPECT_TRUE(Console.Calls.empty());
-  EXPECT_FALSE(Pslot(Kb, TSentence(k33), word));
-  EXPECT_FALSE(Pfiller(Kb, TSentence(k33), word));
-  EXPECT_EQ(Console.History.size(), 2u);
-  EXPECT_EQ(Console.Dialogs().size(), 2u);
+  EXPECT_TRUE(Pindivid(Quiet, sentence, word));
+  TrimWord(Quiet, sentence, word);
+  EXPECT_TRUE(Pclass(Quiet, TSentence("A CAT"), word));
+  EXPECT_TRUE(IsKeyword(Quiet, TSentence("IS A CAT"), word, "IS"));
+  EXPECT_TRUE(Quiet.Empty());
+  EXPECT_FALSE(Pslot(Quiet, TSentence(k33), word));
+  EXPECT_FALSE(Pfiller(Quiet, TSentence(k33), word));
+  EXPECT_EQ(Quiet.Lines().size(), 2u);
+  EXPECT_EQ(test::Errors(Quiet).size(), 2u);
 }
 
 TEST(IsPossessiveTest, WantsAnApostropheAndSAtTheEnd) {

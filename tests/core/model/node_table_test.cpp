@@ -5,12 +5,11 @@
 #include <string>
 
 #include "core/model/knowledge_base.h"
-#include "support/recording_console.h"
 
 namespace kovira {
 namespace {
 
-using test::TRecordingConsole;
+using enum TAddOutcome;
 
 // A name of `variant + 1` letters A followed by one byte chosen so that the
 // name's character codes sum to `hash` modulo 101.
@@ -24,8 +23,7 @@ std::string NameWithHash(int hash, int variant) {
 
 class NodeTableTest : public ::testing::Test {
  protected:
-  TRecordingConsole console;
-  TKnowledgeBase kb{console};
+  TKnowledgeBase kb;
 };
 
 TEST_F(NodeTableTest, HashIsTheByteSumModulo101) {
@@ -68,13 +66,11 @@ TEST_F(NodeTableTest, CollisionChainKeepsEveryNameOnItsOwnPath) {
 }
 
 TEST_F(NodeTableTest, HundredthNameIsStoredAndTheNextRefused) {
-  for (int i = 0; i < 100; ++i) kb.AddName("N" + std::to_string(i));
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(kb.AddName("N" + std::to_string(i)), Added) << i;
   EXPECT_EQ(kb.NodeCount(), 100);
-  EXPECT_TRUE(console.Dialogs().empty());
-  kb.AddName("ONEMORE");
+  EXPECT_EQ(kb.AddName("ONEMORE"), TableFull);
   EXPECT_EQ(kb.NodeCount(), 100);
-  ASSERT_EQ(console.Dialogs().size(), 1u);
-  EXPECT_EQ(console.Dialogs()[0], "ERROR: Network table is full! kind=1 buttons=4 help=0");
+  EXPECT_TRUE(kb.IsFree(kb.FindSlot("ONEMORE")));
   int free = 0;
   for (int s = 1; s <= kSlotCount; ++s) free += kb.IsFree(s) ? 1 : 0;
   EXPECT_EQ(free, 1);
@@ -82,22 +78,19 @@ TEST_F(NodeTableTest, HundredthNameIsStoredAndTheNextRefused) {
 
 TEST_F(NodeTableTest, NamesAreCutTo32CharactersAndComparedExactly) {
   const std::string longName(33, 'X');
-  kb.AddName(longName);
+  EXPECT_EQ(kb.AddName(longName), Added);
   const int slot = kb.FindSlot(longName);
   EXPECT_EQ(kb.Node(slot).Name.View(), std::string(32, 'X'));
   EXPECT_EQ(kb.FindSlot(std::string(32, 'X')), slot);
-  kb.AddName(std::string(32, 'X'));
-  EXPECT_EQ(console.Dialogs().back(),
-            "ERROR: That name has already been used! kind=1 buttons=4 help=0");
+  EXPECT_EQ(kb.AddName(std::string(32, 'X')), NameTaken);
   EXPECT_TRUE(kb.IsFree(kb.FindSlot("tom")));  // case matters
   EXPECT_EQ(kb.NodeCount(), 1);
 }
 
 TEST_F(NodeTableTest, NameOfAsterisksIsNotEnteredNorCounted) {
-  kb.AddName(std::string(32, '*'));
+  EXPECT_EQ(kb.AddName(std::string(32, '*')), NameUnusable);
   EXPECT_EQ(kb.NodeCount(), 0);
-  EXPECT_EQ(console.Dialogs().size(), 1u);
-  kb.AddName(std::string(31, '*'));  // shorter: an ordinary name
+  EXPECT_EQ(kb.AddName(std::string(31, '*')), Added);  // shorter: an ordinary name
   EXPECT_EQ(kb.NodeCount(), 1);
 }
 
@@ -110,46 +103,51 @@ TEST_F(NodeTableTest, FullFileTableEndsTheProbeAndReadsAsNotStored) {
   const int slot = kb.FindSlot("MISSING");
   EXPECT_EQ(slot, 0);
   EXPECT_TRUE(kb.IsFree(slot));
-  kb.AddName("MISSING");
-  EXPECT_EQ(console.Dialogs().back(), "ERROR: Network table is full! kind=1 buttons=4 help=0");
+  EXPECT_EQ(kb.AddName("MISSING"), TableFull);
+  EXPECT_EQ(kb.NodeCount(), 101);
   EXPECT_EQ(kb.FindSlot("S7"), 7);
 }
 
 TEST_F(NodeTableTest, LinksAreNewestFirstAndEqualLinksRefused) {
   kb.AddName("TOM");
   const int tom = kb.FindSlot("TOM");
-  kb.AddLink(tom, lkSlot, 64, 46);
-  kb.AddLink(tom, lkSlot, 64, 47);  // a second value for the same slot goes in front
-  kb.AddLink(tom, lkSlot, 64, 46);  // equal to an older link: refused
+  EXPECT_EQ(kb.AddLink(tom, lkSlot, 64, 46), Added);
+  // A second value for the same slot goes in front.
+  EXPECT_EQ(kb.AddLink(tom, lkSlot, 64, 47), Added);
+  EXPECT_EQ(kb.AddLink(tom, lkSlot, 64, 46), LinkExists);  // equal to an older link: refused
   const std::vector<TLink> expected{{lkSlot, 64, 47}, {lkSlot, 64, 46}};
   EXPECT_EQ(kb.Node(tom).Links, expected);
-  ASSERT_EQ(console.Dialogs().size(), 1u);
-  EXPECT_EQ(console.Dialogs()[0], "ERROR: That link already exists! kind=1 buttons=4 help=0");
+  // A link needs an owner among the slots 1..101.
+  for (int owner : {0, kSlotCount + 1, -1})
+    EXPECT_EQ(kb.AddLink(owner, lkInst, 64, 1), NoSuchOwner) << owner;
+  EXPECT_TRUE(kb.Node(0).Links.empty());
 }
 
 TEST_F(NodeTableTest, ANodeHoldsAtMost255Links) {
   kb.AddName("HUB");
   const int hub = kb.FindSlot("HUB");
   for (int i = 0; i < 256; ++i)
-    kb.AddLink(hub, lkSlot, static_cast<std::uint8_t>(i / 200 + 1),
-               static_cast<std::uint8_t>(i % 200));
+    EXPECT_EQ(kb.AddLink(hub, lkSlot, static_cast<std::uint8_t>(i / 200 + 1),
+                         static_cast<std::uint8_t>(i % 200)),
+              i < 255 ? Added : TooManyLinks)
+        << i;
   EXPECT_EQ(kb.Node(hub).Links.size(), 255u);
-  ASSERT_EQ(console.Dialogs().size(), 1u);
-  EXPECT_NE(console.Dialogs()[0].find("255 links"), std::string::npos);
+  // An equal link is refused as such even on a full node.
+  EXPECT_EQ(kb.AddLink(hub, lkSlot, 1, 0), LinkExists);
 }
 
 TEST_F(NodeTableTest, ClearNetworkWorksOnlyWhileTheNetworkIsInUse) {
   kb.AddName("TOM");
   kb.AddName("CAT");
   kb.AddLink(kb.FindSlot("TOM"), lkInst, static_cast<std::uint8_t>(kb.FindSlot("CAT")), 1);
-  kb.NetInUse = false;
+  kb.SetNetInUse(false);
   kb.ClearNetwork();
   EXPECT_EQ(kb.NodeCount(), 2);
   EXPECT_FALSE(kb.IsFree(kb.FindSlot("TOM")));
 
-  kb.NetInUse = true;
+  kb.SetNetInUse(true);
   kb.ClearNetwork();
-  EXPECT_FALSE(kb.NetInUse);
+  EXPECT_FALSE(kb.IsNetInUse());
   EXPECT_EQ(kb.NodeCount(), 0);
   for (int s = 1; s <= kSlotCount; ++s) {
     EXPECT_TRUE(kb.IsFree(s));

@@ -1,4 +1,4 @@
-// Undo and redo of the network through the command interpreter: every step
+// Undo and redo of the network through the session: every step
 // taken back restores the network exactly as it was before it (listing,
 // table, title, author, flags), every step brought back restores it as it
 // was after, and the unsaved flag says whether the state is the one saved.
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/interpreter.h"
 #include "core/model/knowledge_base.h"
-#include "core/views/network_listing.h"
 #include "core/model/undo_history.h"
+#include "core/session/session.h"
+#include "core/views/network_listing.h"
 #include "support/network_samples.h"
 #include "support/recording_console.h"
 #include "support/scratch_folder.h"
@@ -50,7 +50,7 @@ struct TSnapshot {
         NodeCount(kb.NodeCount()),
         Title(kb.GetNetTitle()),
         Author(kb.GetNetAuthor()),
-        NetInUse(kb.NetInUse) {}
+        NetInUse(kb.IsNetInUse()) {}
 
   bool SameNetwork(const TSnapshot& other) const {
     return test::SameNodeTable(Table, other.Table) && Title == other.Title &&
@@ -71,30 +71,24 @@ void ExpectSame(const TSnapshot& expected, const TKnowledgeBase& kb, const std::
 
 class UndoTest : public ::testing::Test {
  public:
-  void SetUp() override {
-    ASSERT_FALSE(folder.Path.empty());
-    interpreter.FormCreate();
-  }
+  void SetUp() override { ASSERT_FALSE(folder.Path.empty()); }
 
-  void Type(const std::string& line) {
-    console.CommandText = line;
-    interpreter.btOkClick();
-  }
+  void Type(const std::string& line) { session.LineSent(line); }
   std::string Undo() {
-    interpreter.mnUndoClick();
+    session.UndoStep();
     return console.History.back();
   }
   std::string Redo() {
-    interpreter.mnRedoClick();
+    session.RedoStep();
     return console.History.back();
   }
   void SetTitle(const std::string& title) {
     console.InputAnswers = {title};
-    interpreter.mnTitleClick();
+    session.SetTitle();
   }
   void SetAuthor(const std::string& author) {
     console.InputAnswers = {author};
-    interpreter.mnAuthorClick();
+    session.SetAuthor();
   }
   // SAVE. into the scratch folder, giving title and author when asked.
   void Save(const std::string& name) {
@@ -112,12 +106,13 @@ class UndoTest : public ::testing::Test {
     console.FileNames = {folder.File(name)};
     Type(command);
   }
-  TUndoHistory& History() { return interpreter.UndoHistory(); }
+  TUndoHistory& History() { return session.UndoHistory(); }
 
   test::TScratchFolder folder;
-  TRecordingConsole console;
-  TKnowledgeBase kb{console};
-  TInterpreter interpreter{kb};
+  test::TSessionUnderTest program;
+  TRecordingConsole& console = program.Console;
+  TSession& session = program.Session;
+  const TKnowledgeBase& kb = session.Network();
 };
 
 // One action of a session, named as its undo line names it.
@@ -129,18 +124,13 @@ struct TAction {
 TEST_F(UndoTest, EveryStepIsTakenBackAndBroughtBackExactly) {
   // A file to open later, made in a network of its own.
   {
-    TRecordingConsole other;
-    TKnowledgeBase otherKb(other);
-    TInterpreter otherInterpreter(otherKb);
-    otherInterpreter.FormCreate();
-    for (const char* line : {"REX IS A DOG.", "A DOG IS AN ANIMAL.", "A DOG'S SOUND IS BARK."}) {
-      other.CommandText = line;
-      otherInterpreter.btOkClick();
-    }
-    other.InputAnswers = {"Dogs", "Ann"};
-    other.FileNames = {folder.File("dogs")};
-    other.CommandText = "SAVE.";
-    otherInterpreter.btOkClick();
+    test::TSessionUnderTest other;
+    for (const char* line : {"REX IS A DOG.", "A DOG IS AN ANIMAL.", "A DOG'S SOUND IS BARK."})
+      other.Send(line);
+    other.Console.InputAnswers = {"Dogs", "Ann"};
+    other.Console.FileNames = {folder.File("dogs")};
+    other.Send("SAVE.");
+    ASSERT_FALSE(other.Session.Network().IsNetChanged());
   }
 
   const std::vector<TAction> actions{
@@ -239,21 +229,21 @@ TEST_F(UndoTest, WhatChangesNothingMakesNoStep) {
       {"a link that exists", [](UndoTest& t) { t.Type("TOM IS A CAT."); }, true},
       {"a line not understood", [](UndoTest& t) { t.Type("HELLO"); }, false},
       {"the same title again", [](UndoTest& t) { t.SetTitle(t.kb.GetNetTitle()); }, true},
-      {"a cancelled title", [](UndoTest& t) { t.interpreter.mnTitleClick(); }, false},
+      {"a cancelled title", [](UndoTest& t) { t.session.SetTitle(); }, false},
       {"an open of a missing file", [](UndoTest& t) { t.Open("missing"); }, false},
       {"an open cancelled", [](UndoTest& t) { t.Type("OPEN."); }, false},
       {"a cancelled save", [](UndoTest& t) { t.Type("SAVE."); }, false},
       {"the close query answered No",
        [](UndoTest& t) {
          t.console.DialogAnswers = {drNo};
-         t.interpreter.FormCloseQuery();
+         t.session.MayClose();
        },
        false},
       {"CLEAR DESKTOP.", [](UndoTest& t) { t.Type("CLEAR DESKTOP."); }, false},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    interpreter.FormCreate();
+    session.Start();
     Type("REX IS A DOG.");
     Type("TOM IS A CAT.");
     Save("start");  // gives a title and an author: a step, and the saved state
@@ -324,32 +314,17 @@ TEST_F(UndoTest, TitleAndAuthorStepsRefreshCaptionAndStatus) {
   EXPECT_EQ(console.Status, "");
 }
 
-// A console whose window runs the close query when asked to close, as both
-// front ends do.
-class TClosingConsole : public TRecordingConsole {
- public:
-  TInterpreter* Interpreter = nullptr;
-  void CloseMainWindow() override {
-    TRecordingConsole::CloseMainWindow();
-    Interpreter->FormCloseQuery();
-  }
-};
-
 // The close query that QUIT. runs belongs to the line's step; run from the
 // window's close box it is a step of its own.
 TEST(UndoCloseQuery, IsPartOfTheStepOfTheLineThatRanIt) {
   test::TScratchFolder folder;
-  TClosingConsole console;
-  TKnowledgeBase kb(console);
-  TInterpreter interpreter(kb);
-  console.Interpreter = &interpreter;
-  interpreter.FormCreate();
-  auto type = [&](const std::string& line) {
-    console.CommandText = line;
-    interpreter.btOkClick();
-  };
+  test::TSessionUnderTest program;
+  TRecordingConsole& console = program.Console;
+  TSession& session = program.Session;
+  const TKnowledgeBase& kb = session.Network();
+  auto type = [&](const std::string& line) { session.LineSent(line); };
   auto undo = [&] {
-    interpreter.mnUndoClick();
+    session.UndoStep();
     return console.History.back();
   };
 
@@ -361,7 +336,7 @@ TEST(UndoCloseQuery, IsPartOfTheStepOfTheLineThatRanIt) {
   ASSERT_EQ(console.CloseRequests, 1);
   EXPECT_FALSE(kb.IsNetChanged());
   EXPECT_EQ(kb.GetNetTitle(), "Cats");
-  EXPECT_EQ(interpreter.UndoHistory().UndoCount(), 2u);
+  EXPECT_EQ(session.UndoHistory().UndoCount(), 2u);
   EXPECT_EQ(undo(), "Undone: QUIT.");
   EXPECT_EQ(kb.GetNetTitle(), "");
   EXPECT_EQ(kb.GetNetAuthor(), "");
@@ -371,24 +346,38 @@ TEST(UndoCloseQuery, IsPartOfTheStepOfTheLineThatRanIt) {
   console.DialogAnswers = {drYes};
   console.InputAnswers = {"Dogs", "Bob"};
   console.FileNames = {std::nullopt};  // the save is cancelled: the window stays
-  EXPECT_FALSE(interpreter.FormCloseQuery());
+  EXPECT_FALSE(session.MayClose());
+  EXPECT_EQ(console.CloseRequests, 1);
   EXPECT_EQ(kb.GetNetTitle(), "Dogs");
   EXPECT_EQ(undo(), "Undone: File information");
   EXPECT_EQ(kb.GetNetTitle(), "");
 }
 
-TEST_F(UndoTest, AChangeOutsideAnyStepForgetsTheSteps) {
-  Type("TOM IS A CAT.");
-  Type("TOM IS A DOG.");
-  Undo();
-  kb.AddName("REX");  // not through the interpreter
-  EXPECT_FALSE(History().CanUndo());
-  EXPECT_FALSE(History().CanRedo());
-  EXPECT_EQ(Undo(), "Nothing to undo.");
+// A network changed directly, outside any step, is no longer the one the
+// steps describe: they are all forgotten.
+TEST(UndoHistory, AChangeOutsideAnyStepForgetsTheSteps) {
+  TKnowledgeBase kb;
+  TUndoHistory history(kb);
+  for (const char* name : {"TOM", "CAT"}) {
+    const TUndoStepScope step(history, name);
+    kb.AddName(name);
+    kb.MarkNetChanged();
+  }
+  ASSERT_EQ(history.Undo().Outcome, TUndoResult::Done);
+  ASSERT_TRUE(history.CanUndo() && history.CanRedo());
+  kb.AddName("REX");  // not inside a step
+  EXPECT_FALSE(history.CanUndo());
+  EXPECT_FALSE(history.CanRedo());
+  const TUndoResult undone = history.Undo();
+  EXPECT_EQ(undone.Outcome, TUndoResult::Nothing);
+  EXPECT_EQ(history.Redo().Outcome, TUndoResult::Nothing);
+  EXPECT_FALSE(kb.IsFree(kb.FindSlot("REX")));
+  EXPECT_FALSE(kb.IsFree(kb.FindSlot("TOM")));
+  EXPECT_TRUE(kb.IsFree(kb.FindSlot("CAT")));
   EXPECT_TRUE(kb.IsNetChanged());
 }
 
-// The interpreter keeps the newest 1000 steps; older ones are dropped.
+// The session keeps the newest 1000 steps; older ones are dropped.
 TEST_F(UndoTest, TheOldestStepsAreDroppedBeyondTheStepLimit) {
   const std::size_t limit = TUndoLimits{}.MaxSteps;
   const std::size_t extra = 20;
@@ -414,8 +403,7 @@ TEST_F(UndoTest, TheOldestStepsAreDroppedBeyondTheStepLimit) {
 
 // Whole tables are kept for NEW. and OPEN.; their memory is bounded as well.
 TEST(UndoHistory, KeptTablesStayWithinTheMemoryLimit) {
-  TRecordingConsole console;
-  TKnowledgeBase kb(console);
+  TKnowledgeBase kb;
   std::mt19937 rng(6);
   test::FillRandomNetwork(kb, rng);
   while (kb.NodeCount() < 50) test::FillRandomNetwork(kb, rng);
@@ -458,7 +446,7 @@ TEST_F(UndoTest, RandomSessionsMatchTheRecordedStates) {
     auto pick = [&rng](const std::vector<std::string>& words) {
       return words[std::uniform_int_distribution<std::size_t>(0, words.size() - 1)(rng)];
     };
-    interpreter.FormCreate();
+    session.Start();
     std::vector<TSnapshot> states{TSnapshot(kb)};
     std::size_t at = 0;
     std::ptrdiff_t savedAt = 0;

@@ -1,12 +1,16 @@
-// The command interpreter against a console that records every call.
+// The session against a console that records every call.
+
+#include "core/session/session.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "core/interpreter.h"
+#include "core/errors.h"
 #include "core/model/knowledge_base.h"
 #include "support/recording_console.h"
 #include "support/scratch_folder.h"
@@ -21,41 +25,48 @@ std::string ReadFile(const std::filesystem::path& path) {
   return test::ReadBytes(path.string());
 }
 
-class InterpreterTest : public ::testing::Test {
+class SessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    interpreter.FormCreate();
     console.Calls.clear();
     dir = std::filesystem::temp_directory_path() /
-          ("kovira-interp-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+          ("kovira-session-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  // Types a line and confirms it; returns the calls it made.
+  // Sends a line; returns the calls it made.
   Lines Type(const std::string& line) {
     console.Calls.clear();
-    console.CommandText = line;
-    interpreter.btOkClick();
+    session.LineSent(line);
     return console.Calls;
   }
   Lines HistoryAfter(const std::string& line) {
     Type(line);
     return console.Filter("history: ");
   }
+  void SetTitle(const std::string& title) {
+    console.InputAnswers = {title};
+    session.SetTitle();
+  }
+  void SetAuthor(const std::string& author) {
+    console.InputAnswers = {author};
+    session.SetAuthor();
+  }
+  const TKnowledgeBase& Network() const { return session.Network(); }
 
-  TRecordingConsole console;
-  TKnowledgeBase kb{console};
-  TInterpreter interpreter{kb};
+  test::TSessionUnderTest program;
+  TRecordingConsole& console = program.Console;
+  TSession& session = program.Session;
   std::filesystem::path dir;
 };
 
-TEST_F(InterpreterTest, StartUpWritesTheTranscriptAndCommandList) {
+TEST_F(SessionTest, StartUpWritesTheTranscriptAndCommandList) {
   TRecordingConsole fresh;
-  TKnowledgeBase freshKb(fresh);
-  freshKb.SetTraceOn(true);
-  TInterpreter(freshKb).FormCreate();
+  TSession freshSession(fresh);
+  freshSession.SetTracing(true);
+  freshSession.Start();
   EXPECT_EQ(fresh.History.size(), 5u);
   EXPECT_EQ(fresh.History[1],
             "        Natural language frontend to semantic network knowledge base.      ");
@@ -63,23 +74,29 @@ TEST_F(InterpreterTest, StartUpWritesTheTranscriptAndCommandList) {
             "        If you need information about commands and rules of the sentences type HELP.");
   EXPECT_EQ(fresh.Commands, (Lines{"NEW.", "OPEN.", "SAVE.", "CLOSE.", "NETINFO.", "CLEAR DESKTOP.",
                                    "SAVE HISTORY.", "SAVE COMMANDS.", "HELP.", "ABOUT."}));
-  EXPECT_FALSE(freshKb.IsNetChanged());
-  EXPECT_FALSE(freshKb.IsTraceOn());
-  EXPECT_FALSE(freshKb.NetInUse);
+  // The session keeps what it showed.
+  EXPECT_EQ(freshSession.Transcript(), fresh.History);
+  EXPECT_EQ(freshSession.CommandList(), fresh.Commands);
+  EXPECT_FALSE(freshSession.Network().IsNetChanged());
+  EXPECT_FALSE(freshSession.Tracing());
+  EXPECT_FALSE(freshSession.Network().IsNetInUse());
+  EXPECT_EQ(freshSession.Caption(), "Kovira");
+  EXPECT_EQ(freshSession.StatusText(), "");
 }
 
-TEST_F(InterpreterTest, EveryLineIsEchoedAndRecordedAsTyped) {
+TEST_F(SessionTest, EveryLineIsEchoedAndRecordedAsTyped) {
   EXPECT_EQ(Type(""), (Lines{"history: ", "history:  > "}));  // no entry, no answer
   EXPECT_EQ(Type("Hello"), (Lines{"history: ", "history:  > Hello", "command entry: Hello",
                                   "history: I don't understand."}));
-  EXPECT_EQ(console.CommandText, "");
   const std::string longLine(90, 'w');
   Type(longLine);
   EXPECT_EQ(console.History[console.History.size() - 2], " > " + longLine);
   EXPECT_EQ(console.Commands.back(), longLine);
+  EXPECT_EQ(session.Transcript(), console.History);
+  EXPECT_EQ(session.CommandList(), console.Commands);
 }
 
-TEST_F(InterpreterTest, CommandsMatchOnlyTheWholeUpperCasedLine) {
+TEST_F(SessionTest, CommandsMatchOnlyTheWholeUpperCasedLine) {
   const struct {
     std::string line;
     std::string call;  // the call that shows the command ran, "" when none did
@@ -108,16 +125,16 @@ TEST_F(InterpreterTest, CommandsMatchOnlyTheWholeUpperCasedLine) {
   }
 }
 
-TEST_F(InterpreterTest, OnlyTheFirst80CharactersAreExamined) {
+TEST_F(SessionTest, OnlyTheFirst80CharactersAreExamined) {
   // The statement's full stop as the 80th character counts; as the 81st it is cut off.
   const std::string statement = "TOM IS A CAT";
   EXPECT_EQ(HistoryAfter(statement + std::string(67, ' ') + ".").back(), "Understood.");
   EXPECT_EQ(HistoryAfter(statement + std::string(68, ' ') + ".").back(), "I don't understand.");
 }
 
-TEST_F(InterpreterTest, SentencesAreRoutedByTheirLastCharacters) {
+TEST_F(SessionTest, SentencesAreRoutedByTheirLastCharacters) {
   EXPECT_EQ(HistoryAfter("tom is a cat.").back(), "Understood.");
-  EXPECT_TRUE(kb.NetInUse);
+  EXPECT_TRUE(Network().IsNetInUse());
   EXPECT_EQ(HistoryAfter("is tom a cat?").back(), "YES");
   // ".?" goes through both dispatchers, the question seeing the full stop; the statement's
   // outcome decides.
@@ -128,63 +145,70 @@ TEST_F(InterpreterTest, SentencesAreRoutedByTheirLastCharacters) {
     EXPECT_EQ(HistoryAfter(line).back(), "I don't understand.") << line;
   // Accented letters are not upper-cased: a different name.
   Type("T\xE1M IS A CAT.");
-  EXPECT_FALSE(kb.IsFree(kb.FindSlot("T\xE1M")));
-  EXPECT_TRUE(kb.IsFree(kb.FindSlot("T\xC1M")));
+  EXPECT_FALSE(Network().IsFree(Network().FindSlot("T\xE1M")));
+  EXPECT_TRUE(Network().IsFree(Network().FindSlot("T\xC1M")));
 }
 
-TEST_F(InterpreterTest, AnUnderstoodQuestionMarksTheNetworkInUseButNotChanged) {
+TEST_F(SessionTest, AnUnderstoodQuestionMarksTheNetworkInUseButNotChanged) {
+  Type("WHAT?");  // no form reads it
+  EXPECT_FALSE(Network().IsNetInUse());
+  Type("IS TOM A CAT?");  // read, though no name is known
+  EXPECT_TRUE(Network().IsNetInUse());
+  EXPECT_FALSE(Network().IsNetChanged());
+
   Type("TOM IS A CAT.");
-  kb.ClearNetChanged();
-  kb.NetInUse = false;
-  Type("IS TOM A CAT?");
-  EXPECT_TRUE(kb.NetInUse);
-  EXPECT_FALSE(kb.IsNetChanged());
+  session.SetNetChanged(false);
+  EXPECT_EQ(HistoryAfter("IS TOM A CAT?").back(), "YES");
+  EXPECT_TRUE(Network().IsNetInUse());
+  EXPECT_FALSE(Network().IsNetChanged());
 }
 
-TEST_F(InterpreterTest, NewNetworkClearsEverythingAndAsksOnlyWhenChanged) {
-  kb.SetNetTitle("T");
-  kb.SetNetAuthor("A");
-  kb.AddName("TOM");
-  kb.NetInUse = true;
+TEST_F(SessionTest, NewNetworkClearsEverythingAndAsksOnlyWhenChanged) {
+  SetTitle("T");
+  SetAuthor("A");
+  Type("TOM IS A CAT.");
+  ASSERT_TRUE(Network().IsNetInUse());
 
   console.DialogAnswers = {drNo};
   EXPECT_EQ(HistoryAfter("NEW.").back(), "Clearing network canceled");
-  EXPECT_EQ(kb.NodeCount(), 1);
+  EXPECT_EQ(Network().NodeCount(), 2);
   console.DialogAnswers = {};  // the close box: drCancel keeps the network too
   EXPECT_EQ(HistoryAfter("NEW.").back(), "Clearing network canceled");
-  EXPECT_EQ(kb.NodeCount(), 1);
-  EXPECT_EQ(console.Dialogs().back(), "Network is unsaved.\rAre you sure? kind=3 buttons=3 help=0");
+  EXPECT_EQ(Network().NodeCount(), 2);
+  EXPECT_EQ(console.Dialogs().back(), "Network is unsaved.\rAre you sure? [Yes/No]");
 
   console.DialogAnswers = {drYes};
   const Lines calls = Type("new.");
   EXPECT_EQ(Lines(calls.begin() + 3, calls.end()),
-            (Lines{"dialog: Network is unsaved.\rAre you sure? kind=3 buttons=3 help=0",
-                   "caption: Kovira", "status: ", "history: Network cleared"}));
-  EXPECT_EQ(kb.NodeCount(), 0);
-  EXPECT_FALSE(kb.NetInUse);
-  EXPECT_FALSE(kb.IsNetChanged());
-  EXPECT_EQ(kb.GetNetTitle(), "");
-  EXPECT_EQ(kb.GetNetAuthor(), "");
+            (Lines{"dialog: Network is unsaved.\rAre you sure? [Yes/No]", "caption: Kovira",
+                   "status: ", "history: Network cleared"}));
+  EXPECT_EQ(Network().NodeCount(), 0);
+  EXPECT_FALSE(Network().IsNetInUse());
+  EXPECT_FALSE(Network().IsNetChanged());
+  EXPECT_EQ(Network().GetNetTitle(), "");
+  EXPECT_EQ(Network().GetNetAuthor(), "");
+  EXPECT_EQ(session.Caption(), "Kovira");
+  EXPECT_EQ(session.StatusText(), "");
 
   // Unchanged: no question at all.
   EXPECT_EQ(Type("NEW.").back(), "history: Network cleared");
   EXPECT_TRUE(console.Dialogs().empty());
 }
 
-TEST_F(InterpreterTest, OpenAsksBeforeDiscardingAndReportsCancellation) {
+TEST_F(SessionTest, OpenAsksBeforeDiscardingAndReportsCancellation) {
   for (const std::string line : {"OPEN.", "load."}) {
     console.FileNames = {std::nullopt};
     EXPECT_EQ(HistoryAfter(line).back(), "Opening canceled") << line;
     EXPECT_EQ(console.Filter("file dialog: "), Lines{"Open network"});
   }
-  kb.MarkNetChanged();
+  session.SetNetChanged(true);
   console.DialogAnswers = {drNo};
   EXPECT_EQ(HistoryAfter("OPEN.").back(), "Opening canceled");
   EXPECT_TRUE(console.Filter("file dialog: ").empty());
-  EXPECT_TRUE(kb.IsNetChanged());
+  EXPECT_TRUE(Network().IsNetChanged());
 }
 
-TEST_F(InterpreterTest, SaveAsksForFileInformationOnlyWhenTitleOrAuthorIsEmpty) {
+TEST_F(SessionTest, SaveAsksForFileInformationOnlyWhenTitleOrAuthorIsEmpty) {
   console.InputAnswers = {std::nullopt};  // the box cancelled: the save dialog still follows
   console.FileNames = {std::nullopt};
   const Lines calls = Type("SAVE.");
@@ -195,16 +219,18 @@ TEST_F(InterpreterTest, SaveAsksForFileInformationOnlyWhenTitleOrAuthorIsEmpty) 
   console.InputAnswers = {"My net", "Me"};
   console.FileNames = {std::nullopt};
   Type("SAVE.");
-  EXPECT_EQ(kb.GetNetTitle(), "My net");
+  EXPECT_EQ(Network().GetNetTitle(), "My net");
   EXPECT_EQ(console.Caption, "Kovira - My net");
   EXPECT_EQ(console.Status, "Author: Me");
+  EXPECT_EQ(session.Caption(), console.Caption);
+  EXPECT_EQ(session.StatusText(), console.Status);
 
   console.FileNames = {std::nullopt};
   Type("SAVE.");
   EXPECT_TRUE(console.Filter("input: ").empty());
 }
 
-TEST_F(InterpreterTest, SaveHistoryWritesEveryLineWithCrLf) {
+TEST_F(SessionTest, SaveHistoryWritesEveryLineWithCrLf) {
   console.FileNames = {std::nullopt};
   EXPECT_EQ(HistoryAfter("SAVE HISTORY.").back(), "Saving history canceled");
 
@@ -218,7 +244,7 @@ TEST_F(InterpreterTest, SaveHistoryWritesEveryLineWithCrLf) {
       "\r\n > SAVE HISTORY.\r\nSaving history canceled\r\n\r\n > save history.\r\n"));
 }
 
-TEST_F(InterpreterTest, SaveCommandsWritesTheCommandList) {
+TEST_F(SessionTest, SaveCommandsWritesTheCommandList) {
   console.FileNames = {std::nullopt};
   EXPECT_EQ(HistoryAfter("SAVE COMMANDS.").back(), "Saving commands canceled");
   const std::string file = (dir / "Commands.txt").string();
@@ -229,63 +255,255 @@ TEST_F(InterpreterTest, SaveCommandsWritesTheCommandList) {
   EXPECT_TRUE(ReadFile(file).ends_with("ABOUT.\r\nSAVE COMMANDS.\r\nSave Commands.\r\n"));
 }
 
-TEST_F(InterpreterTest, AFileThatCannotBeCreatedEndsTheCommandInTheErrorBox) {
+TEST_F(SessionTest, AFileThatCannotBeCreatedEndsTheCommandInTheErrorBox) {
   const std::string file = (dir / "no" / "such" / "folder.txt").string();
   console.FileNames = {file};
   const std::size_t before = console.History.size();
   const Lines calls = Type("SAVE HISTORY.");
   EXPECT_EQ(calls.back(), "application error: Cannot create file " + file + ".");
   EXPECT_EQ(console.History.size(), before + 2);  // the echo only: no "saved into" line
+  EXPECT_EQ(session.Transcript(), console.History);
+
+  // The listing of Network information fails the same way, for its window to tell.
+  EXPECT_THROW(session.SaveListing(TFilePath(file)), EKoviraError);
+  EXPECT_FALSE(session.RunHandler([] { throw EKoviraError("Disk gone."); }));
+  EXPECT_EQ(console.Calls.back(), "application error: Disk gone.");
+  EXPECT_TRUE(session.RunHandler([] {}));
 }
 
-TEST_F(InterpreterTest, ClearDesktopLeavesOnlyTheStartState) {
+TEST_F(SessionTest, ClearDesktopLeavesOnlyTheStartState) {
   Type("Hello");
   Type("CLEAR DESKTOP.");
   EXPECT_EQ(console.History.size(), 5u);
   EXPECT_EQ(console.Commands.size(), 10u);
   EXPECT_EQ(console.Commands.front(), "NEW.");
+  EXPECT_EQ(session.Transcript(), console.History);
+  EXPECT_EQ(session.CommandList(), console.Commands);
 }
 
-TEST_F(InterpreterTest, CloseQueryAsksToSaveAChangedNetwork) {
-  EXPECT_TRUE(interpreter.FormCloseQuery());
+TEST_F(SessionTest, CloseQueryAsksToSaveAChangedNetwork) {
+  EXPECT_TRUE(session.MayClose());
   EXPECT_TRUE(console.Dialogs().empty());
 
-  kb.MarkNetChanged();
+  session.SetNetChanged(true);
   console.DialogAnswers = {drCancel};
-  EXPECT_FALSE(interpreter.FormCloseQuery());
-  EXPECT_EQ(console.Dialogs().back(),
-            "Network has changed\rSave before exit. kind=3 buttons=11 help=0");
+  EXPECT_FALSE(session.MayClose());
+  EXPECT_EQ(console.Dialogs().back(), "Network has changed\rSave before exit. [Yes/No/Cancel]");
   console.DialogAnswers = {drNo};
-  EXPECT_TRUE(interpreter.FormCloseQuery());
+  EXPECT_TRUE(session.MayClose());
 
   // Yes, then the save dialog cancelled: the window stays open with the network.
-  kb.SetNetTitle("T");
-  kb.SetNetAuthor("A");
+  SetTitle("T");
+  SetAuthor("A");
   console.DialogAnswers = {drYes};
   console.FileNames = {std::nullopt};
-  EXPECT_FALSE(interpreter.FormCloseQuery());
-  EXPECT_TRUE(kb.IsNetChanged());
+  EXPECT_FALSE(session.MayClose());
+  EXPECT_TRUE(Network().IsNetChanged());
+
+  // QUIT. and the menu's Close ask the same, and close only when it may.
+  EXPECT_EQ(console.CloseRequests, 0);
+  for (const bool byMenu : {false, true}) {
+    SCOPED_TRACE(byMenu ? "by the menu" : "by a line");
+    const int closed = console.CloseRequests;
+    console.DialogAnswers = {drCancel};
+    if (byMenu)
+      EXPECT_TRUE(session.MenuItem("close"));
+    else
+      Type("QUIT.");
+    EXPECT_EQ(console.CloseRequests, closed);
+    console.DialogAnswers = {drNo};
+    if (byMenu)
+      session.CloseRequested();
+    else
+      Type("EXIT.");
+    EXPECT_EQ(console.CloseRequests, closed + 1);
+    EXPECT_EQ(console.Calls.back(), "close main window");
+  }
 }
 
-TEST_F(InterpreterTest, MenuSetTitleAndSetAuthor) {
+TEST_F(SessionTest, MenuSetTitleAndSetAuthor) {
   console.InputAnswers = {std::string(60, 'x')};
-  interpreter.mnTitleClick();
+  session.SetTitle();
   EXPECT_EQ(console.Caption, "Kovira - " + std::string(50, 'x'));
   EXPECT_EQ(console.Filter("status: ").size(), 0u);
 
   console.InputAnswers = {std::nullopt};
-  interpreter.mnAuthorClick();
-  EXPECT_EQ(kb.GetNetAuthor(), "");
+  session.SetAuthor();
+  EXPECT_EQ(Network().GetNetAuthor(), "");
 
-  kb.ClearNetChanged();
+  session.SetNetChanged(false);
   console.InputAnswers = {""};
-  interpreter.mnTitleClick();
+  session.SetTitle();
   EXPECT_EQ(console.Caption, "Kovira");
-  EXPECT_TRUE(kb.IsNetChanged());
+  EXPECT_TRUE(Network().IsNetChanged());
 
   console.InputAnswers = {"Anna"};
-  interpreter.mnAuthorClick();
+  session.SetAuthor();
   EXPECT_EQ(console.Status, "Author: Anna");
+}
+
+// Each menu item by its name, and what shows that it ran.
+TEST_F(SessionTest, MenuItemsByName) {
+  Type("TOM IS A CAT.");
+  const struct {
+    const char* Name;
+    std::string Call;  // the call that shows the item ran
+  } cases[] = {
+      {"netinfo", "netinfo window"},
+      {"help", "help window"},  // not modal, unlike HELP.
+      {"about", "about window"},
+      {"undo", "history: Undone: TOM IS A CAT."},
+      {"redo", "history: Redone: TOM IS A CAT."},
+      {"title", "input: Set title / Title: / "},
+      {"author", "input: Set author / Author: / "},
+      {"close", "dialog: Network has changed\rSave before exit. [Yes/No/Cancel]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    console.Calls.clear();
+    console.InputAnswers.clear();
+    console.DialogAnswers = {drCancel};
+    EXPECT_TRUE(session.MenuItem(c.Name));
+    EXPECT_EQ(console.Calls, Lines{c.Call});
+  }
+  EXPECT_EQ(console.CloseRequests, 0);
+  console.Calls.clear();
+  EXPECT_FALSE(session.MenuItem("nothing"));
+  EXPECT_FALSE(session.MenuItem("Close"));
+  EXPECT_FALSE(session.MenuItem("explain"));  // a window of the front end's own
+  EXPECT_TRUE(console.Calls.empty());
+
+  // "trace" switches the trace lines on and off again.
+  ASSERT_FALSE(session.Tracing());
+  EXPECT_TRUE(session.MenuItem("trace"));
+  EXPECT_TRUE(session.Tracing());
+  const Lines traced = HistoryAfter("IS TOM A CAT?");
+  EXPECT_GT(traced.size(), 3u);
+  EXPECT_EQ(traced.back(), "YES");
+  EXPECT_TRUE(session.MenuItem("trace"));
+  EXPECT_FALSE(session.Tracing());
+  EXPECT_EQ(HistoryAfter("IS TOM A CAT?"), (Lines{"", " > IS TOM A CAT?", "YES"}));
+}
+
+// The search's "Nil loop" boxes can be hidden; every other box still shows,
+// and the trace lines are written in their place among the boxes.
+TEST_F(SessionTest, SearchMessagesCanBeHiddenAndTraceLinesComeInOrder) {
+  Type("TOM IS A CAT.");
+  Type("A CAT'S COLOUR IS GREY.");
+  const std::string nilLoop = "dialog: Internal error: Nil loop kind=error";
+  EXPECT_TRUE(session.SearchMessagesShown());
+
+  const Lines shown = Type("WHAT IS TOM'S COLOUR?");
+  EXPECT_EQ(Lines(shown.begin() + 3, shown.end()), (Lines{nilLoop, "history: GREY"}));
+
+  session.SetTracing(true);
+  const Lines traced = Type("WHAT IS TOM'S COLOUR?");
+  // TOM's class, then the nodes taken: TOM, which has no COLOUR, and CAT.
+  const auto box = std::find(traced.begin(), traced.end(), nilLoop);
+  ASSERT_NE(box, traced.end());
+  EXPECT_EQ(std::count(traced.begin(), traced.end(), nilLoop), 1);
+  ASSERT_GE(box - traced.begin(), 2);
+  EXPECT_EQ(Lines(box - 2, traced.end()),
+            (Lines{"history: CAT", "history: TOM", nilLoop, "history: CAT", "history: GREY"}));
+
+  session.ShowSearchMessages(false);
+  EXPECT_FALSE(session.SearchMessagesShown());
+  const Lines hidden = Type("WHAT IS TOM'S COLOUR?");
+  EXPECT_EQ(std::count(hidden.begin(), hidden.end(), nilLoop), 0);
+  Lines withoutBox = traced;
+  withoutBox.erase(std::find(withoutBox.begin(), withoutBox.end(), nilLoop));
+  EXPECT_EQ(hidden, withoutBox);
+  // Other error boxes are not search messages.
+  session.SetTracing(false);
+  EXPECT_EQ(console.Dialogs(), Lines{});
+  Type("TOM IS A CAT.");
+  EXPECT_EQ(console.Dialogs(), Lines{"ERROR: That link already exists! kind=error"});
+}
+
+// A console that shows which name a file dialog offers and answers with a
+// name as if typed or picked; it keeps the files reported written.
+class TFileNameConsole : public TRecordingConsole {
+ public:
+  Lines Offered;
+  Lines Saved;
+  std::deque<TChosenFile> Answers;  // none left: cancelled
+  void FileSaved(const TFilePath& path) override { Saved.push_back(path.System()); }
+  std::optional<TChosenFile> AskFileName(const TFileRequest& request) override {
+    Offered.push_back(request.Offered.System());
+    if (Answers.empty()) return std::nullopt;
+    TChosenFile answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+  }
+};
+
+// A typed name without an extension gets the dialog's; a picked file keeps
+// its own name. Each dialog offers the name chosen in it last, at first its
+// default name.
+TEST_F(SessionTest, FileDialogsOfferTheLastNameAndCompleteATypedOne) {
+  TFileNameConsole files;
+  TSession own(files);
+  own.Start();
+  const std::string base = dir.string() + "/";
+  const struct {
+    const char* Line;
+    std::string Answer;
+    bool Typed;
+    std::string Offered;  // what the dialog offered
+    std::string Written;  // the file written
+  } cases[] = {
+      {"SAVE HISTORY.", base + "log", true, "History", base + "log.txt"},
+      {"SAVE HISTORY.", base + "picked", false, base + "log.txt", base + "picked"},
+      {"SAVE HISTORY.", base + "notes.v1", true, base + "picked", base + "notes.v1"},
+      {"SAVE COMMANDS.", base + "cmds", true, "Commands", base + "cmds.txt"},
+      {"SAVE HISTORY.", base + "a.b/log", true, base + "notes.v1", base + "a.b/log.txt"},
+      {"SAVE.", base + "net", true, "", base + "net.kvr"},
+      {"SAVE.", base + "net.kvr", false, base + "net.kvr", base + "net.kvr"},
+      {"OPEN.", base + "net", true, "", base + "net.kvr"},
+  };
+  std::filesystem::create_directory(base + "a.b");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Line) + " " + c.Answer);
+    const bool opens = std::string(c.Line) == "OPEN.";
+    if (!opens) std::filesystem::remove(c.Written);
+    files.Offered.clear();
+    files.Saved.clear();
+    files.Answers = {TChosenFile{TFilePath(c.Answer), c.Typed}};
+    own.LineSent(c.Line);
+    EXPECT_EQ(files.Offered, Lines{c.Offered});
+    if (opens) {
+      EXPECT_EQ(files.History.back(), "0 nodes  and  0 links loaded from " + c.Written + ".");
+      EXPECT_TRUE(files.Saved.empty());
+    } else {
+      EXPECT_TRUE(std::filesystem::exists(c.Written));
+      EXPECT_EQ(files.Saved, Lines{c.Written});  // every file written is reported
+    }
+  }
+  // An empty name is no file: the dialog counts as cancelled.
+  files.Saved.clear();
+  files.Answers = {TChosenFile{TFilePath(""), true}};
+  own.LineSent("SAVE COMMANDS.");
+  EXPECT_EQ(files.History.back(), "Saving commands canceled");
+  EXPECT_TRUE(files.Saved.empty());
+  files.Offered.clear();
+  own.LineSent("SAVE COMMANDS.");
+  EXPECT_EQ(files.Offered, Lines{base + "cmds.txt"});
+}
+
+// A network opened without a typed line shows the opening as OPEN. does,
+// after an empty line of its own.
+TEST_F(SessionTest, AFileOpenedFromOutsideIsShownAfterAnEmptyLine) {
+  const std::string file = (dir / "cats.kvr").string();
+  Type("TOM IS A CAT.");
+  console.FileNames = {file};
+  Type("SAVE.");
+  Type("NEW.");
+  console.Calls.clear();
+  EXPECT_EQ(session.OpenFromOutside(TFilePath(file), true), TSession::TOpenOutcome::Opened);
+  EXPECT_EQ(console.Filter("history: "),
+            (Lines{"", "2 nodes  and  1 links loaded from " + file + "."}));
+  EXPECT_EQ(console.Filter("network file used: "), Lines{file});
+  EXPECT_FALSE(Network().IsFree(Network().FindSlot("TOM")));
 }
 
 }  // namespace

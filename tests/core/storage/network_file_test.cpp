@@ -13,7 +13,7 @@
 #include "support/failing_file_system.h"
 #include "support/memory_file_system.h"
 #include "support/network_samples.h"
-#include "support/recording_console.h"
+#include "support/reply_text.h"
 #include "support/scratch_folder.h"
 #include "support/table_invariants.h"
 
@@ -35,8 +35,8 @@ unsigned ModeOf(const std::string& path) {
 class NetworkFile : public testing::Test {
  protected:
   test::TScratchFolder Scratch;
-  test::TRecordingConsole Console;
-  TKnowledgeBase Kb{Console};
+  TKnowledgeBase Kb;
+  TReply Reply;
 
   void SetUp() override { ASSERT_FALSE(Scratch.Path.empty()); }
 
@@ -48,7 +48,7 @@ class NetworkFile : public testing::Test {
     kb.AddLink(tom, lkSlot, static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(black));
     kb.SetNetTitle("Cats");
     kb.SetNetAuthor("Tom's owner");
-    kb.NetInUse = true;
+    kb.SetNetInUse(true);
   }
   // Another network, to see that a refused load leaves it alone.
   static void BuildDog(TKnowledgeBase& kb) {
@@ -56,11 +56,10 @@ class NetworkFile : public testing::Test {
     kb.AddLink(rex, lkInst, static_cast<std::uint8_t>(dog), 1);
     kb.SetNetTitle("Dogs");
     kb.SetNetAuthor("Rex's owner");
-    kb.NetInUse = true;
+    kb.SetNetInUse(true);
   }
   std::string CatFileBytes() {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     BuildCat(kb);
     return EncodeNetwork(kb).Bytes;
   }
@@ -69,10 +68,9 @@ class NetworkFile : public testing::Test {
 TEST_F(NetworkFile, SaveWritesTheFileReportsItAndClearsNetChanged) {
   BuildCat(Kb);
   const std::string file = Scratch.File("cats.kvr");
-  ASSERT_TRUE(SaveNetwork(Kb, TFilePath(file)));
-  EXPECT_EQ(Console.History,
-            std::vector<std::string>{"4 nodes and 2 links saved in " + file + "."});
-  EXPECT_TRUE(Console.Dialogs().empty());
+  ASSERT_TRUE(SaveNetwork(Kb, TFilePath(file), Reply));
+  EXPECT_EQ(Reply.Lines(), std::vector<std::string>{"4 nodes and 2 links saved in " + file + "."});
+  EXPECT_TRUE(test::Errors(Reply).empty());
   EXPECT_FALSE(Kb.IsNetChanged());
   EXPECT_EQ(ReadBytes(file), CatFileBytes());
   EXPECT_EQ(FolderEntries(Scratch.Path), std::vector<std::string>{"cats.kvr"});
@@ -82,33 +80,32 @@ TEST_F(NetworkFile, LoadReplacesTheNetworkAndLeavesNetChangedAlone) {
   const std::string file = Scratch.File("cats.kvr");
   WriteBytes(file, CatFileBytes());
   for (bool changed : {false, true}) {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
+    TReply reply;
     BuildDog(kb);
     if (!changed) kb.ClearNetChanged();
-    ASSERT_TRUE(LoadNetwork(kb, TFilePath(file)));
-    EXPECT_EQ(console.History,
+    ASSERT_TRUE(LoadNetwork(kb, TFilePath(file), reply));
+    EXPECT_EQ(reply.Lines(),
               std::vector<std::string>{"4 nodes  and  2 links loaded from " + file + "."});
-    EXPECT_TRUE(console.Dialogs().empty());
-    test::TRecordingConsole expectedConsole;
-    TKnowledgeBase expected(expectedConsole);
+    EXPECT_TRUE(test::Errors(reply).empty());
+    TKnowledgeBase expected;
     BuildCat(expected);
     EXPECT_TRUE(test::SameNodeTable(kb.NodeTable(), expected.NodeTable()));
     EXPECT_EQ(kb.NodeCount(), 4);
     EXPECT_EQ(kb.GetNetTitle(), "Cats");
     EXPECT_EQ(kb.GetNetAuthor(), "Tom's owner");
-    EXPECT_TRUE(kb.NetInUse);
+    EXPECT_TRUE(kb.IsNetInUse());
     EXPECT_EQ(kb.IsNetChanged(), changed);
   }
 }
 
 TEST_F(NetworkFile, AnEmptyNetworkRoundTrips) {
   const std::string file = Scratch.File("empty.kvr");
-  ASSERT_TRUE(SaveNetwork(Kb, TFilePath(file)));
+  ASSERT_TRUE(SaveNetwork(Kb, TFilePath(file), Reply));
   EXPECT_EQ(std::filesystem::file_size(file), 92u);
   BuildDog(Kb);
-  ASSERT_TRUE(LoadNetwork(Kb, TFilePath(file)));
-  EXPECT_EQ(Console.History.back(), "0 nodes  and  0 links loaded from " + file + ".");
+  ASSERT_TRUE(LoadNetwork(Kb, TFilePath(file), Reply));
+  EXPECT_EQ(Reply.Lines().back(), "0 nodes  and  0 links loaded from " + file + ".");
   EXPECT_EQ(Kb.NodeCount(), 0);
   EXPECT_EQ(Kb.GetNetTitle(), "");
 }
@@ -135,18 +132,17 @@ TEST_F(NetworkFile, RefusedFilesChangeNothing) {
        "ERROR in %F file!\rIt ends inside node record 4."},
   };
   for (const TCase& c : cases) {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
+    TReply reply;
     BuildDog(kb);
     const TNetState before(kb);
     const std::string file = Scratch.File(c.Name);
     if (c.Bytes) WriteBytes(file, *c.Bytes);
-    EXPECT_FALSE(LoadNetwork(kb, TFilePath(file))) << c.Name;
+    EXPECT_FALSE(LoadNetwork(kb, TFilePath(file), reply)) << c.Name;
     std::string dialog = c.Dialog;
     if (const auto at = dialog.find("%F"); at != std::string::npos) dialog.replace(at, 2, file);
-    EXPECT_EQ(console.Dialogs(), std::vector<std::string>{dialog + " kind=1 buttons=4 help=0"})
-        << c.Name;
-    EXPECT_TRUE(console.History.empty()) << c.Name;
+    EXPECT_EQ(test::Errors(reply), std::vector<std::string>{dialog}) << c.Name;
+    EXPECT_TRUE(reply.Lines().empty()) << c.Name;
     EXPECT_TRUE(TNetState(kb) == before) << c.Name;
     if (c.Bytes) {
       EXPECT_EQ(ReadBytes(file), *c.Bytes) << c.Name;
@@ -162,14 +158,13 @@ TEST_F(NetworkFile, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
   const std::string linkToDevice = Scratch.File("device.kvr");
   ASSERT_EQ(::symlink("/dev/zero", linkToDevice.c_str()), 0);
   for (const std::string& path : {Scratch.Path, fifo, linkToDevice}) {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
+    TReply reply;
     BuildDog(kb);
     const TNetState before(kb);
-    EXPECT_FALSE(LoadNetwork(kb, TFilePath(path))) << path;
-    EXPECT_EQ(console.Dialogs(),
-              std::vector<std::string>{"ERROR : " + path +
-                                       " is not a regular file! kind=1 buttons=4 help=0"});
+    EXPECT_FALSE(LoadNetwork(kb, TFilePath(path), reply)) << path;
+    EXPECT_EQ(test::Errors(reply),
+              std::vector<std::string>{"ERROR : " + path + " is not a regular file!"});
     EXPECT_TRUE(TNetState(kb) == before) << path;
   }
 }
@@ -179,20 +174,20 @@ TEST_F(NetworkFile, AMaxLinkThatDisagreesWarnsAndLoads) {
   bytes[88] = 7;
   const std::string file = Scratch.File("odd.kvr");
   WriteBytes(file, bytes);
-  ASSERT_TRUE(LoadNetwork(Kb, TFilePath(file)));
-  EXPECT_EQ(Console.Dialogs(), std::vector<std::string>{
-                                   "ERROR : MaxLink = 7  <>  LCount = 2! kind=1 buttons=4 help=0"});
-  EXPECT_EQ(Console.History,
-            std::vector<std::string>{"4 nodes  and  7 links loaded from " + file + "."});
+  ASSERT_TRUE(LoadNetwork(Kb, TFilePath(file), Reply));
+  // The warning first, then the line that reports the load.
+  EXPECT_EQ(test::SaidText(Reply),
+            (std::vector<std::string>{"error: ERROR : MaxLink = 7  <>  LCount = 2!",
+                                      "history: 4 nodes  and  7 links loaded from " + file + "."}));
   EXPECT_EQ(Kb.NodeCount(), 4);
-  EXPECT_TRUE(Kb.NetInUse);
+  EXPECT_TRUE(Kb.IsNetInUse());
 }
 
 TEST_F(NetworkFile, AReadOnlyFileLoads) {
   const std::string file = Scratch.File("locked.kvr");
   WriteBytes(file, CatFileBytes());
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-  ASSERT_TRUE(LoadNetwork(Kb, TFilePath(file)));
+  ASSERT_TRUE(LoadNetwork(Kb, TFilePath(file), Reply));
   EXPECT_EQ(Kb.NodeCount(), 4);
 }
 
@@ -202,16 +197,16 @@ TEST_F(NetworkFile, AFileOnAReadOnlyFileSystemLoads) {
   const std::string file = mount.Folder.File("cats.kvr");
   WriteBytes(file, CatFileBytes());
   ASSERT_TRUE(mount.MakeReadOnly("size=64k"));
-  ASSERT_TRUE(LoadNetwork(Kb, TFilePath(file)));
+  ASSERT_TRUE(LoadNetwork(Kb, TFilePath(file), Reply));
   EXPECT_EQ(Kb.NodeCount(), 4);
   // Saving there fails before anything is written, and says why.
   Kb.MarkNetChanged();
-  EXPECT_FALSE(SaveNetwork(Kb, TFilePath(file)));
+  EXPECT_FALSE(SaveNetwork(Kb, TFilePath(file), Reply));
   EXPECT_EQ(
-      Console.Dialogs(),
+      test::Errors(Reply),
       std::vector<std::string>{"ERROR : " + file +
                                " could not be saved!\rWriting over the old file failed: Read-only "
-                               "file system. kind=1 buttons=4 help=0"});
+                               "file system."});
   EXPECT_TRUE(Kb.IsNetChanged());
   EXPECT_EQ(ReadBytes(file), CatFileBytes());
 }
@@ -234,17 +229,17 @@ TEST_F(NetworkFile, FileNamesAreTheSystemsBytesAndAreOnlyShownInTheCharacterSet)
     SCOPED_TRACE(c.Name);
     const std::string file = Scratch.File(c.Name);
     Kb.SetNetTitle(c.Name.substr(0, 10));  // each file's own content
-    ASSERT_TRUE(SaveNetwork(Kb, TFilePath(file)));
-    EXPECT_EQ(Console.History.back(),
+    ASSERT_TRUE(SaveNetwork(Kb, TFilePath(file), Reply));
+    EXPECT_EQ(Reply.Lines().back(),
               "4 nodes and 2 links saved in " + Scratch.Path + "/" + c.Shown + ".");
   }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
-    ASSERT_TRUE(LoadNetwork(kb, TFilePath(Scratch.File(c.Name))));
+    TKnowledgeBase kb;
+    TReply reply;
+    ASSERT_TRUE(LoadNetwork(kb, TFilePath(Scratch.File(c.Name)), reply));
     EXPECT_EQ(kb.GetNetTitle(), c.Name.substr(0, 10));
-    EXPECT_EQ(console.History.back(),
+    EXPECT_EQ(reply.Lines().back(),
               "4 nodes  and  2 links loaded from " + Scratch.Path + "/" + c.Shown + ".");
   }
   EXPECT_EQ(FolderEntries(Scratch.Path).size(), std::size(cases));
@@ -265,17 +260,15 @@ TEST_F(NetworkFile, ANameTheSystemCannotBeGivenIsRefusedAndNothingIsWritten) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Shown);
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
+    TReply reply;
     BuildCat(kb);
     kb.MarkNetChanged();
-    EXPECT_FALSE(SaveNetwork(kb, c.Path));
-    EXPECT_FALSE(LoadNetwork(kb, c.Path));
-    EXPECT_EQ(
-        console.Dialogs(),
-        (std::vector<std::string>{
-            "ERROR : " + c.Shown + " could not be saved!\r" + c.Why + " kind=1 buttons=4 help=0",
-            "ERROR : " + c.Shown + " could not be read!\r" + c.Why + " kind=1 buttons=4 help=0"}));
+    EXPECT_FALSE(SaveNetwork(kb, c.Path, reply));
+    EXPECT_FALSE(LoadNetwork(kb, c.Path, reply));
+    EXPECT_EQ(test::Errors(reply),
+              (std::vector<std::string>{"ERROR : " + c.Shown + " could not be saved!\r" + c.Why,
+                                        "ERROR : " + c.Shown + " could not be read!\r" + c.Why}));
     EXPECT_TRUE(kb.IsNetChanged());
     EXPECT_EQ(kb.GetNetTitle(), "Cats");
   }
@@ -287,13 +280,13 @@ TEST_F(NetworkFile, SaveKeepsTheOldFilesPermissionsAndGivesANewOneTheDefault) {
   const std::string old = Scratch.File("old.kvr");
   WriteBytes(old, "old");
   ASSERT_EQ(::chmod(old.c_str(), 0640), 0);
-  ASSERT_TRUE(SaveNetwork(Kb, TFilePath(old)));
+  ASSERT_TRUE(SaveNetwork(Kb, TFilePath(old), Reply));
   EXPECT_EQ(ModeOf(old), 0640u);
 
   const mode_t mask = ::umask(0);
   ::umask(mask);
   const std::string fresh = Scratch.File("new.kvr");
-  ASSERT_TRUE(SaveNetwork(Kb, TFilePath(fresh)));
+  ASSERT_TRUE(SaveNetwork(Kb, TFilePath(fresh), Reply));
   EXPECT_EQ(ModeOf(fresh), 0666u & ~static_cast<unsigned>(mask));
 }
 
@@ -314,10 +307,9 @@ TEST_F(NetworkFile, ASaveThatFailsAtAnyStepHarmsNothing) {
   for (int failAt = 1;; ++failAt) {
     WriteBytes(old, oldBytes);
     ASSERT_EQ(::chmod(old.c_str(), 0604), 0);
-    Console.Calls.clear();
-    Console.History.clear();
+    Reply.Clear();
     test::TFailingFileSystem fs(posix, failAt, ENOSPC);
-    const bool saved = SaveNetwork(Kb, TFilePath(old), fs);
+    const bool saved = SaveNetwork(Kb, TFilePath(old), Reply, fs);
     if (!fs.Failed()) {
       ASSERT_TRUE(saved);
       EXPECT_EQ(ReadBytes(old), newBytes);
@@ -337,11 +329,11 @@ TEST_F(NetworkFile, ASaveThatFailsAtAnyStepHarmsNothing) {
     }
     EXPECT_FALSE(saved) << step;
     EXPECT_TRUE(TNetState(Kb) == before) << step;
-    EXPECT_TRUE(Console.History.empty()) << step;
-    ASSERT_EQ(Console.Dialogs().size(), 1u) << step;
-    EXPECT_EQ(Console.Dialogs()[0].rfind("ERROR : " + old + " could not be saved!\r", 0), 0u)
+    EXPECT_TRUE(Reply.Lines().empty()) << step;
+    ASSERT_EQ(test::Errors(Reply).size(), 1u) << step;
+    EXPECT_EQ(test::Errors(Reply)[0].rfind("ERROR : " + old + " could not be saved!\r", 0), 0u)
         << step;
-    EXPECT_NE(Console.Dialogs()[0].find("No space left on device."), std::string::npos) << step;
+    EXPECT_NE(test::Errors(Reply)[0].find("No space left on device."), std::string::npos) << step;
     EXPECT_EQ(ReadBytes(old), step == "SyncFolder" ? newBytes : oldBytes) << step;
   }
   EXPECT_EQ(failedSteps,
@@ -355,7 +347,7 @@ TEST_F(NetworkFile, ASaveOfANewFileThatFailsLeavesNoFile) {
   TPosixFileSystem posix;
   for (int failAt = 1; failAt <= 6; ++failAt) {  // every step before the rename
     test::TFailingFileSystem fs(posix, failAt);
-    EXPECT_FALSE(SaveNetwork(Kb, TFilePath(Scratch.File("new.kvr")), fs));
+    EXPECT_FALSE(SaveNetwork(Kb, TFilePath(Scratch.File("new.kvr")), Reply, fs));
     EXPECT_TRUE(FolderEntries(Scratch.Path).empty()) << fs.Operations.back();
   }
 }
@@ -382,14 +374,14 @@ TEST_F(NetworkFile, ASaveOnAFullFileSystemLeavesTheOldFile) {
   Kb.ReplaceNodeTable(table);
   Kb.MarkNetChanged();
   const TNetState before(Kb);
-  EXPECT_FALSE(SaveNetwork(Kb, TFilePath(old)));
-  ASSERT_EQ(Console.Dialogs().size(), 1u);
-  EXPECT_NE(Console.Dialogs()[0].find("No space left on device."), std::string::npos)
-      << Console.Dialogs()[0];
+  EXPECT_FALSE(SaveNetwork(Kb, TFilePath(old), Reply));
+  ASSERT_EQ(test::Errors(Reply).size(), 1u);
+  EXPECT_NE(test::Errors(Reply)[0].find("No space left on device."), std::string::npos)
+      << test::Errors(Reply)[0];
   EXPECT_EQ(ReadBytes(old), oldBytes);
   EXPECT_EQ(FolderEntries(mount.Folder.Path), (std::vector<std::string>{"filler", "net.kvr"}));
   EXPECT_TRUE(TNetState(Kb) == before);
-  EXPECT_TRUE(Console.History.empty());
+  EXPECT_TRUE(Reply.Lines().empty());
 }
 
 TEST_F(NetworkFile, AWriteProtectedFileIsNotReplaced) {
@@ -397,10 +389,10 @@ TEST_F(NetworkFile, AWriteProtectedFileIsNotReplaced) {
   const TNetState before(Kb);
   test::TMemoryFileSystem fs;
   fs.Files["/locked.kvr"] = {"old bytes", 0444};
-  EXPECT_FALSE(SaveNetwork(Kb, TFilePath("/locked.kvr"), fs));
-  EXPECT_EQ(Console.Dialogs(), std::vector<std::string>{
-                                   "ERROR : /locked.kvr could not be saved!\rWriting over the "
-                                   "old file failed: Permission denied. kind=1 buttons=4 help=0"});
+  EXPECT_FALSE(SaveNetwork(Kb, TFilePath("/locked.kvr"), Reply, fs));
+  EXPECT_EQ(test::Errors(Reply),
+            std::vector<std::string>{"ERROR : /locked.kvr could not be saved!\rWriting over the "
+                                     "old file failed: Permission denied."});
   EXPECT_EQ(fs.Files["/locked.kvr"].Data, "old bytes");
   EXPECT_EQ(fs.Files.size(), 1u);
   EXPECT_TRUE(TNetState(Kb) == before);
@@ -412,7 +404,7 @@ TEST_F(NetworkFile, AWriteProtectedRealFileIsNotReplaced) {
   const std::string file = Scratch.File("locked.kvr");
   WriteBytes(file, "old bytes");
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-  EXPECT_FALSE(SaveNetwork(Kb, TFilePath(file)));
+  EXPECT_FALSE(SaveNetwork(Kb, TFilePath(file), Reply));
   EXPECT_EQ(ReadBytes(file), "old bytes");
   EXPECT_EQ(FolderEntries(Scratch.Path), std::vector<std::string>{"locked.kvr"});
 }
@@ -427,11 +419,10 @@ TEST_F(NetworkFile, ANodeWithMoreThan255LinksIsNotSaved) {
   Kb.ReplaceNodeTable(table);
   Kb.MarkNetChanged();
   const std::string file = Scratch.File("hub.kvr");
-  EXPECT_FALSE(SaveNetwork(Kb, TFilePath(file)));
-  EXPECT_EQ(Console.Dialogs(),
+  EXPECT_FALSE(SaveNetwork(Kb, TFilePath(file), Reply));
+  EXPECT_EQ(test::Errors(Reply),
             std::vector<std::string>{"ERROR : " + file + " could not be saved!\rSlot " +
-                                     std::to_string(hub) +
-                                     " holds more than 255 links. kind=1 buttons=4 help=0"});
+                                     std::to_string(hub) + " holds more than 255 links."});
   EXPECT_TRUE(Kb.IsNetChanged());
   EXPECT_FALSE(std::filesystem::exists(file));
 }
@@ -443,12 +434,12 @@ TEST_F(NetworkFile, ALoadThatFailsAtAnyStepChangesNothing) {
   WriteBytes(file, CatFileBytes());
   TPosixFileSystem posix;
   for (int failAt = 1; failAt <= 3; ++failAt) {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
+    TReply reply;
     BuildDog(kb);
     const TNetState before(kb);
     test::TFailingFileSystem fs(posix, failAt);
-    const bool loaded = LoadNetwork(kb, TFilePath(file), fs);
+    const bool loaded = LoadNetwork(kb, TFilePath(file), reply, fs);
     const std::string step = fs.FailedOperation;
     if (step == "Close") {
       EXPECT_TRUE(loaded);
@@ -456,7 +447,7 @@ TEST_F(NetworkFile, ALoadThatFailsAtAnyStepChangesNothing) {
     } else {
       EXPECT_FALSE(loaded) << step;
       EXPECT_TRUE(TNetState(kb) == before) << step;
-      EXPECT_EQ(console.Dialogs().size(), 1u) << step;
+      EXPECT_EQ(test::Errors(reply).size(), 1u) << step;
     }
   }
 }
@@ -465,12 +456,12 @@ TEST_F(NetworkFile, RandomNetworksSurviveASaveAndALoad) {
   std::mt19937 rng(4);
   test::TMemoryFileSystem fs;
   for (int round = 0; round < 50; ++round) {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
+    TReply reply;
     test::FillRandomNetwork(kb, rng);
-    ASSERT_TRUE(SaveNetwork(kb, TFilePath("/net.kvr"), fs));
-    TKnowledgeBase back(console);
-    ASSERT_TRUE(LoadNetwork(back, TFilePath("/net.kvr"), fs));
+    ASSERT_TRUE(SaveNetwork(kb, TFilePath("/net.kvr"), reply, fs));
+    TKnowledgeBase back;
+    ASSERT_TRUE(LoadNetwork(back, TFilePath("/net.kvr"), reply, fs));
     ASSERT_TRUE(test::SameNodeTable(back.NodeTable(), kb.NodeTable()));
     for (int s = 1; s <= kSlotCount; ++s)
       if (!back.IsFree(s)) {

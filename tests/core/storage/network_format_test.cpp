@@ -11,7 +11,7 @@
 
 #include "support/memory_file_system.h"
 #include "support/network_samples.h"
-#include "support/recording_console.h"
+#include "support/reply_text.h"
 #include "support/table_invariants.h"
 
 namespace kovira {
@@ -56,8 +56,7 @@ struct TFileBytes {
 
 class NetworkFormat : public testing::Test {
  protected:
-  test::TRecordingConsole Console;
-  TKnowledgeBase Kb{Console};
+  TKnowledgeBase Kb;
 
   // "ACI" hashes to slot 3, "AL" to slot 40.
   void BuildThreeLinks() {
@@ -125,8 +124,7 @@ TEST_F(NetworkFormat, SpareCharactersOfAShortenedNameAreWrittenAsZeros) {
 TEST_F(NetworkFormat, RandomNetworksComeBackWithTheSameSlotsAndListOrders) {
   std::mt19937 rng(20261214);
   for (int round = 0; round < 200; ++round) {
-    test::TRecordingConsole console;
-    TKnowledgeBase kb(console);
+    TKnowledgeBase kb;
     test::FillRandomNetwork(kb, rng);
     const TEncodedNetwork file = EncodeNetwork(kb);
     ASSERT_TRUE(file.Ok);
@@ -255,17 +253,18 @@ TEST_F(NetworkFormat, AMaxLinkThatDisagreesStillLoads) {
 bool LoadChecked(const std::string& bytes, const std::string& what) {
   test::TMemoryFileSystem fs;
   fs.Files["/f.kvr"].Data = bytes;
-  test::TRecordingConsole console;
-  TKnowledgeBase kb(console);
+  TKnowledgeBase kb;
   kb.AddName("REX");
   kb.AddLink(kb.FindSlot("REX"), lkInst, static_cast<std::uint8_t>(kb.FindSlot("REX")), 1);
   kb.SetNetTitle("Before");
-  kb.NetInUse = true;
+  kb.SetNetInUse(true);
   const test::TNetState before(kb);
-  if (!LoadNetwork(kb, TFilePath("/f.kvr"), fs)) {
+  TReply reply;
+  if (!LoadNetwork(kb, TFilePath("/f.kvr"), reply, fs)) {
     EXPECT_TRUE(test::TNetState(kb) == before) << what;
-    EXPECT_TRUE(console.History.empty()) << what;
-    EXPECT_EQ(console.Dialogs().size(), 1u) << what;
+    EXPECT_TRUE(reply.Lines().empty()) << what;
+    EXPECT_EQ(test::Errors(reply).size(), 1u) << what;
+    EXPECT_EQ(reply.Said().size(), 1u) << what;
     return false;
   }
   EXPECT_EQ(test::TableInvariantViolation(kb), "") << what;
@@ -308,13 +307,11 @@ TEST_F(NetworkFormat, ANodeTakesAtMost255LinksAndTheyAllSurvive) {
   const int hub = Put(Kb, "HUB");
   for (int n = 1; n <= 101; ++n)
     for (int fill = 1; fill <= 3 && Kb.Node(hub).Links.size() < 255; ++fill)
-      Kb.AddLink(hub, lkSlot, static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(fill));
+      ASSERT_EQ(
+          Kb.AddLink(hub, lkSlot, static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(fill)),
+          TAddOutcome::Added);
   ASSERT_EQ(Kb.Node(hub).Links.size(), 255u);
-  EXPECT_TRUE(Console.Dialogs().empty());
-  Kb.AddLink(hub, lkSlot, 101, 4);
-  EXPECT_EQ(
-      Console.Dialogs(),
-      std::vector<std::string>{"ERROR: That name already has 255 links! kind=1 buttons=4 help=0"});
+  EXPECT_EQ(Kb.AddLink(hub, lkSlot, 101, 4), TAddOutcome::TooManyLinks);
   EXPECT_EQ(Kb.Node(hub).Links.size(), 255u);
   const TEncodedNetwork file = EncodeNetwork(Kb);
   ASSERT_TRUE(file.Ok);

@@ -6,10 +6,9 @@
 
 #include <filesystem>
 
-#include "core/interpreter.h"
 #include "core/model/knowledge_base.h"
+#include "core/session/session.h"
 #include "core/storage/charset.h"
-#include "core/storage/network_file.h"
 #include "core/storage/outside_file.h"
 #include "support/network_samples.h"
 #include "support/recording_console.h"
@@ -19,22 +18,24 @@ namespace kovira {
 namespace {
 
 using Lines = std::vector<std::string>;
-using TOpenOutcome = TInterpreter::TOpenOutcome;
+using TOpenOutcome = TSession::TOpenOutcome;
 using test::TNetState;
 using test::TRecordingConsole;
 
 // A program as it stands after its start.
 struct TProgram {
-  TRecordingConsole Console;
-  TKnowledgeBase Kb{Console};
-  TInterpreter Interpreter{Kb};
-  TProgram() {
-    Interpreter.FormCreate();
-    Console.Calls.clear();
-  }
-  void Type(const std::string& line) {
-    Console.CommandText = line;
-    Interpreter.btOkClick();
+  test::TSessionUnderTest Program;
+  TRecordingConsole& Console = Program.Console;
+  TSession& Session = Program.Session;
+  const TKnowledgeBase& Kb = Session.Network();
+  TProgram() { Console.Calls.clear(); }
+  void Type(const std::string& line) { Session.LineSent(line); }
+  // Title and author through their menu items, then the network as saved.
+  void GiveTitleAndAuthor(const std::string& title, const std::string& author) {
+    Console.InputAnswers = {title, author};
+    Session.SetTitle();
+    Session.SetAuthor();
+    Session.SetNetChanged(false);
   }
   // The calls after the one that starts with prefix.
   Lines CallsAfter(const std::string& prefix) const {
@@ -55,9 +56,11 @@ class OpenNetworkFile : public testing::Test {
     // TOM IS A CAT. with a title and an author, saved.
     TProgram maker;
     for (const char* line : {"TOM IS A CAT.", "TOM'S COLOUR IS BLACK."}) maker.Type(line);
-    maker.Kb.SetNetTitle("Cats");
-    maker.Kb.SetNetAuthor("Ann");
-    ASSERT_TRUE(SaveNetwork(maker.Kb, TFilePath(Scratch.File("cats.kvr"))));
+    maker.Console.InputAnswers = {"Cats", "Ann"};
+    maker.Console.FileNames = {Scratch.File("cats.kvr")};
+    maker.Type("SAVE.");
+    ASSERT_FALSE(maker.Kb.IsNetChanged());
+    ASSERT_EQ(maker.Kb.GetNetTitle(), "Cats");
     const std::string bytes = test::ReadBytes(Scratch.File("cats.kvr"));
     test::WriteBytes(Scratch.File("short.kvr"), bytes.substr(0, 50));
     test::WriteBytes(Scratch.File("letter.kvr"), std::string(120, 'x'));
@@ -73,12 +76,14 @@ TEST_F(OpenNetworkFile, DoesWhatOpenDoesOnceTheFileIsChosen) {
     byDialog.Console.FileNames = {file};
     byDialog.Type("OPEN.");
     TProgram direct;
-    direct.Interpreter.OpenNetworkFile(TFilePath(file), true);
+    direct.Session.OpenNetworkFile(TFilePath(file), true);
 
     EXPECT_EQ(direct.Console.Calls, byDialog.CallsAfter("file dialog: "));
     EXPECT_TRUE(TNetState(direct.Kb) == TNetState(byDialog.Kb));
     EXPECT_EQ(direct.Console.Caption, byDialog.Console.Caption);
     EXPECT_EQ(direct.Console.Status, byDialog.Console.Status);
+    EXPECT_EQ(direct.Session.Caption(), direct.Console.Caption);
+    EXPECT_EQ(direct.Session.StatusText(), direct.Console.Status);
   }
 }
 
@@ -93,8 +98,7 @@ TEST_F(OpenNetworkFile, OutcomeTellsOpenedFromFailed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     TProgram program;
-    EXPECT_EQ(program.Interpreter.OpenNetworkFile(TFilePath(Scratch.File(c.Name)), false),
-              c.Outcome);
+    EXPECT_EQ(program.Session.OpenNetworkFile(TFilePath(Scratch.File(c.Name)), false), c.Outcome);
     EXPECT_EQ(program.Kb.FindSlot("TOM") != 0 && !program.Kb.IsFree(program.Kb.FindSlot("TOM")),
               c.Outcome == TOpenOutcome::Opened);
   }
@@ -118,16 +122,16 @@ TEST_F(OpenNetworkFile, AChangedNetworkIsGivenUpOnlyForYes) {
                                     << " answer " << (c.Answer ? int(*c.Answer) : -1));
     TProgram program;
     program.Type("REX IS A DOG.");
-    if (!c.Changed) program.Kb.ClearNetChanged();
+    if (!c.Changed) program.Session.SetNetChanged(false);
     if (c.Answer) program.Console.DialogAnswers = {*c.Answer};
     const TNetState before(program.Kb);
     program.Console.Calls.clear();
 
-    EXPECT_EQ(program.Interpreter.OpenNetworkFile(TFilePath(Scratch.File("cats.kvr")), c.AskFirst),
+    EXPECT_EQ(program.Session.OpenNetworkFile(TFilePath(Scratch.File("cats.kvr")), c.AskFirst),
               c.Outcome);
     const Lines dialogs = program.Console.Dialogs();
     if (c.Answer) {
-      EXPECT_EQ(dialogs, Lines{"Network is unsaved.\rAre you sure? kind=3 buttons=3 help=0"});
+      EXPECT_EQ(dialogs, Lines{"Network is unsaved.\rAre you sure? [Yes/No]"});
     } else {
       EXPECT_TRUE(dialogs.empty());
     }
@@ -148,18 +152,15 @@ TEST_F(OpenNetworkFile, AChangedNetworkIsGivenUpOnlyForYes) {
 // question has let the load go on.
 TEST_F(OpenNetworkFile, AFileThatDoesNotOpenIsReportedBeforeTheQuestion) {
   std::filesystem::create_directory(Scratch.File("folder.kvr"));
-  const std::string unsaved = "Network is unsaved.\rAre you sure? kind=3 buttons=3 help=0";
+  const std::string unsaved = "Network is unsaved.\rAre you sure? [Yes/No]";
   const struct {
     const char* Name;
     Lines Dialogs;
   } cases[] = {
-      {"missing.kvr",
-       {"ERROR : " + Scratch.File("missing.kvr") + " file not found! kind=1 buttons=4 help=0"}},
+      {"missing.kvr", {"ERROR : " + Scratch.File("missing.kvr") + " file not found! kind=error"}},
       {"folder.kvr",
-       {"ERROR : " + Scratch.File("folder.kvr") +
-        " is not a regular file! kind=1 buttons=4 help=0"}},
-      {"short.kvr",
-       {unsaved, "ERROR in " + Scratch.File("short.kvr") + " file! kind=1 buttons=4 help=0"}},
+       {"ERROR : " + Scratch.File("folder.kvr") + " is not a regular file! kind=error"}},
+      {"short.kvr", {unsaved, "ERROR in " + Scratch.File("short.kvr") + " file! kind=error"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -169,7 +170,7 @@ TEST_F(OpenNetworkFile, AFileThatDoesNotOpenIsReportedBeforeTheQuestion) {
     const TNetState before(program.Kb);
     program.Console.Calls.clear();
 
-    EXPECT_EQ(program.Interpreter.OpenNetworkFile(TFilePath(Scratch.File(c.Name)), true),
+    EXPECT_EQ(program.Session.OpenNetworkFile(TFilePath(Scratch.File(c.Name)), true),
               TOpenOutcome::Failed);
     EXPECT_EQ(program.Console.Dialogs(), c.Dialogs);
     EXPECT_TRUE(program.Console.Filter("history: ").empty());
@@ -207,16 +208,16 @@ TEST_F(OpenNetworkFile, OnlyFilesOpenedOrSavedAreReportedAsUsed) {
        {saved},
        {drYes},
        [](TProgram& p) {
-         p.Kb.MarkNetChanged();
-         EXPECT_TRUE(p.Interpreter.FormCloseQuery());
+         p.Session.SetNetChanged(true);
+         EXPECT_TRUE(p.Session.MayClose());
        },
        {saved}},
       {"not saved when closing",
        {},
        {drNo},
        [](TProgram& p) {
-         p.Kb.MarkNetChanged();
-         EXPECT_TRUE(p.Interpreter.FormCloseQuery());
+         p.Session.SetNetChanged(true);
+         EXPECT_TRUE(p.Session.MayClose());
        },
        {}},
   };
@@ -224,9 +225,8 @@ TEST_F(OpenNetworkFile, OnlyFilesOpenedOrSavedAreReportedAsUsed) {
     SCOPED_TRACE(c.What);
     std::filesystem::remove(saved);
     TProgram program;
-    program.Kb.SetNetTitle("T");  // SAVE. and closing then ask no file information
-    program.Kb.SetNetAuthor("A");
-    program.Kb.ClearNetChanged();  // OPEN. then asks nothing before its dialog
+    // SAVE. and closing then ask no file information; OPEN. asks nothing before its dialog.
+    program.GiveTitleAndAuthor("T", "A");
     program.Console.FileNames.assign(c.FileNames.begin(), c.FileNames.end());
     program.Console.DialogAnswers = c.Answers;
     c.Act(program);
@@ -263,7 +263,7 @@ TEST_F(OpenNetworkFile, ANameTheCharacterSetCannotShowOpensItsOwnFile) {
   test::WriteBytes(Scratch.File("???.kvr"), test::ReadBytes(Scratch.File("letter.kvr")));
   TProgram program;
 
-  EXPECT_EQ(OpenOutsideFile(program.Interpreter, cyrillic, true), TOpenOutcome::Opened);
+  EXPECT_EQ(program.Session.OpenFromOutside(OutsideFilePath(cyrillic), true), TOpenOutcome::Opened);
   EXPECT_EQ(program.Console.Filter("network file used: "), Lines{cyrillic});
   EXPECT_EQ(program.Console.History.back(),
             "4 nodes  and  2 links loaded from " + Scratch.Path + "/???.kvr.");
@@ -277,7 +277,8 @@ TEST_F(OpenNetworkFile, AnOutsideNameIsOpenedByItsFullPath) {
   std::filesystem::create_directory("my nets");
   std::filesystem::copy_file("cats.kvr", "my nets/\xC5\x91z.kvr");
   TProgram program;
-  const TOpenOutcome outcome = OpenOutsideFile(program.Interpreter, "my nets/\xC5\x91z.kvr", false);
+  const TOpenOutcome outcome =
+      program.Session.OpenFromOutside(OutsideFilePath("my nets/\xC5\x91z.kvr"), false);
   std::filesystem::current_path(previous);
 
   EXPECT_EQ(outcome, TOpenOutcome::Opened);
@@ -298,13 +299,13 @@ TEST_F(OpenNetworkFile, ARelativeNameIsRefusedOnceTheWorkingFolderIsGone) {
   program.Type("REX IS A DOG.");
   const TNetState before(program.Kb);
   program.Console.Calls.clear();
-  const TOpenOutcome outcome = OpenOutsideFile(program.Interpreter, "cats.kvr", false);
+  const TOpenOutcome outcome = program.Session.OpenFromOutside(OutsideFilePath("cats.kvr"), false);
   std::filesystem::current_path(previous);
 
   EXPECT_EQ(outcome, TOpenOutcome::Failed);
   EXPECT_EQ(program.Console.Dialogs(),
             Lines{"ERROR : cats.kvr could not be read!\rThe working folder, where a relative name "
-                  "is taken, no longer exists. kind=1 buttons=4 help=0"});
+                  "is taken, no longer exists. kind=error"});
   EXPECT_TRUE(TNetState(program.Kb) == before);
 }
 
@@ -314,23 +315,23 @@ TEST_F(OpenNetworkFile, IsOneStepThatUndoTakesBack) {
   TProgram program;
   program.Type("REX IS A DOG.");
   const TNetState before(program.Kb);
-  ASSERT_EQ(program.Interpreter.OpenNetworkFile(TFilePath(Scratch.File("cats.kvr")), false),
+  ASSERT_EQ(program.Session.OpenNetworkFile(TFilePath(Scratch.File("cats.kvr")), false),
             TOpenOutcome::Opened);
   const TNetState opened(program.Kb);
   ASSERT_FALSE(opened == before);
 
-  program.Interpreter.mnUndoClick();
+  program.Session.UndoStep();
   EXPECT_EQ(program.Console.History.back(), "Undone: Open " + Scratch.File("cats.kvr"));
   EXPECT_TRUE(TNetState(program.Kb) == before);
-  program.Interpreter.mnRedoClick();
+  program.Session.RedoStep();
   EXPECT_TRUE(TNetState(program.Kb) == opened);
 
   // A file that does not load changes nothing and makes no step.
-  program.Interpreter.mnUndoClick();
-  program.Interpreter.OpenNetworkFile(TFilePath(Scratch.File("short.kvr")), false);
+  program.Session.UndoStep();
+  program.Session.OpenNetworkFile(TFilePath(Scratch.File("short.kvr")), false);
   EXPECT_TRUE(TNetState(program.Kb) == before);
-  EXPECT_TRUE(program.Interpreter.UndoHistory().CanRedo());
-  program.Interpreter.mnUndoClick();
+  EXPECT_TRUE(program.Session.UndoHistory().CanRedo());
+  program.Session.UndoStep();
   EXPECT_EQ(program.Console.History.back(), "Undone: REX IS A DOG.");
 }
 

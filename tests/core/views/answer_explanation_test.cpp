@@ -1,8 +1,8 @@
 // The explanation of the last answer: what each kind of question and answer
-// is told as, read from lines typed into the interpreter, and the record's
+// is told as, read from lines typed into a session, and the record's
 // independence from what happens to the network afterwards.
 
-#include "core/reasoning/answer_explanation.h"
+#include "core/views/answer_explanation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,34 +10,50 @@
 #include <string>
 #include <vector>
 
-#include "core/interpreter.h"
 #include "core/language/understood_forms.h"
 #include "core/model/knowledge_base.h"
-#include "core/reasoning/search_highlight.h"
+#include "core/session/session.h"
+#include "core/storage/network_file.h"
 #include "support/network_samples.h"
 #include "support/recording_console.h"
+#include "support/scratch_folder.h"
 
 namespace kovira {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class Session {
+class TProgram {
  public:
-  Session() { Interpreter.FormCreate(); }
-  void Type(const std::string& line) {
-    Console.CommandText = line;
-    Interpreter.btOkClick();
-  }
+  void Type(const std::string& line) { Program.Send(line); }
   void TypeAll(const Lines& lines) {
     for (const std::string& line : lines) Type(line);
   }
-  Lines Explanation() const { return ExplainAnswer(Kb); }
+  // OPEN. of the file, giving up the network without asking.
+  void Open(const std::string& file) {
+    Console.DialogAnswers = {drYes};
+    Console.FileNames = {file};
+    Type("OPEN.");
+    Console.DialogAnswers.clear();
+  }
+  Lines Explanation() const {
+    const Lines told = ExplainAnswer(Session.LastAnswer());
+    EXPECT_EQ(Session.Explanation(), told);
+    return told;
+  }
 
-  test::TRecordingConsole Console;
-  TKnowledgeBase Kb{Console};
-  TInterpreter Interpreter{Kb};
+  test::TSessionUnderTest Program;
+  test::TRecordingConsole& Console = Program.Console;
+  TSession& Session = Program.Session;
+  const TKnowledgeBase& Kb = Session.Network();
 };
+
+// Saves kb into file, as a network file for a session to open.
+void SaveInto(TKnowledgeBase& kb, const std::string& file) {
+  TReply reply;
+  ASSERT_TRUE(SaveNetwork(kb, TFilePath(file), reply))
+      << (reply.Empty() ? std::string() : reply.Said().front().Text);
+}
 
 struct TExplainCase {
   const char* Title;
@@ -148,14 +164,14 @@ const std::vector<TExplainCase>& ExplainCases() {
 TEST(AnswerExplanationTest, TellsHowEachKindOfAnswerCameAbout) {
   for (const TExplainCase& c : ExplainCases()) {
     SCOPED_TRACE(c.Title);
-    Session session;
+    TProgram session;
     session.TypeAll(c.Typed);
     EXPECT_EQ(session.Explanation(), c.Expected);
   }
 }
 
 TEST(AnswerExplanationTest, BeforeAnyQuestionAndAfterALineThatIsNoQuestion) {
-  Session session;
+  TProgram session;
   EXPECT_EQ(session.Explanation(), Lines{"No question has been answered yet."});
   session.Type("TOM IS A CAT.");  // statements are not questions
   EXPECT_EQ(session.Explanation(), Lines{"No question has been answered yet."});
@@ -194,7 +210,7 @@ TEST(AnswerExplanationTest, ALineNotUnderstoodIsToldWithTheFormsThatAre) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Typed);
-    Session session;
+    TProgram session;
     session.Type(c.Typed);
     ASSERT_EQ(session.Console.History.back(), "I don't understand.");
     Lines expected{c.Why};
@@ -204,7 +220,7 @@ TEST(AnswerExplanationTest, ALineNotUnderstoodIsToldWithTheFormsThatAre) {
 
   // Only the first 80 characters are read: a full stop in the 81st place
   // leaves a line without one, and the explanation says so.
-  Session session;
+  TProgram session;
   session.Type("TOM IS A " + eighty + ".");
   ASSERT_EQ(session.Console.History.back(), "I don't understand.");
   const Lines told = session.Explanation();
@@ -216,7 +232,7 @@ TEST(AnswerExplanationTest, ALineNotUnderstoodIsToldWithTheFormsThatAre) {
 }
 
 TEST(AnswerExplanationTest, ALineNotUnderstoodStaysExplainedUntilTheNextQuestion) {
-  Session session;
+  TProgram session;
   session.TypeAll({"TOM IS A CAT.", "IS TOM A CAT?", "TOM ARE A CAT."});
   const Lines notUnderstood = session.Explanation();
   EXPECT_EQ(notUnderstood.at(0).rfind("I did not understand \"TOM ARE A CAT.\"", 0), 0u);
@@ -224,15 +240,15 @@ TEST(AnswerExplanationTest, ALineNotUnderstoodStaysExplainedUntilTheNextQuestion
   EXPECT_EQ(session.Explanation(), notUnderstood);
   session.TypeAll({"TOM IS A CAT.", "IS TOM A CAT?"});
   EXPECT_EQ(session.Explanation().at(0), "You asked whether TOM is a CAT.");
-  EXPECT_TRUE(LastSearchHighlight(session.Kb).Nodes.size() > 0);
+  EXPECT_TRUE(session.Session.SearchHighlight().Nodes.size() > 0);
   session.Type("WHAT?");
-  EXPECT_TRUE(LastSearchHighlight(session.Kb).Nodes.empty());  // nothing searched to show
+  EXPECT_TRUE(session.Session.SearchHighlight().Nodes.empty());  // nothing searched to show
 }
 
 TEST(AnswerExplanationTest, TheRecordOfAnInstanceLinkTakenAsASlotNamesItsValue) {
   // An instance link matches a WHAT question whose slot is its class: its
   // value 1 is printed as the name in slot 1, whatever that holds.
-  Session session;
+  TProgram session;
   session.TypeAll({"TOM IS A CAT.", "WHAT IS TOM'S CAT?"});
   const std::string inSlotOne(session.Kb.Node(1).Name.View());
   ASSERT_FALSE(session.Console.History.empty());
@@ -248,11 +264,11 @@ TEST(AnswerExplanationTest, TheRecordOfAnInstanceLinkTakenAsASlotNamesItsValue) 
 TEST(AnswerExplanationTest, AFreeSlotNamedByTheAnswerIsToldAsItWas) {
   // The instance link's value 1 names slot 1, free when asked; a name entered
   // there later must not change what the answer is told to have been.
-  Session session;
+  TProgram session;
   session.TypeAll({"TOM IS A CAT.", "WHAT IS TOM'S CAT?"});
   ASSERT_TRUE(session.Kb.IsFree(1));
   const Lines expected = session.Explanation();
-  Session later;
+  TProgram later;
   later.TypeAll({"TOM IS A CAT.", "WHAT IS TOM'S CAT?"});
   later.Type("LLLL IS A DOG.");  // its letters add up to 304: the name goes into slot 1
   ASSERT_EQ(later.Kb.Node(1).Name.View(), "LLLL");
@@ -262,10 +278,20 @@ TEST(AnswerExplanationTest, AFreeSlotNamedByTheAnswerIsToldAsItWas) {
 TEST(AnswerExplanationTest, AClassLinkWithoutValueDecidesForNo) {
   // Only a network file can hold an instance link whose value is 0: it
   // decides the search, and counts for nothing.
-  Session session;
-  session.TypeAll({"A CAT IS AN ANIMAL.", "TOM'S AGE IS OLD."});
-  session.Kb.AddLink(session.Kb.FindSlot("TOM"), lkInst,
-                     static_cast<std::uint8_t>(session.Kb.FindSlot("CAT")), 0);
+  test::TScratchFolder scratch;
+  ASSERT_FALSE(scratch.Path.empty());
+  TProgram maker;
+  maker.TypeAll({"A CAT IS AN ANIMAL.", "TOM'S AGE IS OLD."});
+  TKnowledgeBase file;
+  file.ReplaceNodeTable(maker.Kb.NodeTable());
+  ASSERT_EQ(file.AddLink(file.FindSlot("TOM"), lkInst,
+                         static_cast<std::uint8_t>(file.FindSlot("CAT")), 0),
+            TAddOutcome::Added);
+  SaveInto(file, scratch.File("zero.kvr"));
+
+  TProgram session;
+  session.Open(scratch.File("zero.kvr"));
+  ASSERT_EQ(session.Kb.NodeCount(), 5);
   session.Type("IS TOM A CAT?");
   ASSERT_EQ(session.Console.History.back(), "NO");
   EXPECT_EQ(session.Explanation(),
@@ -274,7 +300,7 @@ TEST(AnswerExplanationTest, AClassLinkWithoutValueDecidesForNo) {
 }
 
 TEST(AnswerExplanationTest, ExplainingChangesNothingAndWritesNothing) {
-  Session session;
+  TProgram session;
   session.TypeAll({"TOM IS A CAT.", "A CAT'S COLOUR IS GREY.", "WHAT IS TOM'S COLOUR?"});
   const test::TNetState before(session.Kb);
   const std::size_t calls = session.Console.Calls.size();
@@ -288,63 +314,91 @@ TEST(AnswerExplanationTest, ExplainingChangesNothingAndWritesNothing) {
 // still tell of the network that the question was asked of.
 struct TLaterChange {
   const char* Title;
-  std::function<void(Session&)> Change;
+  std::function<void(TProgram&)> Change;
 };
 
 TEST(AnswerExplanationTest, TheRecordDescribesTheNetworkAsItWasWhenAsked) {
   const Lines setUp = {"TOM IS A CAT.", "A CAT IS AN ANIMAL.", "A CAT'S COLOUR IS GREY.",
                        "AN ANIMAL'S COLOUR IS WHITE.", "WHAT IS TOM'S COLOUR?"};
-  Session asked;
+  TProgram asked;
   asked.TypeAll(setUp);
   const Lines expected = asked.Explanation();
   ASSERT_GE(expected.size(), 4u);
+  // Networks to open instead: an empty one, and the same names without links.
+  test::TScratchFolder scratch;
+  ASSERT_FALSE(scratch.Path.empty());
+  const std::string empty = scratch.File("empty.kvr"), unlinked = scratch.File("unlinked.kvr");
+  {
+    TKnowledgeBase none;
+    SaveInto(none, empty);
+    TKnowledgeBase names;
+    TNodeTable table = asked.Kb.NodeTable();
+    for (TNodeSlot& slot : table) slot.Links.clear();
+    names.ReplaceNodeTable(table);
+    SaveInto(names, unlinked);
+  }
+  // NEW., giving up the changed network.
+  auto clear = [](TProgram& s) {
+    s.Console.DialogAnswers = {drYes};
+    s.Type("NEW.");
+    ASSERT_EQ(s.Kb.NodeCount(), 0);
+  };
 
   const std::vector<TLaterChange> changes = {
-      {"a nearer value stated", [](Session& s) { s.Type("TOM'S COLOUR IS BLACK."); }},
+      {"a nearer value stated", [&](TProgram& s) { s.Type("TOM'S COLOUR IS BLACK."); }},
       {"a nearer value among the known names",
-       [](Session& s) { s.Type("TOM'S COLOUR IS WHITE."); }},
-      {"a link between known names", [](Session& s) { s.Type("TOM IS AN ANIMAL."); }},
-      {"a link added in between", [](Session& s) { s.Type("A CAT IS A PET."); }},
-      {"a new name", [](Session& s) { s.Type("REX IS A DOG."); }},
-      {"a new network", [](Session& s) { s.Type("NEW."); }},
-      {"the table emptied", [](Session& s) { s.Kb.InitNodeTable(); }},
-      {"another table put in place",
-       [](Session& s) {
-         TNodeTable other = s.Kb.NodeTable();
-         for (TNodeSlot& slot : other) slot.Links.clear();
-         s.Kb.ReplaceNodeTable(other);
+       [&](TProgram& s) { s.Type("TOM'S COLOUR IS WHITE."); }},
+      {"a link between known names", [&](TProgram& s) { s.Type("TOM IS AN ANIMAL."); }},
+      {"a link added in between", [&](TProgram& s) { s.Type("A CAT IS A PET."); }},
+      {"a new name", [&](TProgram& s) { s.Type("REX IS A DOG."); }},
+      {"a new network", [&](TProgram& s) { clear(s); }},
+      {"an empty network opened", [&](TProgram& s) { s.Open(empty); }},
+      {"the same names opened without links",
+       [&](TProgram& s) {
+         s.Open(unlinked);
+         ASSERT_EQ(s.Kb.NodeCount(), asked.Kb.NodeCount());
        }},
-      {"a statement and then another table",
-       [](Session& s) {
+      {"a statement and then an empty network opened",
+       [&](TProgram& s) {
          s.Type("TOM'S COLOUR IS BLACK.");
-         TNodeTable empty;
-         for (TNodeSlot& slot : empty) slot.Name = EmptyName;
-         s.Kb.ReplaceNodeTable(empty);
+         s.Open(empty);
        }},
-      {"the last statement undone", [](Session& s) { s.Interpreter.mnUndoClick(); }},
+      {"a network opened and its opening undone",
+       [&](TProgram& s) {
+         s.Open(unlinked);
+         s.Session.UndoStep();
+         s.Type("TOM'S COLOUR IS BLACK.");
+       }},
+      {"a network opened from outside",
+       [&](TProgram& s) {
+         ASSERT_EQ(s.Session.OpenFromOutside(TFilePath(unlinked), false),
+                   TSession::TOpenOutcome::Opened);
+       }},
+      {"the last statement undone", [&](TProgram& s) { s.Session.UndoStep(); }},
       {"statements with their names undone",
-       [](Session& s) {
-         for (int i = 0; i < 3; ++i) s.Interpreter.mnUndoClick();
+       [&](TProgram& s) {
+         for (int i = 0; i < 3; ++i) s.Session.UndoStep();
        }},
       {"undone and redone",
-       [](Session& s) {
-         s.Interpreter.mnUndoClick();
-         s.Interpreter.mnRedoClick();
+       [&](TProgram& s) {
+         s.Session.UndoStep();
+         s.Session.RedoStep();
        }},
       {"a new network undone",
-       [](Session& s) {
-         s.Type("NEW.");
-         s.Interpreter.mnUndoClick();
+       [&](TProgram& s) {
+         clear(s);
+         s.Session.UndoStep();
          s.Type("TOM'S COLOUR IS BLACK.");
        }},
   };
   for (const TLaterChange& change : changes) {
     SCOPED_TRACE(change.Title);
     for (bool readFirst : {false, true}) {
-      Session later;
+      TProgram later;
       later.TypeAll(setUp);
       if (readFirst) later.Explanation();
       change.Change(later);
+      EXPECT_TRUE(later.Console.Filter("application error: ").empty());
       EXPECT_EQ(later.Explanation(), expected);
     }
   }

@@ -14,7 +14,6 @@
 
 #include "core/storage/charset.h"
 #include "support/network_samples.h"
-#include "support/recording_console.h"
 #include "support/scratch_folder.h"
 
 namespace kovira {
@@ -59,8 +58,7 @@ bool Has(const std::string& attributes, std::string_view name, std::string_view 
 
 class NetworkDotText : public testing::Test {
  protected:
-  test::TRecordingConsole Console;
-  TKnowledgeBase Kb{Console};
+  TKnowledgeBase Kb;
   int Tom = 0, Cat = 0, Animal = 0, Colour = 0, Black = 0, Mood = 0;
 
   // TOM IS A CAT. A CAT IS AN ANIMAL. TOM'S COLOUR IS BLACK. TOM'S MOOD IS BLACK.
@@ -220,8 +218,7 @@ std::multiset<std::string> SvgTexts(const std::string& svg) {
 
 TEST(DotThroughGraphviz, AwkwardNamesAreDrawnExactlyAndAddNothingToTheGraph) {
   if (RunShell("command -v dot").empty()) GTEST_SKIP() << "Graphviz dot is not installed";
-  test::TRecordingConsole console;
-  TKnowledgeBase kb(console);
+  TKnowledgeBase kb;
   // Names as a file may hold them: anything but a line break is possible.
   const std::vector<std::string> names = {
       R"(SAY "HI")", R"(BACK\SLASH)", R"(\N\G\L)",       R"(TRAIL\)", "a -> b; }", "[label=X]",

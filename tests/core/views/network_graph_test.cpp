@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/interpreter.h"
 #include "core/model/knowledge_base.h"
+#include "core/session/session.h"
 #include "support/network_samples.h"
 #include "support/recording_console.h"
 
@@ -52,15 +52,10 @@ void PrintTo(const TGraphCase& c, std::ostream* out) {
 
 class NetworkGraphNodes : public testing::TestWithParam<TGraphCase> {
  protected:
-  void SetUp() override { Interpreter.FormCreate(); }
-  void Type(const std::string& line) {
-    Console.CommandText = line;
-    Interpreter.btOkClick();
-  }
+  void Type(const std::string& line) { Program.Send(line); }
 
-  test::TRecordingConsole Console;
-  TKnowledgeBase Kb{Console};
-  TInterpreter Interpreter{Kb};
+  test::TSessionUnderTest Program;
+  const TKnowledgeBase& Kb = Program.Session.Network();
 };
 
 TEST_P(NetworkGraphNodes, SlotNamesWithoutLinksOfTheirOwnAreOnlyLabels) {
@@ -106,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Only a file (or a full table) leaves a link to a free slot, or a name
 // without any link; such a name keeps its box, as nothing else shows it.
 TEST(NetworkGraphFreeSlots, AFreeSlotGetsAStandInOnlyWhereALinkPointsAtIt) {
-  test::TRecordingConsole console;
-  TKnowledgeBase kb(console);
+  TKnowledgeBase kb;
   const int cat = test::Put(kb, "CAT");
   test::Put(kb, "LONELY");
   const int nobody = kb.FindSlot("NOBODY"), nothing = kb.FindSlot("NOTHING");

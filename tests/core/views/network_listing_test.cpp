@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "support/network_samples.h"
-#include "support/recording_console.h"
 
 namespace kovira {
 namespace {
@@ -14,8 +13,7 @@ using test::Put;
 
 class NetworkListing : public testing::Test {
  protected:
-  test::TRecordingConsole Console;
-  TKnowledgeBase Kb{Console};
+  TKnowledgeBase Kb;
 
   std::vector<std::string> Listing() const {
     std::vector<std::string> lines;

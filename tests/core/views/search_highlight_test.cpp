@@ -2,7 +2,7 @@
 // and the links it went along or answered from, and only while the network
 // still holds them.
 
-#include "core/reasoning/search_highlight.h"
+#include "core/views/search_highlight.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/interpreter.h"
 #include "core/model/knowledge_base.h"
+#include "core/session/session.h"
 #include "support/recording_console.h"
 
 namespace kovira {
@@ -19,10 +19,9 @@ namespace {
 
 class SearchHighlight : public testing::Test {
  protected:
-  void SetUp() override { Interpreter.FormCreate(); }
-  void Type(const std::string& line) {
-    Console.CommandText = line;
-    Interpreter.btOkClick();
+  void Type(const std::string& line) { Program.Send(line); }
+  TGraphHighlight Highlight() const {
+    return LastSearchHighlight(Kb, Program.Session.LastAnswer());
   }
   std::uint8_t Slot(const char* name) const { return static_cast<std::uint8_t>(Kb.FindSlot(name)); }
   std::vector<std::string> NodeNames(const TGraphHighlight& highlight) const {
@@ -32,16 +31,15 @@ class SearchHighlight : public testing::Test {
     return names;
   }
 
-  test::TRecordingConsole Console;
-  TKnowledgeBase Kb{Console};
-  TInterpreter Interpreter{Kb};
+  test::TSessionUnderTest Program;
+  const TKnowledgeBase& Kb = Program.Session.Network();
 };
 
 TEST_F(SearchHighlight, MarksTheNodesTakenThePathAndTheDecidingLink) {
   for (const char* line : {"TOM IS A CAT.", "A CAT IS AN ANIMAL.", "AN ANIMAL'S COLOUR IS GREY.",
                            "REX IS A DOG.", "A DOG'S COLOUR IS BROWN.", "WHAT IS TOM'S COLOUR?"})
     Type(line);
-  const TGraphHighlight highlight = LastSearchHighlight(Kb);
+  const TGraphHighlight highlight = Highlight();
   EXPECT_EQ(NodeNames(highlight), (std::vector<std::string>{"ANIMAL", "CAT", "TOM"}));
   const TLinkRef tomIsACat{Slot("TOM"), lkInst, Slot("CAT"), 1};
   const TLinkRef catIsAnAnimal{Slot("CAT"), lkSubc, Slot("ANIMAL"), 1};
@@ -55,24 +53,24 @@ TEST_F(SearchHighlight, MarksTheNodesTakenThePathAndTheDecidingLink) {
 TEST_F(SearchHighlight, LeavesOutWhatTheNetworkNoLongerHolds) {
   for (const char* line : {"TOM IS A CAT.", "A CAT'S COLOUR IS GREY.", "WHAT IS TOM'S COLOUR?"})
     Type(line);
-  ASSERT_EQ(LastSearchHighlight(Kb).Links.size(), 2u);
+  ASSERT_EQ(Highlight().Links.size(), 2u);
 
-  Interpreter.mnUndoClick();  // the colour, with the names COLOUR and GREY
-  TGraphHighlight highlight = LastSearchHighlight(Kb);
+  Program.Session.UndoStep();  // the colour, with the names COLOUR and GREY
+  TGraphHighlight highlight = Highlight();
   EXPECT_EQ(NodeNames(highlight), (std::vector<std::string>{"CAT", "TOM"}));
   EXPECT_EQ(highlight.Links.size(), 1u);  // TOM IS A CAT is still stored
 
   // Slots of the answer that now hold other names are not marked.
-  Interpreter.mnUndoClick();
+  Program.Session.UndoStep();
   Type("REX IS A DOG.");
-  highlight = LastSearchHighlight(Kb);
+  highlight = Highlight();
   EXPECT_TRUE(highlight.Nodes.empty());
   EXPECT_TRUE(highlight.Links.empty());
 }
 
 TEST_F(SearchHighlight, IsEmptyBeforeAnyQuestion) {
   Type("TOM IS A CAT.");
-  const TGraphHighlight highlight = LastSearchHighlight(Kb);
+  const TGraphHighlight highlight = Highlight();
   EXPECT_TRUE(highlight.Nodes.empty());
   EXPECT_TRUE(highlight.Links.empty());
 }
