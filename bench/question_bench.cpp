@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "core/language/questions.h"
+#include "core/language/statements.h"
+#include "core/model/knowledge_base.h"
 #include "core/reasoning/answer_explanation.h"
 #include "core/reasoning/answer_record.h"
 #include "core/reasoning/inheritance_search.h"
-#include "core/model/knowledge_base.h"
-#include "core/language/questions.h"
-#include "core/language/statements.h"
 #include "null_console.h"
 
 namespace kovira::bench {

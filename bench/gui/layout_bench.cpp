@@ -17,11 +17,11 @@
 
 #include "core/storage/charset.h"
 #include "core/views/network_dot.h"
+#include "gui/common/ui_font.h"
 #include "gui/picture/dot_layout_runner.h"
 #include "gui/picture/dot_plain_parser.h"
 #include "gui/picture/layered_layout.h"
 #include "gui/picture/network_scene.h"
-#include "gui/common/ui_font.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "core/interpreter.h"
 #include "core/model/knowledge_base.h"
-#include "core/views/network_listing.h"
 #include "core/model/undo_history.h"
+#include "core/views/network_listing.h"
 #include "support/network_samples.h"
 #include "support/recording_console.h"
 #include "support/scratch_folder.h"

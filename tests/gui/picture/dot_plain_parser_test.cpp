@@ -143,9 +143,9 @@ class DotPlainParserTest : public QObject {
     const char* const tomLine = "node n38 1.375 0.15278 0.75 0.30556";
     for (const char* line :
          {"node n38 1e300 0.15278 0.75 0.30556", "node n38 1.375 -1e300 0.75 0.30556",
-          "node n38 1.375 0.15278 1e300 0.30556", "node n38 1.375 0.15278 0.75 -0.30556", "node n38 1.375 0.15278 0 0",
-          "node n38 1.375 0.15278 -inf 0.30556", "node n38 1.375 2e4 0.75 0.30556",
-          "node n38 -2e4 0.15278 0.75 0.30556"})
+          "node n38 1.375 0.15278 1e300 0.30556", "node n38 1.375 0.15278 0.75 -0.30556",
+          "node n38 1.375 0.15278 0 0", "node n38 1.375 0.15278 -inf 0.30556",
+          "node n38 1.375 2e4 0.75 0.30556", "node n38 -2e4 0.15278 0.75 0.30556"})
       QTest::addRow("%s", line) << replaced(tomLine, line);
     QTest::newRow("a point of a link far away") << replaced("1.2166 0.37757", "1.2166 1e7");
     QTest::newRow("a point of a link not finite") << replaced("1.2166 0.37757", "1.2166 inf");
