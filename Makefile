@@ -145,7 +145,8 @@ format: deps
 	clang-format-14 -i $(CXX_FILES)
 
 check-format: deps
-	clang-format-14 --dry-run --Werror $(CXX_FILES)
+	@echo "clang-format-14 --dry-run --Werror: $(words $(CXX_FILES)) C++ files"
+	@clang-format-14 --dry-run --Werror $(CXX_FILES)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD)
