@@ -1,20 +1,23 @@
 # The two commands that matter: `make run` and `make test`. Each installs the
 # Debian packages that are missing, configures and builds first.
+#
+# Every native build is one of CMakePresets.json's presets, each in a folder of
+# its own: release (build), asan (build-asan), bench (build-bench), fuzz
+# (build-fuzz, clang 14) and package (build-package, which debian/rules
+# configures). Our own builds treat every warning as an error; a plain
+# configure (a packager's) keeps the warnings but is not stopped by them.
 
-BUILD      ?= build
-ASAN_BUILD ?= build-asan
-FUZZ_BUILD ?= build-fuzz
+BUILD         := build
+ASAN_BUILD    := build-asan
+FUZZ_BUILD    := build-fuzz
+BENCH_BUILD   := build-bench
+PACKAGE_BUILD := build-package
+WEB_BUILD     := build-web
 FUZZ_SECONDS ?= 60
-BENCH_BUILD ?= build-bench
-PACKAGE_BUILD ?= build-package
-WEB_BUILD  ?= build-web
-JOBS       ?= $(shell nproc)
-CMAKE_GEN  := -G Ninja
-# Our own builds treat every warning as an error; a plain configure (a
-# packager's) keeps the warnings but is not stopped by them.
-WERROR     := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+JOBS         ?= $(shell nproc)
 
-.PHONY: all deps build asan test test-release test-asan run bench fuzz package check-package format clean \
+.PHONY: all deps build asan test test-release test-asan run bench fuzz package check-package format \
+        check-format clean \
         web-deps web-configure test-web-core web serve-web test-web bench-web
 
 all: build
@@ -23,28 +26,35 @@ deps:
 	@bash scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR)
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: deps
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKOVIRA_SANITIZE=ON $(WERROR)
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
 
 test-release: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --preset release -j $(JOBS)
 
+# The test preset sets ASAN_OPTIONS and UBSAN_OPTIONS (leaks found, every
+# finding fatal).
 test-asan: asan
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 
 test: test-release test-asan test-web-core test-web
 
-# The web edition, built with Debian's Emscripten. Its emcc finds its node
-# modules only on Debian's node path, and starts fast only with the real
-# python; what it builds runs under node without node's own fetch.
-WEB_ENV := NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
-NODE    := node --no-experimental-fetch
+# The web edition, built with Debian's Emscripten: Release at -O2, warnings
+# as errors, in build-web. It has no preset: emcmake is what sets that build
+# up (Emscripten's toolchain file and cache, node to run what it builds),
+# which a preset could only copy from one installation's paths; web-configure
+# below is its configure step. Its emcc finds its node modules only on
+# Debian's node path, and starts fast only with the real python; what it
+# builds runs under node without node's own fetch.
+WEB_ENV   := NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
+NODE      := node --no-experimental-fetch
+CMAKE_GEN := -G Ninja
+WERROR    := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 web-deps:
 	@bash scripts/install-deps.sh --web
@@ -89,10 +99,8 @@ test-web-core: web-configure
 # each target runs FUZZ_SECONDS from its seed corpus (fuzz/run.sh). Warnings
 # are not errors here: clang warns about things that g++ lets pass.
 fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_COMPILER=clang++-14 -DKOVIRA_FUZZ=ON -DBUILD_TESTING=OFF \
-	  -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_loader fuzz_typed_lines fuzz_dot_plain
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 run: build
@@ -101,37 +109,46 @@ run: build
 # Benchmarks, optimised build (Release, -O3): one question on full networks
 # (Google Benchmark), then script throughput against cat.
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release $(WERROR) \
-	  -DKOVIRA_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
 	./$(BENCH_BUILD)/bench/kovira_bench
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/gui/kovira_gui_bench
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/gui/kovira_layout_bench
 	bash bench/startup.sh ./$(BENCH_BUILD)/src/app/kovira ./$(BENCH_BUILD)/bench/kovira_process_timer
 	bash bench/throughput.sh ./$(BENCH_BUILD)/src/app/kovira
 
-# The Debian package, from an optimised build (Release, -O3) without the tests:
-# $(PACKAGE_BUILD)/kovira_VERSION_ARCH.deb (install it with
-# `apt-get install ./kovira_*.deb`). Compiled and linked with Debian's
-# hardening flags from dpkg-buildflags (fortified functions, stack protector,
-# read-only relocations bound at start), every program position independent.
-DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+# The Debian package, built the Debian way (debian/rules: debhelper with
+# CMake) from an optimised build (Release, -O3) without the tests, in
+# $(PACKAGE_BUILD): $(PACKAGE_BUILD)/kovira_VERSION_ARCH.deb (install it with
+# `apt-get install ./kovira_*.deb`). debhelper compiles and links with
+# Debian's hardening flags, strips the programs, compresses the manual page
+# and the changelog and adds the copyright file. Every build starts afresh.
+# dpkg-buildpackage leaves the package, its .buildinfo and .changes beside the
+# source folder; they are moved into $(PACKAGE_BUILD). KOVIRA_WERROR makes
+# warnings errors here as in our other builds.
+DEB_VERSION = $(shell dpkg-parsechangelog -S Version)
+DEB_OUTPUT  = $(addprefix ../kovira_$(DEB_VERSION)_$(shell dpkg --print-architecture).,deb buildinfo changes)
 package: deps
-	cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release $(WERROR) \
-	  -DBUILD_TESTING=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
-	  "-DCMAKE_CXX_FLAGS=$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
-	  "-DCMAKE_EXE_LINKER_FLAGS=$$($(DEB_FLAGS) LDFLAGS)" \
-	  "-DCMAKE_SHARED_LINKER_FLAGS=$$($(DEB_FLAGS) LDFLAGS)" \
-	  "-DCMAKE_MODULE_LINKER_FLAGS=$$($(DEB_FLAGS) LDFLAGS)"
-	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
+	KOVIRA_WERROR=ON dpkg-buildpackage -b -us -uc -J$(JOBS)
+	mv $(DEB_OUTPUT) $(PACKAGE_BUILD)/
 
 # Builds the package and checks its contents; installs and runs it too when
 # asked (scripts/check-package.sh --install) or in CI as root.
 check-package:
 	bash scripts/check-package.sh $(CHECK_PACKAGE_ARGS)
 
-format:
-	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+# Every C++ file in the repo's .clang-format style (clang-format 14): format
+# rewrites them, check-format (run in CI) fails on any that differs.
+CXX_FILES = $(shell find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -not -path '*/node_modules/*')
+
+format: deps
+	clang-format-14 -i $(CXX_FILES)
+
+check-format: deps
+	@echo "clang-format-14 --dry-run --Werror: $(words $(CXX_FILES)) C++ files"
+	@clang-format-14 --dry-run --Werror $(CXX_FILES)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD)
+	rm -rf debian/.debhelper debian/kovira debian/files debian/*.substvars debian/*.debhelper.log \
+	  debian/debhelper-build-stamp

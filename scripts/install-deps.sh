@@ -8,12 +8,12 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libedit-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   qt6-base-dev qt6-svg-dev
   graphviz
   xvfb xauth xdotool x11-apps
   desktop-file-utils appstream libxml2-utils shared-mime-info librsvg2-bin file groff-base
-  dpkg-dev lintian python3
+  dpkg-dev debhelper lintian python3
 )
 # --web: also what the web edition needs: Emscripten, node with npm (for the
 # page's tests, with their packages pinned in tests/web/package-lock.json) and

@@ -1,14 +1,15 @@
 #pragma once
 // Helpers for the window tests: a scratch working folder, the dialog seam
-// attached, reading the history, and acting on a modal window once it is up
-// (a modal window runs its own loop, so the test's next step has to be queued
-// before the window is opened).
+// attached, reading the history, and acting on modal windows once they are up
+// (WhenModalShown: a modal window runs its own loop, so the test's next step
+// has to be queued before the window is opened).
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "gui/dialogs/dialog_seam.h"
 
@@ -96,23 +98,47 @@ int WindowCount() {
   return count;
 }
 
-// Runs action with the modal window as soon as one is shown and has become
-// the active window (keyboard shortcuts such as Alt+C need that). The timer
-// checks on the turns of the (nested) event loop; should activation never
-// come, the action runs anyway after a few hundred turns.
-inline void WhenModalShown(std::function<void(QWidget*)> action) {
+// Which modal windows a watch of WhenModalShown acts on.
+enum class TModals {
+  First,  // the first one shown; then the watch ends by itself
+  Every,  // each one shown, once, for as long as the watch lives
+};
+
+// Runs action with a modal window of class TWindow as soon as one is shown
+// and has become the active window (keyboard shortcuts such as Alt+C need
+// that). A modal window runs its own event loop, so the watch is set before
+// the window is opened: a timer that looks on the turns of whichever loop
+// runs, nested or not. Should activation never come, the action runs anyway
+// after a few hundred turns. Deleting the returned watch ends it at any time
+// (when no window came, say).
+template <class TWindow = QWidget>
+QPointer<QTimer> WhenModalShown(std::type_identity_t<std::function<void(TWindow*)>> action,
+                                TModals which = TModals::First) {
+  static constexpr const char* kActedOn = "kovira_test_acted_on";
   auto* timer = new QTimer(qApp);
   timer->setInterval(1);
+  // The window waited for, and how many turns it has not been active.
+  auto waited = std::make_shared<QPointer<QWidget>>();
   auto turns = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, qApp, [timer, action, turns] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
+  QObject::connect(timer, &QTimer::timeout, qApp, [timer, action, which, waited, turns] {
+    auto* modal = qobject_cast<TWindow*>(QApplication::activeModalWidget());
+    if (modal == nullptr || !modal->isVisible() || modal->property(kActedOn).toBool()) return;
+    if (*waited != modal) {
+      *waited = modal;
+      *turns = 0;
+    }
     if (QApplication::activeWindow() != modal && ++*turns < 500) return;
-    timer->stop();
-    timer->deleteLater();
+    if (which == TModals::First) {
+      timer->stop();
+      timer->deleteLater();
+    } else {
+      // Marked on the window itself: the next one may be made where this one was.
+      modal->setProperty(kActedOn, true);
+    }
     action(modal);
   });
   timer->start();
+  return timer;
 }
 
 }  // namespace kovira::test

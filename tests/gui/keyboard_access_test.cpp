@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -111,23 +112,23 @@ class KeyboardAccessTest : public QObject {
   QLineEdit* Field() { return Main.CommandBox()->lineEdit(); }
 
   // Opens a window of the program, modal or not, and hands it to check as
-  // soon as it is shown; then closes it.
+  // soon as it is shown; then closes it. A modal window is checked inside its
+  // own event loop, which open does not leave before the window is closed.
   void CheckWhenShown(const QString& name, const std::function<void()>& open,
                       const std::function<void(QWidget*)>& check) {
     bool checked = false;
-    QTimer poll;
-    poll.setInterval(1);
-    connect(&poll, &QTimer::timeout, this, [&] {
-      QWidget* window = ShownWindow(name);
-      if (window == nullptr) return;
-      poll.stop();
+    auto checkAndClose = [&](QWidget* window) {
       check(window);
       checked = true;
       window->close();
+    };
+    QPointer<QTimer> modal = WhenModalShown([&](QWidget* window) {
+      if (window->objectName() == name) checkAndClose(window);
     });
-    poll.start();
     open();
-    QTRY_VERIFY_WITH_TIMEOUT(checked, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(checked || ShownWindow(name) != nullptr, 10000);
+    delete modal;
+    if (!checked) checkAndClose(ShownWindow(name));
   }
 
  private slots:

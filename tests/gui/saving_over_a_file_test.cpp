@@ -6,10 +6,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
 
 #include "gui/dialogs/netinfo_form.h"
 #include "gui/main_form.h"
@@ -37,21 +37,6 @@ void Write(const QString& name, const QByteArray& bytes) {
 
 QString Question(const QString& title, const QString& file) {
   return title + ": " + file + " already exists.\nDo you want to replace it?";
-}
-
-// Runs action on the next message box shown over the modal windows; the
-// returned timer is to be deleted when no box came.
-QTimer* WhenQuestionShown(std::function<void(QMessageBox*)> action) {
-  auto* timer = new QTimer(qApp);
-  timer->setInterval(1);
-  QObject::connect(timer, &QTimer::timeout, qApp, [timer, action] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    timer->stop();
-    action(box);
-  });
-  timer->start();
-  return timer;
 }
 
 }  // namespace
@@ -173,7 +158,9 @@ class SavingOverAFileTest : public QObject {
       auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
       QVERIFY(name != nullptr);
       name->setText("lesson.txt");
-      QTimer* no = WhenQuestionShown([&](QMessageBox* box) {
+      // The question is a message box over the dialog. Each watch is deleted
+      // after the key, in case no box came.
+      QPointer<QTimer> no = WhenModalShown<QMessageBox>([&](QMessageBox* box) {
         questions << box->windowTitle() + ": " + box->text();
         QTest::keyClick(box, Qt::Key_Escape);
       });
@@ -181,7 +168,7 @@ class SavingOverAFileTest : public QObject {
       delete no;
       openAfterNo = dialog->isVisible();
       afterNo = Content("lesson.txt");
-      QTimer* yes = WhenQuestionShown([&](QMessageBox* box) {
+      QPointer<QTimer> yes = WhenModalShown<QMessageBox>([&](QMessageBox* box) {
         questions << box->windowTitle() + ": " + box->text();
         box->button(QMessageBox::Yes)->click();
       });

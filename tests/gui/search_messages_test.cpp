@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
@@ -30,25 +31,24 @@ const QString kQuestion = "WHAT IS TOM'S COLOUR?";
 
 // Answers every message dialog that is really shown by pressing Enter on its
 // focused button, and keeps the texts of those dialogs.
-class TShownDialogs : public QObject {
+class TShownDialogs {
  public:
-  TShownDialogs() {
-    Poll.setInterval(1);
-    connect(&Poll, &QTimer::timeout, this, [this] {
-      auto* dialog = qobject_cast<TMsgDlgForm*>(QApplication::activeModalWidget());
-      // Each dialog is made at its call, perhaps where the one before was.
-      if (dialog == nullptr || !dialog->isVisible() || dialog->property("answered").toBool())
-        return;
-      dialog->setProperty("answered", true);
-      Texts << dialog->windowTitle() + ": " + dialog->findChild<QWidget*>("Text")->accessibleName();
-      QTest::keyClick(FocusIn(dialog), Qt::Key_Return);
-    });
-    Poll.start();
-  }
+  TShownDialogs()
+      : Watch(test::WhenModalShown<TMsgDlgForm>(
+            [this](TMsgDlgForm* dialog) {
+              Texts << dialog->windowTitle() + ": " +
+                           dialog->findChild<QWidget*>("Text")->accessibleName();
+              QTest::keyClick(FocusIn(dialog), Qt::Key_Return);
+            },
+            test::TModals::Every)) {}
+  ~TShownDialogs() { delete Watch; }
+  TShownDialogs(const TShownDialogs&) = delete;
+  TShownDialogs& operator=(const TShownDialogs&) = delete;
+
   QStringList Texts;
 
  private:
-  QTimer Poll;
+  QPointer<QTimer> Watch;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ menu_items=$5
 same_picture=$6
 
 app_id=org.kovira.Kovira
+source=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 stage=$scratch/stage
@@ -53,9 +54,7 @@ check_layout() {
     "usr/share/icons/hicolor/48x48/apps/$app_id.png"
     usr/share/icons/hicolor/scalable/mimetypes/application-x-kvr.svg
     usr/share/icons/hicolor/48x48/mimetypes/application-x-kvr.png
-    usr/share/man/man1/kovira.1.gz
-    usr/share/doc/kovira/copyright
-    usr/share/doc/kovira/changelog.gz
+    usr/share/man/man1/kovira.1
     usr/share/doc/kovira/README.md
   )
   # Exactly these files: a missing one breaks the desktop's view of Kovira,
@@ -69,20 +68,11 @@ check_layout() {
   shown=$("$root/bin/kovira" --version 2>&1)
   [ "$shown" = "kovira $version" ] || fail "installed kovira --version says '$shown'"
 
-  # The newest changelog entry must follow the project's version; both
-  # compressed files without a name or time stamp (gzip -n), as Debian wants.
-  local doc=$root/share/doc/kovira logged
-  logged=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l- -S Version 2>&1)
-  [ "$logged" = "$version" ] || fail "the newest changelog entry is '$logged', the project is at $version"
-  for gz in "$doc/changelog.gz" "$root/share/man/man1/kovira.1.gz"; do
-    [ "$(od -An -tx1 -j3 -N5 "$gz" | tr -d ' ')" = 0000000000 ] ||
-      fail "${gz#"$stage"/} keeps a name or a time stamp (gzip without -n)"
-  done
-  # The copyright file in Debian's machine-readable format, with the licence.
-  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
-    "$doc/copyright" || fail "copyright is not in the machine-readable format"
-  grep -qF ' Permission is hereby granted, free of charge' "$doc/copyright" ||
-    fail "copyright lacks the licence's text"
+  # The Debian package's version, the newest entry of its changelog, must
+  # follow the project's.
+  local logged
+  logged=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version 2>&1)
+  [ "$logged" = "$version" ] || fail "debian/changelog's newest entry is '$logged', the project is at $version"
 }
 
 check_desktop_entry() {
@@ -214,8 +204,7 @@ options_in() { grep -oP '(?<![[:alnum:]-])--?[a-z][a-z-]*' | sort -u; }
 menu_lines_in() { grep -oP '(?<![[:alnum:]:]):[a-z]+' | sort -u; }
 
 check_manual() {
-  local page=$scratch/kovira.1
-  zcat "$root/share/man/man1/kovira.1.gz" > "$page" || fail "the manual page does not decompress"
+  local page=$root/share/man/man1/kovira.1
   # -ww: every warning groff knows; a clean page gives none.
   quiet_pass groff -man -Tutf8 -ww -z "$page"
   grep -q "^\.TH KOVIRA 1 .*Kovira $version" "$page" || fail "the page's header does not name version $version"

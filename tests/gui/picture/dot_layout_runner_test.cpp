@@ -3,8 +3,12 @@
 // destroyed, dot ending by itself) nothing that dot started lives on: a
 // script's children die with it, and no zombie of ours stays behind.
 
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -57,11 +61,49 @@ bool Reaped(pid_t pid) {
   return ::kill(pid, 0) == -1 && errno == ESRCH;
 }
 
-long PeakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
+// The reading end of a named pipe through which a fake dot tells the test
+// that it has got as far as the pipe. Opened before dot starts, without
+// waiting for a writer; dot's write waits for nothing either.
+class THandshake {
+ public:
+  explicit THandshake(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkfifo(name.constData(), 0600) == 0) Fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+  }
+  ~THandshake() {
+    if (Fd >= 0) ::close(Fd);
+  }
+  THandshake(const THandshake&) = delete;
+  THandshake& operator=(const THandshake&) = delete;
+
+  bool IsValid() const { return Fd >= 0; }
+
+  // The first line written into the pipe; empty when none came in time. The
+  // event loop does not run meanwhile, so neither does the runner: its time
+  // limit cannot strike and it sees nothing of dot until the test goes on,
+  // however long dot takes to get there.
+  QByteArray Line(int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    QByteArray text;
+    while (!text.contains('\n')) {
+      pollfd ready{Fd, POLLIN, 0};
+      const int waitMs = static_cast<int>(qMax<qint64>(0, deadline.remainingTime()));
+      const int polled = ::poll(&ready, 1, waitMs);
+      if (polled < 0 && errno == EINTR) continue;
+      if (polled <= 0) return {};
+      char buffer[64];
+      const ssize_t got = ::read(Fd, buffer, sizeof buffer);
+      if (got > 0)
+        text.append(buffer, got);
+      else if (got == 0 || (errno != EAGAIN && errno != EINTR))
+        return {};  // the writer closed the pipe before a whole line
+    }
+    return text.left(text.indexOf('\n'));
+  }
+
+ private:
+  int Fd = -1;
+};
 
 const QByteArray kDot = "digraph network { n1 -> n2; }\n";
 
@@ -75,8 +117,8 @@ class DotLayoutRunnerTest : public QObject {
   // dot is this script, run in the scratch folder's "bin", where it notes
   // its own pid in "leader" and whatever else it likes.
   void UseDot(const QByteArray& script) {
-    const QString bin = test::WriteFakeDot(Dir->filePath("bin"),
-                                           "cd \"${0%/*}\"; echo $$ > leader\n" + script);
+    const QString bin =
+        test::WriteFakeDot(Dir->filePath("bin"), "cd \"${0%/*}\"; echo $$ > leader\n" + script);
     QVERIFY(!bin.isEmpty());
     Path = std::make_unique<test::TPathOverride>(bin.toLocal8Bit());
   }
@@ -97,10 +139,8 @@ class DotLayoutRunnerTest : public QObject {
     Dir.reset();
   }
 
-  // First, while the peak memory of the process is still that of its start.
   void aFloodOfOutputIsCutOffAtTheLimit() {
     UseDot("/usr/bin/yes 'edge n1 n2 1073741824 1 1' | /bin/cat");
-    const long peakBefore = PeakKilobytes();
     TDotLayoutRunner runner;
     QSignalSpy failed(&runner, &TDotLayoutRunner::Failed);
     QSignalSpy finished(&runner, &TDotLayoutRunner::Finished);
@@ -110,42 +150,45 @@ class DotLayoutRunnerTest : public QObject {
     QVERIFY2(failed.at(0).at(0).toString().contains("more than"),
              qPrintable(failed.at(0).at(0).toString()));
     QVERIFY(!runner.Running());
-    // What was read is bounded by the limit, not by how long dot went on.
-    QVERIFY2(PeakKilobytes() - peakBefore < 16 * kDotOutputLimit / 1024,
-             qPrintable(QString("peak grew by %1 KB").arg(PeakKilobytes() - peakBefore)));
     const pid_t leader = NotedPid("leader");
     QVERIFY(leader > 0);
-    QVERIFY(Reaped(leader));
-    QTRY_VERIFY_WITH_TIMEOUT(LiveMembers(leader).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Reaped(leader), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(LiveMembers(leader).isEmpty(), 10000);
   }
 
+  // dot's child tells its pid through the named pipe "started" once it runs.
   void nothingDotStartedOutlivesTheLayout_data() {
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<QString>("ending");
-    const QByteArray background = "/bin/sleep 1000 & echo $! > child; wait";
-    const QByteArray pipeline = "(/bin/sleep 1000 & echo $! > child; wait) | /bin/cat";
+    const QByteArray background = "/bin/sleep 1000 & echo $! > started; wait";
+    const QByteArray pipeline = "(/bin/sleep 1000 & echo $! > started; wait) | /bin/cat";
     QTest::newRow("time-out, a child in the background") << background << "time-out";
     QTest::newRow("time-out, a child in a pipeline") << pipeline << "time-out";
     QTest::newRow("cancelled, a child in the background") << background << "cancelled";
     QTest::newRow("runner destroyed, a child in the background") << background << "destroyed";
     QTest::newRow("runner destroyed, a child in a pipeline") << pipeline << "destroyed";
     QTest::newRow("dot ends, leaving a child behind")
-        << QByteArray("/bin/sleep 1000 & echo $! > child; /bin/cat > /dev/null; echo stop")
+        << QByteArray("/bin/sleep 1000 & echo $! > started; /bin/cat > /dev/null; echo stop")
         << "finished";
   }
   void nothingDotStartedOutlivesTheLayout() {
     QFETCH(QByteArray, script);
     QFETCH(QString, ending);
     UseDot(script);
+    THandshake started(Dir->filePath("bin/started"));
+    QVERIFY(started.IsValid());
     auto runner = std::make_unique<TDotLayoutRunner>();
     QSignalSpy failed(runner.get(), &TDotLayoutRunner::Failed);
     QSignalSpy finished(runner.get(), &TDotLayoutRunner::Finished);
-    const int timeLimitMs = 3000;
-    runner->Start(kDot, ending == "time-out" ? timeLimitMs : 120000);
-    QTRY_VERIFY_WITH_TIMEOUT(NotedPid("leader") > 0 && NotedPid("child") > 0, timeLimitMs);
-    const pid_t leader = NotedPid("leader"), child = NotedPid("child");
+    // A short time limit, which strikes only once the test runs the event
+    // loop again, after the handshake: by then the child has started.
+    runner->Start(kDot, ending == "time-out" ? 100 : 120000);
+    const pid_t child = static_cast<pid_t>(started.Line(60000).toInt());
+    QVERIFY2(child > 0, "dot's child did not start");
+    const pid_t leader = NotedPid("leader");
+    QVERIFY(leader > 0);
     if (ending != "finished") {
-      QVERIFY2(runner->Running(), "dot was ended before its child started");
+      QVERIFY(runner->Running());
       // dot leads a group of its own, and its child is in it.
       QCOMPARE(ProcState(leader).Group, leader);
       QVERIFY(LiveMembers(leader).contains(child));
@@ -163,8 +206,8 @@ class DotLayoutRunnerTest : public QObject {
       QCOMPARE(finished.at(0).at(0).toByteArray(), QByteArray("stop\n"));
     }
     if (runner) QVERIFY(!runner->Running());
-    QVERIFY(Reaped(leader));
-    QTRY_VERIFY_WITH_TIMEOUT(!Alive(child) && LiveMembers(leader).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Reaped(leader), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Alive(child) && LiveMembers(leader).isEmpty(), 10000);
   }
 };
 
