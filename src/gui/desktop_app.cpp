@@ -17,7 +17,8 @@ int RunDesktop(int argc, char** argv, const TReadArguments& readArguments) {
   const std::optional<std::string>& fileName = start.FileName;
   // The name in the task bar and the caption of the error boxes. (A display
   // name would be appended to every window caption.)
-  QApplication::setApplicationName(QString::fromUtf8(kProgramName.data(), static_cast<qsizetype>(kProgramName.size())));
+  QApplication::setApplicationName(
+      QString::fromUtf8(kProgramName.data(), static_cast<qsizetype>(kProgramName.size())));
   // The installed desktop entry's id: desktops find the icon through it.
   QGuiApplication::setDesktopFileName("org.kovira.Kovira");
   QApplication::setWindowIcon(QIcon::fromTheme("org.kovira.Kovira"));

@@ -92,7 +92,7 @@ class TTtyConsole : public TConsole {
   std::string Status;
   std::string Caption{kProgramName};
   bool ClosingNow = false;
-  std::FILE* Frame;  // where the frame's lines go: Err, or Out when both are one place
+  std::FILE* Frame;         // where the frame's lines go: Err, or Out when both are one place
   TSession Program{*this};  // last: it may speak as soon as it exists
 };
 

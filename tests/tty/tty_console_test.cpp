@@ -63,9 +63,9 @@ TEST_F(TtyConsoleTest, SavesEveryHistoryLineAndCommandSinceTheLastClear) {
 
   const std::string history = ReadFile(Dir / "history.txt");
   EXPECT_EQ(history.find("GONE"), std::string::npos);
-  EXPECT_EQ(history.rfind("\r\n\r\n > \xC3\x81LOM.\r\nI don't understand.\r\n", 300) !=
-                std::string::npos,
-            true)
+  EXPECT_EQ(
+      history.rfind("\r\n\r\n > \xC3\x81LOM.\r\nI don't understand.\r\n", 300) != std::string::npos,
+      true)
       << history.substr(0, 300);
   EXPECT_TRUE(history.ends_with(" > SAVE HISTORY.\r\n"));
   std::string commands;

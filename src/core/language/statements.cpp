@@ -12,8 +12,8 @@ namespace {
 // Enters the words that are not names yet, adds the link (owner, kind, slot,
 // fill), answers and marks the network changed. fill is a third word for a
 // slot link; instance and subclass links carry the truth value 1.
-void StoreAndAnswer(TKnowledgeBase& kb, TReply& reply, const TName& owner, TLinkKind kind, const TName& slot,
-                    const TName* fill, std::string_view answer) {
+void StoreAndAnswer(TKnowledgeBase& kb, TReply& reply, const TName& owner, TLinkKind kind,
+                    const TName& slot, const TName* fill, std::string_view answer) {
   // Words in order; a stored name never moves, so a word's slot is looked up
   // again only when it has just been entered (a word used twice is then found
   // stored at its second mention).

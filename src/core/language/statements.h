@@ -16,7 +16,7 @@ bool UnderstandStatement(TKnowledgeBase& kb, const TSentence& sentence, TReply& 
 // The forms, tried in this order; each is true once its whole grammar has
 // matched.
 bool SIndividIsClass(TKnowledgeBase& kb, TSentence sentence, TReply& reply);  // TOM IS A CAT
-bool SClassIsClass(TKnowledgeBase& kb, TSentence sentence, TReply& reply);  // A CAT IS AN ANIMAL
+bool SClassIsClass(TKnowledgeBase& kb, TSentence sentence, TReply& reply);    // A CAT IS AN ANIMAL
 bool SIndividSlotIsFiller(TKnowledgeBase& kb, TSentence sentence,
                           TReply& reply);  // TOM'S COLOUR IS BLACK
 bool SClassSlotIsFiller(TKnowledgeBase& kb, TSentence sentence,

@@ -23,8 +23,7 @@ bool NextToken(TReply& reply, const TSentence& sentence, TName& word) {
   return true;
 }
 
-bool IsKeyword(TReply& reply, const TSentence& sentence, TName& word,
-               std::string_view keyword) {
+bool IsKeyword(TReply& reply, const TSentence& sentence, TName& word, std::string_view keyword) {
   return NextToken(reply, sentence, word) && word.View() == keyword;
 }
 

@@ -22,8 +22,7 @@ bool NextToken(TReply& reply, const TSentence& sentence, TName& word);
 void TrimWord(TReply& reply, TSentence& sentence, const TName& word);
 
 // NextToken, true only when the word read is keyword.
-bool IsKeyword(TReply& reply, const TSentence& sentence, TName& word,
-               std::string_view keyword);
+bool IsKeyword(TReply& reply, const TSentence& sentence, TName& word, std::string_view keyword);
 
 // A phrase reader of the kind below (Pindivid, Pclass, ...): the sentence
 // forms that differ only in one phrase take the reader of that phrase.

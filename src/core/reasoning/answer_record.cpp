@@ -1,6 +1,5 @@
 #include "core/reasoning/answer_record.h"
 
-
 namespace kovira {
 
 namespace {

@@ -18,9 +18,9 @@
 
 #include <array>
 #include <bitset>
-#include <utility>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "core/model/knowledge_base.h"

@@ -120,7 +120,8 @@ void TSession::Play(TReply& reply) {
 std::optional<TFilePath> TSession::AskFileName(TFileDialog dialog) {
   const TFileDialogInfo& info = FileDialogInfo(dialog);
   TFilePath& last = LastFileName[static_cast<std::size_t>(dialog)];
-  const TFileRequest request{dialog, last.Empty() ? TFilePath(std::string(info.DefaultName)) : last};
+  const TFileRequest request{dialog,
+                             last.Empty() ? TFilePath(std::string(info.DefaultName)) : last};
   std::optional<TChosenFile> chosen = Con.AskFileName(request);
   if (!chosen || chosen->Path.Empty()) return std::nullopt;
   if (chosen->Typed && !HasExtension(chosen->Path))
@@ -340,8 +341,8 @@ void TSession::ClearDesktop() {
 }
 
 // SAVE HISTORY. and SAVE COMMANDS.: ask for a file, write, report.
-void TSession::SaveTextFile(TFileDialog dialog, std::string_view cancelled,
-                            std::string_view saved, const TLineList& lines) {
+void TSession::SaveTextFile(TFileDialog dialog, std::string_view cancelled, std::string_view saved,
+                            const TLineList& lines) {
   const std::optional<TFilePath> path = AskFileName(dialog);
   if (!path) {
     Say(cancelled);

@@ -142,7 +142,7 @@ class TSession {
   TLineList Commands;
   TReply Spare;
   TMessageLines BoxLines;  // the last error box's, for their room
-  std::string EchoLine;  // the typed line as the history shows it; its room is reused
+  std::string EchoLine;    // the typed line as the history shows it; its room is reused
   std::array<TFilePath, 4> LastFileName;  // by dialog
   std::string Status;
   std::string WindowCaption{kProgramName};

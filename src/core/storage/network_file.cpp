@@ -36,7 +36,7 @@ bool OpenForLoading(const TFilePath& path, TReply& reply, TFileSystem& fs, int& 
   if (const int error = fs.OpenForReading(path.System(), handle)) {
     // Reading a FIFO or a device could wait for ever or never end.
     reply.Error(error == kNotARegularFile ? "ERROR : " + fileName + " is not a regular file!"
-                                           : "ERROR : " + fileName + " file not found!");
+                                          : "ERROR : " + fileName + " file not found!");
     return false;
   }
   return true;
@@ -83,7 +83,7 @@ bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path, TReply& reply, TFile
   kb.StoreTitleAndAuthor(net.Title, net.Author);
   if (net.LCount != net.MaxLink)
     reply.Error("ERROR : MaxLink = " + std::to_string(net.MaxLink) +
-                 "  <>  LCount = " + std::to_string(net.LCount) + "!");
+                "  <>  LCount = " + std::to_string(net.LCount) + "!");
   reply.Line(std::to_string(net.MaxNode) + " nodes  and  " + std::to_string(net.MaxLink) +
              " links loaded from " + fileName + ".");
   kb.SetNetInUse(true);
