@@ -72,7 +72,7 @@ struct TNodeValues {
   std::vector<TFoundValue> Values;  // oldest link first, as the search returns them
 };
 
-class TAnswerRecord : private TTableWatch {
+class TAnswerRecord final : private TTableWatch {
  public:
   TAnswerRecord() = default;
   ~TAnswerRecord();
