@@ -32,8 +32,7 @@ void TWebApp::OpenDropped(const std::string& path) {
 }
 
 void TWebApp::Restore(const std::string& path, bool changed) {
-  if (Session.OpenFromOutside(TFilePath(path), false) == TSession::TOpenOutcome::Opened)
-    Session.SetNetChanged(changed);
+  Session.RestoreNetwork(TFilePath(path), changed);
 }
 
 std::string TWebApp::KeptNetwork() const {

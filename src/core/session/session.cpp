@@ -295,6 +295,14 @@ TSession::TOpenOutcome TSession::OpenFromOutside(const TFilePath& path, bool ask
   return OpenNetworkFile(path, askFirst);
 }
 
+TSession::TOpenOutcome TSession::RestoreNetwork(const TFilePath& path, bool changed) {
+  const TOpenOutcome outcome = OpenFromOutside(path, false);
+  if (outcome != TOpenOutcome::Opened) return outcome;
+  SetNetChanged(changed);
+  Undo.Clear();
+  return outcome;
+}
+
 void TSession::SetNetChanged(bool changed) {
   if (changed)
     Kb.MarkNetChanged();

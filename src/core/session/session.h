@@ -67,9 +67,12 @@ class TSession {
   // OPEN., after an empty line, only without the echo of a line that was
   // never typed.
   TOpenOutcome OpenFromOutside(const TFilePath& path, bool askFirst);
-  // Marks the network changed or saved (a network kept by a page and put
-  // back as it was).
+  // Marks the network changed or saved.
   void SetNetChanged(bool changed);
+  // Puts back the network a front end kept (a page at its last visit), as
+  // it was, changed or saved: opened as from outside, and not a step that
+  // undo takes back; the session starts its undo history there.
+  TOpenOutcome RestoreNetwork(const TFilePath& path, bool changed);
 
   // --- the switches ---
   bool Tracing() const { return TraceOn; }

@@ -506,5 +506,33 @@ TEST_F(SessionTest, AFileOpenedFromOutsideIsShownAfterAnEmptyLine) {
   EXPECT_FALSE(Network().IsFree(Network().FindSlot("TOM")));
 }
 
+// A network a page kept and puts back at its next visit is where undo
+// starts: taking it back would leave the page with nothing.
+TEST_F(SessionTest, ARestoredNetworkIsNoStepThatUndoTakesBack) {
+  const std::string file = (dir / "kept.kvr").string();
+  Type("GARFIELD IS A CAT.");
+  console.FileNames = {file};
+  Type("SAVE.");
+  for (const bool changed : {false, true}) {
+    test::TSessionUnderTest next;
+    EXPECT_EQ(next.Session.RestoreNetwork(TFilePath(file), changed),
+              TSession::TOpenOutcome::Opened);
+    EXPECT_EQ(next.Session.Network().IsNetChanged(), changed);
+    EXPECT_FALSE(next.Session.UndoHistory().CanUndo());
+    next.Session.UndoStep();
+    EXPECT_EQ(next.Console.History.back(), "Nothing to undo.");
+    EXPECT_FALSE(next.Session.Network().IsFree(next.Session.Network().FindSlot("GARFIELD")));
+    // A line after it is taken back to the network as restored, changed or not.
+    next.Send("TOM IS A CAT.");
+    next.Session.UndoStep();
+    EXPECT_EQ(next.Session.Network().IsNetChanged(), changed);
+    EXPECT_FALSE(next.Session.Network().IsFree(next.Session.Network().FindSlot("GARFIELD")));
+    EXPECT_TRUE(next.Session.Network().IsFree(next.Session.Network().FindSlot("TOM")));
+  }
+  test::TSessionUnderTest missing;
+  EXPECT_EQ(missing.Session.RestoreNetwork(TFilePath((dir / "gone.kvr").string()), true),
+            TSession::TOpenOutcome::Failed);
+}
+
 }  // namespace
 }  // namespace kovira
