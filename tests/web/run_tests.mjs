@@ -636,3 +636,60 @@ test('Explain answer stays open and follows each new question', async () => {
   assert.equal(await page.$('dialog.panel'), null);
   await page.browserContext().close();
 });
+
+// Keys as a person gives them: a key's name (Enter, Escape, Tab, Alt+e), or
+// text typed; the page is let settle after each (before any call, it is idle).
+async function giveKeys(page, steps) {
+  for (const step of steps) {
+    if (/^(Enter|Escape|Tab|Space)$/.test(step)) {
+      await page.keyboard.press(step === 'Space' ? ' ' : step);
+    } else if (step.startsWith('Alt+')) {
+      await page.keyboard.down('Alt');
+      await page.keyboard.press(step.slice(4));
+      await page.keyboard.up('Alt');
+    } else {
+      await page.keyboard.type(step);
+    }
+    await page.waitForFunction(() => (document.body.dataset.busy ?? '0') === '0'
+      || document.querySelector('dialog[open]:modal') !== null, WAIT);
+  }
+}
+
+// A question typed key by key into the line that has the focus: it is sent
+// whole and answered, and the command line is left empty.
+async function askAndCheck(page, why) {
+  const question = 'IS TOM A CAT?';
+  const before = (await historyLines(page)).length;
+  await giveKeys(page, [question, 'Enter']);
+  while (await openDialog(page)) await pressKey(page, 'Enter');
+  const history = (await historyLines(page)).slice(before);
+  assert.equal(history.filter((l) => l.startsWith(' > ')).join('|'), ` > ${question}`, `${why}: ${history}`);
+  assert.equal(history.at(-1), 'YES', `${why}: ${history}`);
+  assert.equal(await page.$eval('#command', (c) => c.value), '', why);
+}
+
+test('typing goes on in the command line at once after every kind of dialog closes', async () => {
+  const downloads = mkdtempSync(join(scratch, 'typing-'));
+  // Each dialog kind: the two keys that open it, then the ones that close it.
+  const kinds = [
+    ['the name box of SAVE HISTORY.', ['SAVE HISTORY.', 'Enter', 'Enter']],
+    ['the name box of SAVE COMMANDS., cancelled', ['SAVE COMMANDS.', 'Enter', 'Escape']],
+    ['File information, then the name box of SAVE.', ['SAVE.', 'Enter', 'Cats', 'Tab', 'Eva', 'Enter', 'cats', 'Enter']],
+    ['File information and the name box of SAVE., cancelled', ['SAVE.', 'Enter', 'Escape', 'Escape']],
+    ['Set title', ['Alt+e', 't', 'Cats', 'Enter']],
+    ['Set author, cancelled', ['Alt+e', 'a', 'Eva', 'Escape']],
+    ['a question box', ['NEW.', 'Enter', 'n']],
+    ['About', ['Alt+h', 'a', 'Escape']],
+    ['HELP.', ['HELP.', 'Enter', 'Escape']],
+  ];
+  for (const [kind, keys] of kinds) {
+    const page = await openPage(downloads);
+    await giveKeys(page, ['TOM IS A CAT.', 'Enter']);
+    await giveKeys(page, keys.slice(0, 2));
+    assert.ok(await openDialog(page), `${kind}: a dialog is open`);
+    await giveKeys(page, keys.slice(2));
+    assert.equal(await openDialog(page), null, `${kind}: closed`);
+    await askAndCheck(page, kind);
+    await page.browserContext().close();
+  }
+});

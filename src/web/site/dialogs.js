@@ -49,15 +49,33 @@ function dialogShell(title, closeBox, ...content) {
   return dialog;
 }
 
+// The element that had the focus before a modal dialog opened gets it back
+// when the dialog closes.
+const focusBefore = new WeakMap();
+
 export function modal(title, closeBox, ...content) {
+  const before = document.activeElement;
   const dialog = dialogShell(title, closeBox, ...content);
+  focusBefore.set(dialog, before);
   dialog.showModal();
   return dialog;
 }
 
+// Closes a dialog. When the focus was inside it, it goes back to where it was
+// before (the command line when that is gone), taken away first and given
+// again: the browser hands the focus back to an earlier field by itself, but
+// that field then takes no keys.
 export function finish(dialog) {
+  const hadFocus = dialog.contains(document.activeElement);
+  if (hadFocus) document.activeElement.blur();
   dialog.close();
   dialog.remove();
+  if (!hadFocus) return;
+  const before = focusBefore.get(dialog);
+  const usable = before && before !== document.body && before.isConnected && before.getClientRects().length > 0;
+  const target = usable ? before : document.getElementById('command');
+  target.blur();
+  target.focus();
 }
 
 // The message dialog: the focus starts on the left-most button; Tab and the
