@@ -693,3 +693,26 @@ test('typing goes on in the command line at once after every kind of dialog clos
     await page.browserContext().close();
   }
 });
+
+test('a box with Ok alone is closed by Enter, Space or Escape wherever the focus is in it', async () => {
+  // Each key, and what is clicked in the box before it (nothing: the focus
+  // stays on Ok).
+  const cases = [];
+  for (const key of ['Enter', 'Space', 'Escape']) {
+    for (const place of ['.message', 'h2', '.icon', null]) cases.push([key, place]);
+  }
+  const page = await openPage();
+  await giveKeys(page, ['TOM IS A CAT.', 'Enter']);
+  for (const [key, place] of cases) {
+    const why = `${key} after a click on ${place}`;
+    await giveKeys(page, ['TOM IS A CAT.', 'Enter']);
+    assert.deepEqual(await dialogText(page), { caption: 'Error', text: 'ERROR: That link already exists!', buttons: ['Ok'] });
+    if (place) await page.click(`dialog[open] ${place}`);
+    assert.ok(await page.$eval('dialog[open]', (d) => d.contains(document.activeElement)), `${why}: the focus is in the box`);
+    assert.equal(await page.$eval('dialog[open]', (d) => document.activeElement.tagName === 'BUTTON'), !place, why);
+    await giveKeys(page, [key]);
+    assert.equal(await openDialog(page), null, why);
+    await askAndCheck(page, why);
+  }
+  await page.browserContext().close();
+});

@@ -82,7 +82,8 @@ export function finish(dialog) {
 // arrow keys move between the buttons, Enter presses the one with the focus,
 // a button's access key (with or without Alt) presses it; Escape chooses
 // Cancel where there is one, otherwise No, otherwise nothing; the close box
-// gives Cancel.
+// gives Cancel. A box with Ok alone is closed by Enter, Space or Escape
+// wherever the focus is inside it.
 export function showMsgDlg(text, kind, buttons) {
   return new Promise((resolve) => {
     const shown = BUTTONS.map((b, bit) => ({ bit, caption: b[0], result: b[1], role: b[2] }))
@@ -102,10 +103,16 @@ export function showMsgDlg(text, kind, buttons) {
     dialog.classList.add('msg');
     dialog.setAttribute('role', kind === 3 ? 'alertdialog' : 'dialog');
     dialog.addEventListener('cancel', (e) => e.preventDefault());
+    // A click inside the dialog away from its buttons leaves the focus in it.
+    dialog.tabIndex = -1;
+    const okOnly = shown.length === 1 && shown[0].result === 1;
     dialog.addEventListener('keydown', (e) => {
       const buttonsShown = shown.map((b) => b.element);
       const at = buttonsShown.indexOf(document.activeElement);
-      if (e.key === 'Escape') {
+      if (okOnly && ['Enter', ' ', 'Escape'].includes(e.key) && !e.altKey && !e.ctrlKey && !e.metaKey) {
+        e.preventDefault();
+        done(shown[0].result);
+      } else if (e.key === 'Escape') {
         e.preventDefault();
         const escape = shown.find((b) => b.result === DR_CANCEL) || shown.find((b) => b.role === 'cancel');
         if (escape) done(escape.result);
