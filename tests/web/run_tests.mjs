@@ -716,3 +716,43 @@ test('a box with Ok alone is closed by Enter, Space or Escape wherever the focus
   }
   await page.browserContext().close();
 });
+
+test('a line sent while the program loads is carried out once, when it is ready', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.on('pageerror', (e) => { throw e; });
+  // The program's WebAssembly is held back until the line is sent.
+  let release = () => {};
+  const released = new Promise((resolve) => { release = resolve; });
+  let wasmAsked = false;
+  await page.setRequestInterception(true);
+  page.on('request', async (request) => {
+    if (new URL(request.url()).pathname === '/kovira.wasm') {
+      wasmAsked = true;
+      await released;
+    }
+    await request.continue();
+  });
+  await page.goto(address);
+  await page.waitForFunction(() => document.activeElement?.id === 'command', WAIT);
+  await page.keyboard.type('TOM IS A CAT.');
+  await page.keyboard.press('Enter');
+  assert.ok(wasmAsked, 'the program was still arriving');
+  const loading = await page.$eval('#loading', (l) => ({
+    shown: !l.hidden && l.getClientRects().length > 0, text: l.textContent, role: l.getAttribute('role'),
+    live: l.getAttribute('aria-live'), ready: document.body.dataset.ready ?? '',
+  }));
+  assert.deepEqual({ ...loading, text: /^Loading/.test(loading.text) },
+    { shown: true, text: true, role: 'status', live: 'polite', ready: '' });
+  assert.deepEqual(await historyLines(page), []);
+  release();
+  await page.waitForSelector('body[data-ready="true"]', WAIT);
+  await page.waitForFunction(() => document.body.dataset.busy === '0', WAIT);
+  const history = await historyLines(page);
+  assert.deepEqual(history.filter((l) => l.startsWith(' > ')), [' > TOM IS A CAT.'], history.join('\n'));
+  assert.equal(history.at(-1), 'Understood.');
+  assert.equal(await page.$eval('#loading', (l) => l.getClientRects().length), 0, 'the loading line is gone');
+  assert.equal(await page.$eval('#command', (c) => c.value), '');
+  await askAndCheck(page, 'the next line');
+  await context.close();
+});
