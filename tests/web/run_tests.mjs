@@ -636,3 +636,123 @@ test('Explain answer stays open and follows each new question', async () => {
   assert.equal(await page.$('dialog.panel'), null);
   await page.browserContext().close();
 });
+
+// Keys as a person gives them: a key's name (Enter, Escape, Tab, Alt+e), or
+// text typed; the page is let settle after each (before any call, it is idle).
+async function giveKeys(page, steps) {
+  for (const step of steps) {
+    if (/^(Enter|Escape|Tab|Space)$/.test(step)) {
+      await page.keyboard.press(step === 'Space' ? ' ' : step);
+    } else if (step.startsWith('Alt+')) {
+      await page.keyboard.down('Alt');
+      await page.keyboard.press(step.slice(4));
+      await page.keyboard.up('Alt');
+    } else {
+      await page.keyboard.type(step);
+    }
+    await page.waitForFunction(() => (document.body.dataset.busy ?? '0') === '0'
+      || document.querySelector('dialog[open]:modal') !== null, WAIT);
+  }
+}
+
+// A question typed key by key into the line that has the focus: it is sent
+// whole and answered, and the command line is left empty.
+async function askAndCheck(page, why) {
+  const question = 'IS TOM A CAT?';
+  const before = (await historyLines(page)).length;
+  await giveKeys(page, [question, 'Enter']);
+  while (await openDialog(page)) await pressKey(page, 'Enter');
+  const history = (await historyLines(page)).slice(before);
+  assert.equal(history.filter((l) => l.startsWith(' > ')).join('|'), ` > ${question}`, `${why}: ${history}`);
+  assert.equal(history.at(-1), 'YES', `${why}: ${history}`);
+  assert.equal(await page.$eval('#command', (c) => c.value), '', why);
+}
+
+test('typing goes on in the command line at once after every kind of dialog closes', async () => {
+  const downloads = mkdtempSync(join(scratch, 'typing-'));
+  // Each dialog kind: the two keys that open it, then the ones that close it.
+  const kinds = [
+    ['the name box of SAVE HISTORY.', ['SAVE HISTORY.', 'Enter', 'Enter']],
+    ['the name box of SAVE COMMANDS., cancelled', ['SAVE COMMANDS.', 'Enter', 'Escape']],
+    ['File information, then the name box of SAVE.', ['SAVE.', 'Enter', 'Cats', 'Tab', 'Eva', 'Enter', 'cats', 'Enter']],
+    ['File information and the name box of SAVE., cancelled', ['SAVE.', 'Enter', 'Escape', 'Escape']],
+    ['Set title', ['Alt+e', 't', 'Cats', 'Enter']],
+    ['Set author, cancelled', ['Alt+e', 'a', 'Eva', 'Escape']],
+    ['a question box', ['NEW.', 'Enter', 'n']],
+    ['About', ['Alt+h', 'a', 'Escape']],
+    ['HELP.', ['HELP.', 'Enter', 'Escape']],
+  ];
+  for (const [kind, keys] of kinds) {
+    const page = await openPage(downloads);
+    await giveKeys(page, ['TOM IS A CAT.', 'Enter']);
+    await giveKeys(page, keys.slice(0, 2));
+    assert.ok(await openDialog(page), `${kind}: a dialog is open`);
+    await giveKeys(page, keys.slice(2));
+    assert.equal(await openDialog(page), null, `${kind}: closed`);
+    await askAndCheck(page, kind);
+    await page.browserContext().close();
+  }
+});
+
+test('a box with Ok alone is closed by Enter, Space or Escape wherever the focus is in it', async () => {
+  // Each key, and what is clicked in the box before it (nothing: the focus
+  // stays on Ok).
+  const cases = [];
+  for (const key of ['Enter', 'Space', 'Escape']) {
+    for (const place of ['.message', 'h2', '.icon', null]) cases.push([key, place]);
+  }
+  const page = await openPage();
+  await giveKeys(page, ['TOM IS A CAT.', 'Enter']);
+  for (const [key, place] of cases) {
+    const why = `${key} after a click on ${place}`;
+    await giveKeys(page, ['TOM IS A CAT.', 'Enter']);
+    assert.deepEqual(await dialogText(page), { caption: 'Error', text: 'ERROR: That link already exists!', buttons: ['Ok'] });
+    if (place) await page.click(`dialog[open] ${place}`);
+    assert.ok(await page.$eval('dialog[open]', (d) => d.contains(document.activeElement)), `${why}: the focus is in the box`);
+    assert.equal(await page.$eval('dialog[open]', (d) => document.activeElement.tagName === 'BUTTON'), !place, why);
+    await giveKeys(page, [key]);
+    assert.equal(await openDialog(page), null, why);
+    await askAndCheck(page, why);
+  }
+  await page.browserContext().close();
+});
+
+test('a line sent while the program loads is carried out once, when it is ready', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.on('pageerror', (e) => { throw e; });
+  // The program's WebAssembly is held back until the line is sent.
+  let release = () => {};
+  const released = new Promise((resolve) => { release = resolve; });
+  let wasmAsked = false;
+  await page.setRequestInterception(true);
+  page.on('request', async (request) => {
+    if (new URL(request.url()).pathname === '/kovira.wasm') {
+      wasmAsked = true;
+      await released;
+    }
+    await request.continue();
+  });
+  await page.goto(address);
+  await page.waitForFunction(() => document.activeElement?.id === 'command', WAIT);
+  await page.keyboard.type('TOM IS A CAT.');
+  await page.keyboard.press('Enter');
+  assert.ok(wasmAsked, 'the program was still arriving');
+  const loading = await page.$eval('#loading', (l) => ({
+    shown: !l.hidden && l.getClientRects().length > 0, text: l.textContent, role: l.getAttribute('role'),
+    live: l.getAttribute('aria-live'), ready: document.body.dataset.ready ?? '',
+  }));
+  assert.deepEqual({ ...loading, text: /^Loading/.test(loading.text) },
+    { shown: true, text: true, role: 'status', live: 'polite', ready: '' });
+  assert.deepEqual(await historyLines(page), []);
+  release();
+  await page.waitForSelector('body[data-ready="true"]', WAIT);
+  await page.waitForFunction(() => document.body.dataset.busy === '0', WAIT);
+  const history = await historyLines(page);
+  assert.deepEqual(history.filter((l) => l.startsWith(' > ')), [' > TOM IS A CAT.'], history.join('\n'));
+  assert.equal(history.at(-1), 'Understood.');
+  assert.equal(await page.$eval('#loading', (l) => l.getClientRects().length), 0, 'the loading line is gone');
+  assert.equal(await page.$eval('#command', (c) => c.value), '');
+  await askAndCheck(page, 'the next line');
+  await context.close();
+});

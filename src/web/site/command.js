@@ -1,16 +1,29 @@
 // The command line: a line sent to the program by Enter or OK, an open
 // explanation brought up to date after it, and the line's own keys.
-import { call, enqueue } from './program.js';
+import { call, enqueue, isReady, whenReady } from './program.js';
 import { lineSent, openEarlierList, recall } from './recall.js';
 
 const command = document.getElementById('command');
 let following = false;  // a panel is being brought up to date after a line
+let held = null;         // a line sent while the program loads
 
 export function followingLine() {
   return following;
 }
 
+// A line sent before the program is ready is held, shown in the command line
+// and read-only, and sent once the program is ready.
 export function sendLine() {
+  if (!isReady()) {
+    if (held) return held;
+    command.readOnly = true;
+    document.getElementById('loading').textContent = 'Loading Kovira… your line is sent when it is ready.';
+    held = whenReady(() => {
+      command.readOnly = false;
+      return sendLine();
+    });
+    return held;
+  }
   const line = command.value;
   lineSent(line);
   const sent = call('kovira_send_line', ['string'], [line]);

@@ -49,22 +49,41 @@ function dialogShell(title, closeBox, ...content) {
   return dialog;
 }
 
+// The element that had the focus before a modal dialog opened gets it back
+// when the dialog closes.
+const focusBefore = new WeakMap();
+
 export function modal(title, closeBox, ...content) {
+  const before = document.activeElement;
   const dialog = dialogShell(title, closeBox, ...content);
+  focusBefore.set(dialog, before);
   dialog.showModal();
   return dialog;
 }
 
+// Closes a dialog. When the focus was inside it, it goes back to where it was
+// before (the command line when that is gone), taken away first and given
+// again: the browser hands the focus back to an earlier field by itself, but
+// that field then takes no keys.
 export function finish(dialog) {
+  const hadFocus = dialog.contains(document.activeElement);
+  if (hadFocus) document.activeElement.blur();
   dialog.close();
   dialog.remove();
+  if (!hadFocus) return;
+  const before = focusBefore.get(dialog);
+  const usable = before && before !== document.body && before.isConnected && before.getClientRects().length > 0;
+  const target = usable ? before : document.getElementById('command');
+  target.blur();
+  target.focus();
 }
 
 // The message dialog: the focus starts on the left-most button; Tab and the
 // arrow keys move between the buttons, Enter presses the one with the focus,
 // a button's access key (with or without Alt) presses it; Escape chooses
 // Cancel where there is one, otherwise No, otherwise nothing; the close box
-// gives Cancel.
+// gives Cancel. A box with Ok alone is closed by Enter, Space or Escape
+// wherever the focus is inside it.
 export function showMsgDlg(text, kind, buttons) {
   return new Promise((resolve) => {
     const shown = BUTTONS.map((b, bit) => ({ bit, caption: b[0], result: b[1], role: b[2] }))
@@ -84,10 +103,16 @@ export function showMsgDlg(text, kind, buttons) {
     dialog.classList.add('msg');
     dialog.setAttribute('role', kind === 3 ? 'alertdialog' : 'dialog');
     dialog.addEventListener('cancel', (e) => e.preventDefault());
+    // A click inside the dialog away from its buttons leaves the focus in it.
+    dialog.tabIndex = -1;
+    const okOnly = shown.length === 1 && shown[0].result === 1;
     dialog.addEventListener('keydown', (e) => {
       const buttonsShown = shown.map((b) => b.element);
       const at = buttonsShown.indexOf(document.activeElement);
-      if (e.key === 'Escape') {
+      if (okOnly && ['Enter', ' ', 'Escape'].includes(e.key) && !e.altKey && !e.ctrlKey && !e.metaKey) {
+        e.preventDefault();
+        done(shown[0].result);
+      } else if (e.key === 'Escape') {
         e.preventDefault();
         const escape = shown.find((b) => b.result === DR_CANCEL) || shown.find((b) => b.role === 'cancel');
         if (escape) done(escape.result);

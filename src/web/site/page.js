@@ -13,14 +13,19 @@
 //   drop.js      a network file dropped on the page
 //   dialogs.js   the program's dialogs; netinfo.js, the network information
 import { page } from './bridge.js';
-import { afterEachCall, loadProgram } from './program.js';
+import { afterEachCall, loadProgram, programReady } from './program.js';
 import { keepNetwork, noteEmptyNetwork, restoreKept } from './storage.js';
 import { restoreSearchMessages } from './menus.js';
 import './drop.js';
 
 document.getElementById('restart').addEventListener('click', () => window.location.reload());
 
+// While the program loads, the line under the command line says so (a live
+// status, written again here so that screen readers tell it); the command
+// line takes a line at once, sent when the program is ready.
 async function start() {
+  document.getElementById('loading').textContent = 'Loading Kovira…';
+  document.getElementById('command').focus();
   afterEachCall(keepNetwork);
   await loadProgram(page);
   noteEmptyNetwork();
@@ -29,5 +34,6 @@ async function start() {
   document.getElementById('loading').hidden = true;
   document.body.dataset.ready = 'true';
   document.getElementById('command').focus();
+  programReady();
 }
 start();

@@ -9,6 +9,9 @@ let queue = Promise.resolve();
 let pending = 0;
 let ended = false;
 let afterCall = () => {};
+let started = false;
+let markStarted = () => {};
+const whenStarted = new Promise((resolve) => { markStarted = resolve; });
 
 // Loads the program and starts it; page is what it calls (Module.page).
 export async function loadProgram(page) {
@@ -45,6 +48,21 @@ export function call(name, types = [], args = []) {
 // A step of the page's own in the line of calls, run after the calls before.
 export function enqueue(step) {
   queue = queue.then(step);
+}
+
+// The page has started the program and restored what it kept: lines may
+// be sent from now on. whenReady(step) runs step then.
+export function programReady() {
+  started = true;
+  markStarted();
+}
+
+export function isReady() {
+  return started;
+}
+
+export function whenReady(step) {
+  return whenStarted.then(step);
 }
 
 export function endProgram() {
