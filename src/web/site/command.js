@@ -10,8 +10,8 @@ export function followingLine() {
   return following;
 }
 
-export function sendLine() {
-  const line = command.value;
+// The command line's text, or a line given (one of several pasted).
+export function sendLine(line = command.value) {
   lineSent(line);
   const sent = call('kovira_send_line', ['string'], [line]);
   if (!document.querySelector('dialog.panel.explain')) return sent;
@@ -40,5 +40,24 @@ command.addEventListener('keydown', (e) => {
     e.preventDefault();
     recall(-1);
   }
+});
+// Text pasted with line ends in it. Several lines are sent one by one, each
+// as if typed and confirmed, the first after what is typed; each goes through
+// the line of calls, so a dialog a line raises is answered before the next
+// line goes. What follows the last line end stays in the command line once
+// they are sent. A single line loses its line end and is not sent.
+command.addEventListener('paste', (e) => {
+  const text = e.clipboardData?.getData('text/plain') ?? '';
+  if (!/[\r\n]/.test(text)) return;  // the browser pastes it
+  e.preventDefault();
+  const parts = text.split(/\r\n|\n|\r/);
+  const endsLine = parts[parts.length - 1] === '';
+  while (parts.length > 1 && parts[parts.length - 1] === '') parts.pop();
+  command.setRangeText(parts[0], command.selectionStart, command.selectionEnd, 'end');
+  if (parts.length === 1) return;
+  const left = endsLine ? null : parts.pop();
+  parts[0] = command.value;
+  for (const line of parts) sendLine(line);
+  if (left !== null) enqueue(() => { setCommandText(left); });
 });
 document.getElementById('ok').addEventListener('click', () => { sendLine(); command.focus(); });
