@@ -7,14 +7,19 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
 
@@ -244,9 +249,65 @@ bool TfmMainForm::eventFilter(QObject* watched, QEvent* event) {
       btOkClick();
       return true;
     }
+    if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+      PasteIntoCommandLine(QClipboard::Clipboard);
+      return true;
+    }
     if (CommandLineKey(static_cast<QKeyEvent*>(event))) return true;
   }
+  if (watched == CommandLine && event->type() == QEvent::ContextMenu) {
+    ShowCommandLineMenu(static_cast<QContextMenuEvent*>(event));
+    return true;
+  }
+  // The middle button pastes the selection where the desktop has one (X11),
+  // at the caret its press has placed.
+  if (watched == CommandLine && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+      QGuiApplication::clipboard()->supportsSelection() &&
+      CommandBox->lineEdit()->rect().contains(
+          static_cast<QMouseEvent*>(event)->position().toPoint())) {
+    CommandBox->lineEdit()->deselect();
+    PasteIntoCommandLine(QClipboard::Selection);
+    return true;
+  }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void TfmMainForm::ShowCommandLineMenu(const QContextMenuEvent* event) {
+  QLineEdit* field = CommandBox->lineEdit();
+  QMenu* menu = field->createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The item whose connection to the field's paste is there to be undone
+  // (made by name or by member, as Qt's versions differ).
+  for (QAction* item : menu->actions())
+    if (QObject::disconnect(item, SIGNAL(triggered()), field, SLOT(paste())) ||
+        QObject::disconnect(item, &QAction::triggered, field, &QLineEdit::paste))
+      connect(item, &QAction::triggered, this,
+              [this] { PasteIntoCommandLine(QClipboard::Clipboard); });
+  menu->popup(event->globalPos());
+}
+
+// The lines are sent in turn, each waiting for the dialogs of the one before
+// (they are modal); should a line close the window, the rest are not sent.
+void TfmMainForm::PasteIntoCommandLine(QClipboard::Mode mode) {
+  static const QRegularExpression kLineEnd("\\r\\n|\\n|\\r");
+  QLineEdit* field = CommandBox->lineEdit();
+  const QString text = QGuiApplication::clipboard()->text(mode);
+  QStringList parts = text.split(kLineEnd);
+  const bool endsLine = parts.size() > 1 && parts.back().isEmpty();
+  while (parts.size() > 1 && parts.back().isEmpty()) parts.removeLast();
+  if (parts.size() == 1) {
+    field->insert(parts.front());
+    return;
+  }
+  const QString left = endsLine ? QString() : parts.takeLast();
+  Closed = false;
+  for (const QString& line : parts) {
+    field->insert(line);
+    btOkClick();
+    if (Closed) return;
+  }
+  field->insert(left);
 }
 
 // Up and Down walk the lines sent before, never the list's entries; PageUp
@@ -323,6 +384,7 @@ void TfmMainForm::closeEvent(QCloseEvent* event) {
   // are open beside it.
   if (Help != nullptr) Help->hide();
   if (Explain != nullptr) Explain->hide();
+  Closed = true;
   event->accept();
 }
 

@@ -5,6 +5,7 @@
 // line sent and every menu item goes to the session. It lays its controls
 // out on every resize.
 
+#include <QClipboard>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -19,6 +20,7 @@
 
 class QAction;
 class QComboBox;
+class QContextMenuEvent;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -99,6 +101,14 @@ class TfmMainForm : public QMainWindow, public TConsole {
   void KeepControlsUsable();
   // OK, Enter: the command line's text goes to the session.
   void btOkClick();
+  // Text pasted into the command line, from the clipboard (Ctrl+V,
+  // Shift+Insert, the context menu) or the selection (the middle button):
+  // several lines are sent one by one, each as if typed and confirmed, the
+  // first after what is typed; a line a paste ends without a line end stays
+  // in the command line. A single line loses its line end and is not sent.
+  void PasteIntoCommandLine(QClipboard::Mode mode);
+  // The edit field's own context menu, its Paste going through the above.
+  void ShowCommandLineMenu(const QContextMenuEvent* event);
   // Shows how the last question was answered, in a window that stays open
   // beside this one and follows each new line; changes nothing.
   void mnExplainClick();
@@ -114,6 +124,7 @@ class TfmMainForm : public QMainWindow, public TConsole {
   std::array<TFileDialogComponent, 4> FileDialogs;  // by TFileDialog
   TSession Core;
   bool CloseQueryDone = false;  // the session has asked already: close without asking
+  bool Closed = false;          // the window closed while pasted lines were being sent
 
   TRecentNetworksMenu* RecentNetworks = nullptr;
   QAction* UndoItem = nullptr;

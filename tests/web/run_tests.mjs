@@ -250,6 +250,60 @@ test('message dialogs and input boxes are answered by keys', async () => {
   await page.browserContext().close();
 });
 
+// A paste into the command line as the browser fires it, with text on its
+// clipboard.
+async function pasteText(page, text) {
+  await page.focus('#command');
+  await page.$eval('#command', (c, t) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', t);
+    c.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  }, text);
+  // A paste that sent nothing leaves no call to wait for.
+  if (await page.$eval('body', (b) => b.dataset.busy !== undefined)) await settle(page);
+}
+
+test('pasted lines are sent one by one, as the terminal front end takes them', async () => {
+  const three = ['Tom is a cat.', 'Tim is a cat.', 'Is Tom a cat?'];
+  const cases = [
+    { typed: '', text: three.join('\r\n') + '\r\n', sent: three, left: '' },
+    { typed: '', text: three.join('\n') + '\n\n', sent: three, left: '' },
+    { typed: '', text: three.join('\r'), sent: three.slice(0, 2), left: three[2] },
+    { typed: 'Tom is', text: ' a cat.\nTim is a cat.\n', sent: three.slice(0, 2), left: '' },
+    { typed: 'Tom ', text: 'is a cat.\n', sent: [], left: 'Tom is a cat.' },
+  ];
+  for (const { typed, text, sent, left } of cases) {
+    const page = await openPage();
+    const start = (await historyLines(page)).length;
+    await page.$eval('#command', (c, t) => { c.value = t; }, typed);
+    await pasteText(page, text);
+    const history = (await historyLines(page)).slice(start);
+    const expected = sent.length > 0 ? runNative(sent).stdout.split('\n').slice(start, -1) : [];
+    assert.deepEqual(history, expected, JSON.stringify(text));
+    assert.equal(history.filter((l) => l.startsWith(' > ')).length, sent.length);
+    assert.equal(await page.$eval('#command', (c) => c.value), left, JSON.stringify(text));
+    await page.browserContext().close();
+  }
+});
+
+test('a dialog a pasted line raises is answered before the next line goes', async () => {
+  const page = await openPage();
+  await pasteText(page, 'Tom is a cat.\nSAVE.\nTim is a cat.\nIs Tim');
+  assert.equal(await page.$eval('dialog[open] h2', (h) => h.textContent), 'File information');
+  const atTheDialog = await historyLines(page);
+  assert.equal(atTheDialog.at(-1), ' > SAVE.');
+  await page.keyboard.type('Cats');
+  await pressKey(page, 'Enter');
+  assert.equal(await page.$eval('dialog[open] h2', (h) => h.textContent), 'Save network');
+  assert.deepEqual(await historyLines(page), atTheDialog);
+  await pressKey(page, 'Escape');
+  assert.equal(await openDialog(page), null);
+  const after = (await historyLines(page)).slice(atTheDialog.length);
+  assert.equal(after.filter((l) => l.startsWith(' > ')).join('|'), ' > Tim is a cat.');
+  assert.equal(await page.$eval('#command', (c) => c.value), 'Is Tim');
+  await page.browserContext().close();
+});
+
 function waitForDownload(page) {
   return new Promise((resolve) => {
     const seen = (event) => {

@@ -11,10 +11,12 @@ export function followingLine() {
   return following;
 }
 
-// A line sent before the program is ready is held, shown in the command line
-// and read-only, and sent once the program is ready.
-export function sendLine() {
+// The command line's text, or a line given (one of several pasted). A line
+// sent before the program is ready is held, shown in the command line and
+// read-only, and sent once the program is ready; pasted lines wait likewise.
+export function sendLine(line) {
   if (!isReady()) {
+    if (line !== undefined) return whenReady(() => sendLine(line));
     if (held) return held;
     command.readOnly = true;
     document.getElementById('loading').textContent = 'Loading Kovira… your line is sent when it is ready.';
@@ -24,7 +26,7 @@ export function sendLine() {
     });
     return held;
   }
-  const line = command.value;
+  if (line === undefined) line = command.value;
   lineSent(line);
   const sent = call('kovira_send_line', ['string'], [line]);
   if (!document.querySelector('dialog.panel.explain')) return sent;
@@ -53,5 +55,24 @@ command.addEventListener('keydown', (e) => {
     e.preventDefault();
     recall(-1);
   }
+});
+// Text pasted with line ends in it. Several lines are sent one by one, each
+// as if typed and confirmed, the first after what is typed; each goes through
+// the line of calls, so a dialog a line raises is answered before the next
+// line goes. What follows the last line end stays in the command line once
+// they are sent. A single line loses its line end and is not sent.
+command.addEventListener('paste', (e) => {
+  const text = e.clipboardData?.getData('text/plain') ?? '';
+  if (!/[\r\n]/.test(text)) return;  // the browser pastes it
+  e.preventDefault();
+  const parts = text.split(/\r\n|\n|\r/);
+  const endsLine = parts[parts.length - 1] === '';
+  while (parts.length > 1 && parts[parts.length - 1] === '') parts.pop();
+  command.setRangeText(parts[0], command.selectionStart, command.selectionEnd, 'end');
+  if (parts.length === 1) return;
+  const left = endsLine ? null : parts.pop();
+  parts[0] = command.value;
+  for (const line of parts) sendLine(line);
+  if (left !== null) enqueue(() => { setCommandText(left); });
 });
 document.getElementById('ok').addEventListener('click', () => { sendLine(); command.focus(); });
