@@ -169,7 +169,7 @@ void TSession::HandleLine(std::string_view text) {
   Say(EchoLine);
   if (!text.empty()) AddCommand(text);
   TSentence line(text);  // keeps the first 80 characters
-  line.UpperCaseAscii();
+  line.UpperCase();
   Undo.LabelStep(line.View());
   if (!RunCommand(line.View())) RouteSentence(line, text.size() > kLineLimit);
 }

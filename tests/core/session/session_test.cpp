@@ -125,6 +125,46 @@ TEST_F(SessionTest, CommandsMatchOnlyTheWholeUpperCasedLine) {
   }
 }
 
+// Accented small letters name the same node as their capitals (Windows-1250
+// bytes); the echo keeps the line as typed.
+TEST_F(SessionTest, AccentedSmallLettersAreUpperCasedLikeAToZ) {
+  const struct {
+    std::string statement;
+    std::string restated;  // in capitals: names the same nodes
+    std::string question;
+    std::string answer;
+  } cases[] = {
+      {"\xE9va is a cat.", "\xC9VA IS A CAT.", "IS \xC9VA A CAT?", "YES"},  // e acute
+      {"kati's macsk\xE1ja is tom.", "KATI'S MACSK\xC1JA IS TOM.", "WHAT IS KATI'S MACSK\xC1JA?",
+       "TOM"},  // a acute
+      {"\xB3\xF3"
+       "d\xBA is a \xB9\x9A\x9C\x9D\x9E\x9F\xBE\xBF\xFE.",
+       "\xA3\xD3"
+       "D\xAA IS A \xA5\x8A\x8C\x8D\x8E\x8F\xBC\xAF\xDE.",
+       "is \xA3\xD3"
+       "D\xAA a \xB9\x8A\x9C\x8D\x9E\x8F\xBE\xAF\xFE?",
+       "YES"},
+      {"stra\xDF"
+       "e is a \xF7.",
+       "STRA\xDF"
+       "E IS A \xF7.",
+       "IS STRA\xDF"
+       "E A \xF7?",
+       "YES"},  // sharp s and the division sign stay
+  };
+  for (const auto& c : cases) {
+    const int before = Network().NodeCount();
+    const Lines told = HistoryAfter(c.statement);
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told[1], " > " + c.statement);
+    const int after = Network().NodeCount();
+    EXPECT_GT(after, before) << c.statement;
+    HistoryAfter(c.restated);
+    EXPECT_EQ(Network().NodeCount(), after) << c.restated;
+    EXPECT_EQ(HistoryAfter(c.question).back(), c.answer) << c.question;
+  }
+}
+
 TEST_F(SessionTest, OnlyTheFirst80CharactersAreExamined) {
   // The statement's full stop as the 80th character counts; as the 81st it is cut off.
   const std::string statement = "TOM IS A CAT";
@@ -143,10 +183,10 @@ TEST_F(SessionTest, SentencesAreRoutedByTheirLastCharacters) {
   EXPECT_EQ(HistoryAfter("TOM IS A DOG.?").back(), "Understood.");
   for (const std::string line : {"?", ".", "TOM IS A CAT", "IS TOM A CAT"})
     EXPECT_EQ(HistoryAfter(line).back(), "I don't understand.") << line;
-  // Accented letters are not upper-cased: a different name.
+  // Accented letters are upper-cased too: one name.
   Type("T\xE1M IS A CAT.");
-  EXPECT_FALSE(Network().IsFree(Network().FindSlot("T\xE1M")));
-  EXPECT_TRUE(Network().IsFree(Network().FindSlot("T\xC1M")));
+  EXPECT_TRUE(Network().IsFree(Network().FindSlot("T\xE1M")));
+  EXPECT_FALSE(Network().IsFree(Network().FindSlot("T\xC1M")));
 }
 
 TEST_F(SessionTest, AnUnderstoodQuestionMarksTheNetworkInUseButNotChanged) {
