@@ -80,6 +80,6 @@ class ShortStr {
 using TName = ShortStr<32>;      // a node name or a word
 using TSentence = ShortStr<80>;  // a typed line as the sentence code sees it
 using TTitle = ShortStr<50>;
-using TAuthor = ShortStr<35>;
+using TAuthor = ShortStr<32>;  // as much as the network file keeps
 
 }  // namespace kovira

@@ -381,9 +381,11 @@ void TSession::ShowTitleCaption() {
 void TSession::AskFileInformation() {
   std::string title = Kb.GetNetTitle();
   std::string author = Kb.GetNetAuthor();
-  if (!Con.InputTwoLines("File information", "Title:", "Author:", title, author)) return;
-  Kb.SetNetTitle(Cut(title, kInputFieldLimit));
-  Kb.SetNetAuthor(Cut(author, kInputFieldLimit));
+  if (!Con.InputTwoLines("File information", "Title:", "Author:", title, author, kTitleFieldLimit,
+                         kAuthorFieldLimit))
+    return;
+  Kb.SetNetTitle(Cut(title, kTitleFieldLimit));
+  Kb.SetNetAuthor(Cut(author, kAuthorFieldLimit));
   ShowAuthorStatus();
   ShowTitleCaption();
 }
@@ -416,8 +418,8 @@ void TSession::SetTitle() {
   const TUndoStepScope step(Undo, "Set title");
   RunHandler([this] {
     std::string title = Kb.GetNetTitle();
-    if (!Con.InputLine("Set title", "Title:", title)) return;
-    Kb.SetNetTitle(Cut(title, kInputFieldLimit));
+    if (!Con.InputLine("Set title", "Title:", title, kTitleFieldLimit)) return;
+    Kb.SetNetTitle(Cut(title, kTitleFieldLimit));
     ShowTitleCaption();
   });
 }
@@ -426,8 +428,8 @@ void TSession::SetAuthor() {
   const TUndoStepScope step(Undo, "Set author");
   RunHandler([this] {
     std::string author = Kb.GetNetAuthor();
-    if (!Con.InputLine("Set author", "Author:", author)) return;
-    Kb.SetNetAuthor(Cut(author, kInputFieldLimit));
+    if (!Con.InputLine("Set author", "Author:", author, kAuthorFieldLimit)) return;
+    Kb.SetNetAuthor(Cut(author, kAuthorFieldLimit));
     ShowAuthorStatus();
   });
 }

@@ -382,6 +382,45 @@ TEST_F(SessionTest, MenuSetTitleAndSetAuthor) {
   EXPECT_EQ(console.Status, "Author: Anna");
 }
 
+// The author keeps the 32 characters that the network file keeps, asked
+// for by Set author or by SAVE.'s file information, even from a console that
+// gives more; it comes back whole from the file.
+TEST_F(SessionTest, TheAuthorKeepsTheThirtyTwoCharactersTheFileKeeps) {
+  const std::string typed =
+      "Kov\xE1"
+      "cs \xC9va and \x9Aim\xF3n Kert\xE9sz of Szeged!!";  // 40
+  ASSERT_EQ(typed.size(), 40u);
+  const std::string kept = typed.substr(0, 32);
+  const std::string file = (dir / "author.kvr").string();
+  console.HonourInputLimits = false;
+  const struct {
+    std::string way;
+    std::vector<std::size_t> limits;  // the fields' limits, as asked
+  } cases[] = {{"Set author", {32}}, {"SAVE.", {255, 32}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    Type("NEW.");  // the network is saved or new: nothing is asked
+    console.FileNames = {file};
+    if (c.way == "SAVE.") {
+      console.InputLimits.clear();
+      console.InputAnswers = {"Cats", typed};
+    } else {
+      SetTitle("Cats");
+      console.InputLimits.clear();
+      SetAuthor(typed);
+    }
+    Type("SAVE.");
+    EXPECT_EQ(console.InputLimits, c.limits);
+    EXPECT_EQ(Network().GetNetAuthor(), kept);
+    EXPECT_EQ(console.Status, "Author: " + kept);
+    Type("NEW.");
+    console.FileNames = {file};
+    Type("OPEN.");
+    EXPECT_EQ(Network().GetNetAuthor(), kept);
+    EXPECT_EQ(console.Status, "Author: " + kept);
+  }
+}
+
 // Each menu item by its name, and what shows that it ran.
 TEST_F(SessionTest, MenuItemsByName) {
   Type("TOM IS A CAT.");
