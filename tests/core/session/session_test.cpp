@@ -499,6 +499,48 @@ TEST_F(SessionTest, SearchMessagesCanBeHiddenAndTraceLinesComeInOrder) {
   EXPECT_EQ(console.Dialogs(), Lines{"ERROR: That link already exists! kind=error"});
 }
 
+// With the search messages hidden, a question whose search decided nothing
+// says so once, where the last hidden box would be; the rest is as with the
+// boxes shown, traced or not.
+TEST_F(SessionTest, HiddenSearchMessagesLeaveOneLineWhenNothingWasFound) {
+  Type("TOM IS A CAT.");
+  Type("A CAT'S COLOUR IS GREY.");
+  Type("REX IS A DOG.");
+  Type("A DOG IS AN ANIMAL.");
+  Type("A CAT'S SIZE IS SMALL.");  // SIZE is a known name, but not on a dog's way up
+  const std::string nilLoop = "dialog: Internal error: Nil loop kind=error";
+  const std::string nothing = "history: I found nothing to answer with.";
+  session.ShowSearchMessages(false);
+  EXPECT_EQ(HistoryAfter("WHAT IS REX'S SIZE?"),
+            (Lines{"", " > WHAT IS REX'S SIZE?", "I found nothing to answer with."}));
+  const struct {
+    std::string question;
+    bool foundNothing;
+  } cases[] = {
+      {"WHAT IS REX'S SIZE?", true},     // no SIZE on the way up
+      {"WHAT IS A DOG'S SIZE?", true},   // from a class
+      {"WHAT IS TOM'S COLOUR?", false},  // CAT decides
+      {"WHAT IS BOB'S SIZE?", false},    // an unknown name: no search
+      {"TOM IS A CAT.", false},          // a statement
+  };
+  for (const bool tracing : {false, true}) {
+    session.SetTracing(tracing);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.question + (tracing ? " traced" : ""));
+      session.ShowSearchMessages(true);
+      Lines expected = Type(c.question);
+      const auto last = std::find(expected.rbegin(), expected.rend(), nilLoop);
+      if (c.foundNothing) {
+        ASSERT_NE(last, expected.rend());
+        *last = nothing;
+      }
+      expected.erase(std::remove(expected.begin(), expected.end(), nilLoop), expected.end());
+      session.ShowSearchMessages(false);
+      EXPECT_EQ(Type(c.question), expected);
+    }
+  }
+}
+
 // A console that shows which name a file dialog offers and answers with a
 // name as if typed or picked; it keeps the files reported written.
 class TFileNameConsole : public TRecordingConsole {
