@@ -183,7 +183,12 @@ void TfmMainForm::CreateControls() {
   OkButton->setObjectName("btOk");
   OkButton->setGeometry(Scale.Rect(424, 208, 30, 21));
   OkButton->setDefault(true);
-  connect(OkButton, &QPushButton::clicked, this, &TfmMainForm::btOkClick);
+  // A click leaves the keyboard in the command line, as Enter there does,
+  // before the line sent may open a window of its own.
+  connect(OkButton, &QPushButton::clicked, this, [this] {
+    CommandBox->setFocus();
+    btOkClick();
+  });
 
   CommandBox = new QComboBox(Client);
   CommandBox->setObjectName("cbCommand");
