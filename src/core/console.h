@@ -143,11 +143,13 @@ class TConsole {
   // refuses it).
   virtual std::optional<TChosenFile> AskFileName(const TFileRequest& request) = 0;
   // Input boxes: false when cancelled; otherwise the fields hold what the
-  // user left in them (the session cuts them to their limits).
-  virtual bool InputLine(std::string_view caption, std::string_view prompt, std::string& value) = 0;
+  // user left in them. A field takes at most its limit of characters (the
+  // session cuts them to their limits too).
+  virtual bool InputLine(std::string_view caption, std::string_view prompt, std::string& value,
+                         std::size_t limit) = 0;
   virtual bool InputTwoLines(std::string_view caption, std::string_view prompt1,
-                             std::string_view prompt2, std::string& value1,
-                             std::string& value2) = 0;
+                             std::string_view prompt2, std::string& value1, std::string& value2,
+                             std::size_t limit1, std::size_t limit2) = 0;
 
   // The windows: each reads what it shows from the session.
   virtual void ShowNetInfoWindow() = 0;
@@ -164,7 +166,9 @@ class TConsole {
   virtual void FileSaved(const TFilePath& /*path*/) {}
 };
 
-// The longest text an input box field takes.
-constexpr std::size_t kInputFieldLimit = 255;
+// The longest text each input box field takes: the title; the author, as
+// much as the network file keeps.
+constexpr std::size_t kTitleFieldLimit = 255;
+constexpr std::size_t kAuthorFieldLimit = 32;
 
 }  // namespace kovira

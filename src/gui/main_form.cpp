@@ -188,7 +188,12 @@ void TfmMainForm::CreateControls() {
   OkButton->setObjectName("btOk");
   OkButton->setGeometry(Scale.Rect(424, 208, 30, 21));
   OkButton->setDefault(true);
-  connect(OkButton, &QPushButton::clicked, this, &TfmMainForm::btOkClick);
+  // A click leaves the keyboard in the command line, as Enter there does,
+  // before the line sent may open a window of its own.
+  connect(OkButton, &QPushButton::clicked, this, [this] {
+    CommandBox->setFocus();
+    btOkClick();
+  });
 
   CommandBox = new QComboBox(Client);
   CommandBox->setObjectName("cbCommand");
@@ -482,21 +487,24 @@ std::optional<TChosenFile> TfmMainForm::AskFileName(const TFileRequest& request)
   return TChosenFile{TFilePath(QFile::encodeName(dialog.FileName()).toStdString()), false};
 }
 
-bool TfmMainForm::InputLine(std::string_view caption, std::string_view prompt, std::string& value) {
+bool TfmMainForm::InputLine(std::string_view caption, std::string_view prompt, std::string& value,
+                            std::size_t limit) {
   QString field = Bridge.ToQt(value);
-  if (!kovira::InputLine(Bridge.ToQt(caption), Bridge.ToQt(prompt), field, &Seam, this))
+  if (!kovira::InputLine(Bridge.ToQt(caption), Bridge.ToQt(prompt), field, &Seam, this,
+                         static_cast<int>(limit)))
     return false;
   value = Bridge.FromQt(field);
   return true;
 }
 
 bool TfmMainForm::InputTwoLines(std::string_view caption, std::string_view prompt1,
-                                std::string_view prompt2, std::string& value1,
-                                std::string& value2) {
+                                std::string_view prompt2, std::string& value1, std::string& value2,
+                                std::size_t limit1, std::size_t limit2) {
   QString field1 = Bridge.ToQt(value1);
   QString field2 = Bridge.ToQt(value2);
   if (!kovira::InputTwoLines(Bridge.ToQt(caption), Bridge.ToQt(prompt1), Bridge.ToQt(prompt2),
-                             field1, field2, &Seam, this))
+                             field1, field2, &Seam, this, static_cast<int>(limit1),
+                             static_cast<int>(limit2)))
     return false;
   value1 = Bridge.FromQt(field1);
   value2 = Bridge.FromQt(field2);

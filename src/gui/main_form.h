@@ -77,9 +77,11 @@ class TfmMainForm : public QMainWindow, public TConsole {
   TMsgResult Ask(const TMessageLines& lines, TQuestionButtons buttons) override;
   void ShowApplicationError(std::string_view text) override;
   std::optional<TChosenFile> AskFileName(const TFileRequest& request) override;
-  bool InputLine(std::string_view caption, std::string_view prompt, std::string& value) override;
+  bool InputLine(std::string_view caption, std::string_view prompt, std::string& value,
+                 std::size_t limit) override;
   bool InputTwoLines(std::string_view caption, std::string_view prompt1, std::string_view prompt2,
-                     std::string& value1, std::string& value2) override;
+                     std::string& value1, std::string& value2, std::size_t limit1,
+                     std::size_t limit2) override;
   void ShowNetInfoWindow() override;
   void ShowHelpWindow(bool modal) override;
   void ShowAboutWindow() override;

@@ -179,28 +179,29 @@ TMsgResult TTtyConsole::Ask(const TMessageLines& lines, TQuestionButtons buttons
   }
 }
 
-bool TTtyConsole::ReadField(std::string_view prompt, std::string& value) {
+bool TTtyConsole::ReadField(std::string_view prompt, std::string& value, std::size_t limit) {
   std::string answer;
   if (!Ask(Converter.ToUtf8(prompt) + " ", Converter.ToUtf8(value), answer)) return false;
-  value = Converter.FromUtf8(answer);
+  value = Converter.FromUtf8(answer).substr(0, limit);
   return true;
 }
 
-bool TTtyConsole::InputLine(std::string_view caption, std::string_view prompt, std::string& value) {
+bool TTtyConsole::InputLine(std::string_view caption, std::string_view prompt, std::string& value,
+                            std::size_t limit) {
   FrameLine(Converter.ToUtf8(caption));
   std::string field = value;
-  if (!ReadField(prompt, field)) return false;
+  if (!ReadField(prompt, field, limit)) return false;
   value = field;
   return true;
 }
 
 bool TTtyConsole::InputTwoLines(std::string_view caption, std::string_view prompt1,
-                                std::string_view prompt2, std::string& value1,
-                                std::string& value2) {
+                                std::string_view prompt2, std::string& value1, std::string& value2,
+                                std::size_t limit1, std::size_t limit2) {
   FrameLine(Converter.ToUtf8(caption));
   std::string field1 = value1;
   std::string field2 = value2;
-  if (!ReadField(prompt1, field1) || !ReadField(prompt2, field2)) return false;
+  if (!ReadField(prompt1, field1, limit1) || !ReadField(prompt2, field2, limit2)) return false;
   value1 = field1;
   value2 = field2;
   return true;

@@ -41,9 +41,11 @@ class TTtyConsole : public TConsole {
   TMsgResult Ask(const TMessageLines& lines, TQuestionButtons buttons) override;
   void ShowApplicationError(std::string_view text) override;
   std::optional<TChosenFile> AskFileName(const TFileRequest& request) override;
-  bool InputLine(std::string_view caption, std::string_view prompt, std::string& value) override;
+  bool InputLine(std::string_view caption, std::string_view prompt, std::string& value,
+                 std::size_t limit) override;
   bool InputTwoLines(std::string_view caption, std::string_view prompt1, std::string_view prompt2,
-                     std::string& value1, std::string& value2) override;
+                     std::string& value1, std::string& value2, std::size_t limit1,
+                     std::size_t limit2) override;
   void ShowNetInfoWindow() override;
   void ShowHelpWindow(bool modal) override;
   void ShowAboutWindow() override;
@@ -75,7 +77,8 @@ class TTtyConsole : public TConsole {
   void WriteBox(std::string_view caption, const TMessageLines& lines);
   // Reads one answer; in a script the prompt is written as a line of its own.
   bool Ask(std::string_view promptUtf8, std::string_view initialUtf8, std::string& answerUtf8);
-  bool ReadField(std::string_view prompt, std::string& value);
+  // Keeps the first limit characters of what is read.
+  bool ReadField(std::string_view prompt, std::string& value, std::size_t limit);
   TFilePath FullPath(std::string name) const;
   bool WorkDirStillThere() const;
 

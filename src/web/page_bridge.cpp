@@ -117,17 +117,21 @@ int ShowMsgDlg(std::string_view utf8Text, int kind, int buttons) {
   return JsShowMsgDlg(utf8Text.data(), static_cast<int>(utf8Text.size()), kind, buttons);
 }
 
-bool InputLine(std::string_view caption, std::string_view prompt, std::string& value) {
+bool InputLine(std::string_view caption, std::string_view prompt, std::string& value,
+               std::size_t limit) {
   const std::string fields = "{\"caption\":" + Quoted(caption) + ",\"prompts\":[" + Quoted(prompt) +
-                             "],\"values\":[" + Quoted(value) + "]}";
+                             "],\"values\":[" + Quoted(value) + "],\"limits\":[" +
+                             std::to_string(limit) + "]}";
   return Take(JsInputBox(fields.data(), static_cast<int>(fields.size())), value);
 }
 
 bool InputTwoLines(std::string_view caption, std::string_view prompt1, std::string_view prompt2,
-                   std::string& value1, std::string& value2) {
+                   std::string& value1, std::string& value2, std::size_t limit1,
+                   std::size_t limit2) {
   const std::string fields = "{\"caption\":" + Quoted(caption) + ",\"prompts\":[" +
                              Quoted(prompt1) + "," + Quoted(prompt2) + "],\"values\":[" +
-                             Quoted(value1) + "," + Quoted(value2) + "]}";
+                             Quoted(value1) + "," + Quoted(value2) + "],\"limits\":[" +
+                             std::to_string(limit1) + "," + std::to_string(limit2) + "]}";
   std::string both;
   if (!Take(JsInputBox(fields.data(), static_cast<int>(fields.size())), both)) return false;
   const std::size_t split = both.find('\n');

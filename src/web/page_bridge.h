@@ -5,6 +5,7 @@
 // until the page has an answer; the page sends it one call at a time, so
 // nothing else runs in the program meanwhile.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -31,11 +32,14 @@ void Closed();
 
 // The message dialog: the button's result (drCancel for the close box).
 int ShowMsgDlg(std::string_view utf8Text, int kind, int buttons);
-// An input box with one or two fields: false when not accepted; values are
-// written back only when accepted.
-bool InputLine(std::string_view caption, std::string_view prompt, std::string& value);
+// An input box with one or two fields, each taking at most its limit of
+// characters: false when not accepted; values are written back only when
+// accepted.
+bool InputLine(std::string_view caption, std::string_view prompt, std::string& value,
+               std::size_t limit);
 bool InputTwoLines(std::string_view caption, std::string_view prompt1, std::string_view prompt2,
-                   std::string& value1, std::string& value2);
+                   std::string& value1, std::string& value2, std::size_t limit1,
+                   std::size_t limit2);
 // A file dialog: false when cancelled; otherwise name is the file's name as
 // typed or chosen (a file chosen to open is already written to the root folder
 // under that name).

@@ -98,23 +98,25 @@ void TWebConsole::FileSaved(const TFilePath& path) {
   page::OfferDownload(path.System());
 }
 
-bool TWebConsole::InputLine(std::string_view caption, std::string_view prompt, std::string& value) {
+bool TWebConsole::InputLine(std::string_view caption, std::string_view prompt, std::string& value,
+                            std::size_t limit) {
   std::string field = Shown(value);
-  if (!page::InputLine(Converter.ToUtf8(caption), Converter.ToUtf8(prompt), field)) return false;
-  value = Converter.FromUtf8(field);
+  if (!page::InputLine(Converter.ToUtf8(caption), Converter.ToUtf8(prompt), field, limit))
+    return false;
+  value = Converter.FromUtf8(field).substr(0, limit);
   return true;
 }
 
 bool TWebConsole::InputTwoLines(std::string_view caption, std::string_view prompt1,
-                                std::string_view prompt2, std::string& value1,
-                                std::string& value2) {
+                                std::string_view prompt2, std::string& value1, std::string& value2,
+                                std::size_t limit1, std::size_t limit2) {
   std::string field1 = Shown(value1);
   std::string field2 = Shown(value2);
   if (!page::InputTwoLines(Converter.ToUtf8(caption), Converter.ToUtf8(prompt1),
-                           Converter.ToUtf8(prompt2), field1, field2))
+                           Converter.ToUtf8(prompt2), field1, field2, limit1, limit2))
     return false;
-  value1 = Converter.FromUtf8(field1);
-  value2 = Converter.FromUtf8(field2);
+  value1 = Converter.FromUtf8(field1).substr(0, limit1);
+  value2 = Converter.FromUtf8(field2).substr(0, limit2);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QStyleFactory>
 #include <QtTest>
 
+#include "core/session/session.h"
 #include "gui/common/focus_outline.h"
 #include "gui/main_form.h"
 #include "gui_test_support.h"
@@ -236,6 +237,23 @@ class CommandLineKeysTest : public QObject {
     QTest::keyClick(Main.HistoryView(), Qt::Key_Home, Qt::ShiftModifier);
     QCOMPARE(bar->value(), shown);
     QVERIFY(Main.HistoryView()->textCursor().selectedText().startsWith("line "));
+  }
+
+  // After a click on OK the keyboard is back in the command line: the next
+  // line, spaces and all, goes there and Enter sends it whole (a space on a
+  // focused OK button would send an empty line instead).
+  void aClickOnOkLeavesTheKeyboardInTheCommandLine() {
+    QTest::keyClicks(Main.CommandBox()->lineEdit(), "TOM IS A CAT.");
+    QTest::mouseClick(Main.OkButton(), Qt::LeftButton);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr);
+    QTest::keyClicks(focused, "IS TOM A CAT?");
+    QTest::keyClick(focused, Qt::Key_Return);
+    const std::vector<std::string>& sent = F().Session().CommandList();
+    QVERIFY(sent.size() >= 2);
+    QCOMPARE(QString::fromStdString(sent[sent.size() - 2]), QString("TOM IS A CAT."));
+    QCOMPARE(QString::fromStdString(sent.back()), QString("IS TOM A CAT?"));
+    QCOMPARE(Lines(Main.HistoryView()).last(), QString("YES"));
   }
 
   // The history and the OK button each draw a frame in the highlight colour

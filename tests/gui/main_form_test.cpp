@@ -20,6 +20,7 @@
 #include "core/session/session.h"
 #include "gui/dialogs/about_form.h"
 #include "gui/dialogs/help_form.h"
+#include "gui/dialogs/msgdlg.h"
 #include "gui/dialogs/netinfo_form.h"
 #include "gui/main_form.h"
 #include "gui_test_support.h"
@@ -164,6 +165,35 @@ class MainFormTest : public QObject {
     QCOMPARE(Main.CommandBox()->currentText(), QString("?x"));
     Type("");
     QCOMPARE(F().Session().CommandList().back(), std::string("?x"));
+  }
+
+  // The author field takes the 32 characters that the network file keeps,
+  // in Set author's box and in the file information's.
+  void theAuthorFieldTakes32Characters_data() {
+    QTest::addColumn<QString>("way");  // the menu item or the line that asks
+    QTest::newRow("Set author") << "mnAuthor";
+    QTest::newRow("File information") << "SAVE.";
+  }
+  void theAuthorFieldTakes32Characters() {
+    QFETCH(QString, way);
+    const QString typed =
+        QString::fromUtf8("Kov\u00e1cs \u00c9va and \u0160im\u00f3n Kert\u00e9sz of Szeged!!");
+    QCOMPARE(typed.size(), 40);
+    WhenModalShown<TInputBoxForm>([typed](TInputBoxForm* box) {
+      QLineEdit* author = box->Fields().back();
+      author->setFocus();
+      TypeText(author, typed);
+      QCOMPARE(author->text(), typed.left(32));
+      QTest::keyClick(author, Qt::Key_Return);
+    });
+    F().Seam.ShowWhenNothingQueued = true;
+    F().Seam.FileNames = {std::nullopt};  // SAVE.'s file dialog is cancelled
+    if (way == "SAVE.")
+      Type(way);
+    else
+      Main.Item(qPrintable(way))->trigger();
+    QCOMPARE(Main.StatusText(), "Author: " + typed.left(32));
+    F().Seam.FileNames.clear();
   }
 
   void titleAuthorAndNewDriveCaptionAndStatus() {

@@ -3,6 +3,7 @@
 // dialogs from queues of prepared answers. With a session (TSessionUnderTest)
 // it runs the whole program without a window.
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ class TRecordingConsole : public TConsole {
   std::deque<TMsgResult> DialogAnswers;
   std::deque<std::optional<std::string>> FileNames;     // nullopt: cancelled
   std::deque<std::optional<std::string>> InputAnswers;  // one per field; nullopt: cancelled
+  std::vector<std::size_t> InputLimits;                 // each field's limit, as asked
+  bool HonourInputLimits = true;                        // a field keeps only its limit of an answer
   int CloseRequests = 0;
 
   std::vector<std::string> Dialogs() const { return Filter("dialog: "); }
@@ -85,19 +88,23 @@ class TRecordingConsole : public TConsole {
     DialogAnswers.pop_front();
     return answer;
   }
-  bool InputLine(std::string_view caption, std::string_view prompt, std::string& value) override {
+  bool InputLine(std::string_view caption, std::string_view prompt, std::string& value,
+                 std::size_t limit) override {
     Calls.push_back("input: " + std::string(caption) + " / " + std::string(prompt) + " / " + value);
-    std::optional<std::string> answer = NextInput();
+    InputLimits.push_back(limit);
+    std::optional<std::string> answer = NextInput(limit);
     if (!answer) return false;
     value = *answer;
     return true;
   }
   bool InputTwoLines(std::string_view caption, std::string_view prompt1, std::string_view prompt2,
-                     std::string& value1, std::string& value2) override {
+                     std::string& value1, std::string& value2, std::size_t limit1,
+                     std::size_t limit2) override {
     Calls.push_back("input: " + std::string(caption) + " / " + std::string(prompt1) + " / " +
                     value1 + " / " + std::string(prompt2) + " / " + value2);
-    std::optional<std::string> first = NextInput();
-    std::optional<std::string> second = first ? NextInput() : std::nullopt;
+    InputLimits.insert(InputLimits.end(), {limit1, limit2});
+    std::optional<std::string> first = NextInput(limit1);
+    std::optional<std::string> second = first ? NextInput(limit2) : std::nullopt;
     if (!first || !second) return false;
     value1 = *first;
     value2 = *second;
@@ -120,10 +127,11 @@ class TRecordingConsole : public TConsole {
   }
 
  private:
-  std::optional<std::string> NextInput() {
+  std::optional<std::string> NextInput(std::size_t limit) {
     if (InputAnswers.empty()) return std::nullopt;
     std::optional<std::string> answer = InputAnswers.front();
     InputAnswers.pop_front();
+    if (answer && HonourInputLimits) answer->resize(std::min(answer->size(), limit));
     return answer;
   }
 };

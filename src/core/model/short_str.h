@@ -13,6 +13,22 @@
 
 namespace kovira {
 
+// The capital of a Windows-1250 letter: a..z, the accented small letters
+// and the small letters of the 0x9A..0xBF row; every other byte (sharp s,
+// the division sign, signs and capitals) is its own.
+constexpr char UpperCaseCp1250(char c) {
+  // The small letters of the 0x9A..0xBF row and their capitals.
+  constexpr unsigned char kRow[][2] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9D, 0x8D}, {0x9E, 0x8E},
+                                       {0x9F, 0x8F}, {0xB3, 0xA3}, {0xB9, 0xA5}, {0xBA, 0xAA},
+                                       {0xBE, 0xBC}, {0xBF, 0xAF}};
+  const auto b = static_cast<unsigned char>(c);
+  if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
+    return static_cast<char>(b - 0x20);
+  for (const auto& pair : kRow)
+    if (pair[0] == b) return static_cast<char>(pair[1]);
+  return c;
+}
+
 template <std::size_t Capacity>
 class ShortStr {
   static_assert(Capacity > 0 && Capacity <= 255, "the length is one byte");
@@ -43,10 +59,10 @@ class ShortStr {
     std::copy(Chars.begin() + pos + count, Chars.begin() + Len, Chars.begin() + pos);
     Len = static_cast<std::uint8_t>(Len - count);
   }
-  // Turns the letters a..z into capitals; every other byte stays.
-  constexpr void UpperCaseAscii() {
-    for (std::size_t i = 0; i < Len; ++i)
-      if (Chars[i] >= 'a' && Chars[i] <= 'z') Chars[i] = static_cast<char>(Chars[i] - 32);
+  // Turns every lower-case letter that has a capital in Windows-1250 into
+  // that capital; every other byte stays.
+  constexpr void UpperCase() {
+    for (std::size_t i = 0; i < Len; ++i) Chars[i] = UpperCaseCp1250(Chars[i]);
   }
   constexpr void DropLast(std::size_t count) {
     Len = static_cast<std::uint8_t>(Len - std::min<std::size_t>(count, Len));
@@ -64,6 +80,6 @@ class ShortStr {
 using TName = ShortStr<32>;      // a node name or a word
 using TSentence = ShortStr<80>;  // a typed line as the sentence code sees it
 using TTitle = ShortStr<50>;
-using TAuthor = ShortStr<35>;
+using TAuthor = ShortStr<32>;  // as much as the network file keeps
 
 }  // namespace kovira

@@ -31,6 +31,10 @@ void SplitLines(std::string_view text, TMessageLines& lines) {
   lines.resize(count);
 }
 
+// The line written, with the search messages hidden, for a question whose
+// search decided nothing.
+constexpr std::string_view kFoundNothingMessage = "I found nothing to answer with.";
+
 // What an input box field keeps: no more than the field takes, nor than the
 // network file keeps of it.
 std::string Cut(std::string text, std::size_t limit) {
@@ -97,14 +101,21 @@ TMsgResult TSession::Ask(std::string_view text, TQuestionButtons buttons) {
   return Con.Ask(lines, buttons);
 }
 
-void TSession::Play(TReply& reply) {
-  reply.ForEach([this](TReplyKind kind, std::string_view text, int count) {
+void TSession::Play(TReply& reply, bool foundNothing) {
+  // The hidden boxes left to pass; the line comes in place of the last ones.
+  int hiddenNotes = 0;
+  if (foundNothing && !SearchMessagesOn)
+    reply.ForEach([&hiddenNotes](TReplyKind kind, std::string_view, int) {
+      if (kind == TReplyKind::SearchNote) ++hiddenNotes;
+    });
+  reply.ForEach([this, &hiddenNotes](TReplyKind kind, std::string_view text, int count) {
     switch (kind) {
       case TReplyKind::HistoryLine:
         Say(text);
         break;
       case TReplyKind::SearchNote:
         for (int n = 0; n < count && SearchMessagesOn; ++n) ShowError(kNilLoopMessage);
+        if (hiddenNotes > 0 && --hiddenNotes == 0) Say(kFoundNothingMessage);
         break;
       case TReplyKind::ErrorBox:
         ShowError(text);
@@ -169,7 +180,7 @@ void TSession::HandleLine(std::string_view text) {
   Say(EchoLine);
   if (!text.empty()) AddCommand(text);
   TSentence line(text);  // keeps the first 80 characters
-  line.UpperCaseAscii();
+  line.UpperCase();
   Undo.LabelStep(line.View());
   if (!RunCommand(line.View())) RouteSentence(line, text.size() > kLineLimit);
 }
@@ -216,13 +227,15 @@ void TSession::RouteSentence(TSentence line, bool cut) {
     line.DropLast(1);
     understood = UnderstandStatement(Kb, line, reply);
   }
+  bool foundNothing = false;
   if (!understood) {
     Answer.NoteNotUnderstood(typed, cut);
     reply.Line("I don't understand.");
   } else {
     Kb.SetNetInUse(true);
+    foundNothing = typed.Last() == '?' && Answer.Searched() && !Answer.Decided();
   }
-  Play(reply);
+  Play(reply, foundNothing);
   Recycle(std::move(reply));
 }
 
@@ -389,9 +402,11 @@ void TSession::ShowTitleCaption() {
 void TSession::AskFileInformation() {
   std::string title = Kb.GetNetTitle();
   std::string author = Kb.GetNetAuthor();
-  if (!Con.InputTwoLines("File information", "Title:", "Author:", title, author)) return;
-  Kb.SetNetTitle(Cut(title, kInputFieldLimit));
-  Kb.SetNetAuthor(Cut(author, kInputFieldLimit));
+  if (!Con.InputTwoLines("File information", "Title:", "Author:", title, author, kTitleFieldLimit,
+                         kAuthorFieldLimit))
+    return;
+  Kb.SetNetTitle(Cut(title, kTitleFieldLimit));
+  Kb.SetNetAuthor(Cut(author, kAuthorFieldLimit));
   ShowAuthorStatus();
   ShowTitleCaption();
 }
@@ -424,8 +439,8 @@ void TSession::SetTitle() {
   const TUndoStepScope step(Undo, "Set title");
   RunHandler([this] {
     std::string title = Kb.GetNetTitle();
-    if (!Con.InputLine("Set title", "Title:", title)) return;
-    Kb.SetNetTitle(Cut(title, kInputFieldLimit));
+    if (!Con.InputLine("Set title", "Title:", title, kTitleFieldLimit)) return;
+    Kb.SetNetTitle(Cut(title, kTitleFieldLimit));
     ShowTitleCaption();
   });
 }
@@ -434,8 +449,8 @@ void TSession::SetAuthor() {
   const TUndoStepScope step(Undo, "Set author");
   RunHandler([this] {
     std::string author = Kb.GetNetAuthor();
-    if (!Con.InputLine("Set author", "Author:", author)) return;
-    Kb.SetNetAuthor(Cut(author, kInputFieldLimit));
+    if (!Con.InputLine("Set author", "Author:", author, kAuthorFieldLimit)) return;
+    Kb.SetNetAuthor(Cut(author, kAuthorFieldLimit));
     ShowAuthorStatus();
   });
 }

@@ -131,7 +131,9 @@ class TSession {
   TMsgResult Ask(std::string_view text, TQuestionButtons buttons);
   std::optional<TFilePath> AskFileName(TFileDialog dialog);
   // Plays a reply and empties it for the next use.
-  void Play(TReply& reply);
+  // foundNothing: the reply answers a question whose search decided nothing;
+  // with the search messages hidden, one line says so where they would be.
+  void Play(TReply& reply, bool foundNothing = false);
   // A reply for one action, tracing as the switch says; the room of the last
   // one is reused.
   TReply NewReply();

@@ -132,9 +132,4 @@ void TfmAbout::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void TfmAbout::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) return;  // closed only by its button
-  QDialog::keyPressEvent(event);
-}
-
 }  // namespace kovira

@@ -35,7 +35,6 @@ class TfmAbout : public QDialog {
   void btOkClick();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 };
 

@@ -39,7 +39,7 @@ TfmHelpForm::TfmHelpForm(TPlacementAnchor anchor)
   const TUiScale scale = WindowScale();
   PrepareFixedWindow(this, "Help", scale, 401, 350);
 
-  btOk = new QPushButton("Close", this);
+  btOk = new QPushButton("&Close", this);
   btOk->setObjectName("btOk");
   btOk->setGeometry(scale.Rect(320, 320, 75, 25));
   // Not a default button, not even one that becomes the default while it has
@@ -125,8 +125,6 @@ void TfmHelpForm::showEvent(QShowEvent* event) {
 
 void TfmHelpForm::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Escape:  // closed only by its button
-      return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       // The button that has the focus: Close, or a language.

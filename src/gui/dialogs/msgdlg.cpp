@@ -199,7 +199,7 @@ void TMsgDlgForm::keyPressEvent(QKeyEvent* event) {
 }
 
 TInputBoxForm::TInputBoxForm(const QString& caption, const QStringList& prompts,
-                             const QStringList& values, QWidget* parent)
+                             const QStringList& values, QWidget* parent, const QList<int>& limits)
     : QDialog(parent, kDialogFrame) {
   setObjectName("InputBox");
   setFont(WindowFont());
@@ -220,7 +220,7 @@ TInputBoxForm::TInputBoxForm(const QString& caption, const QStringList& prompts,
   for (qsizetype i = 0; i < prompts.size(); ++i) {
     const TRect& f = Geometry.Fields[static_cast<std::size_t>(i)];
     auto* field = new QLineEdit(this);
-    field->setMaxLength(static_cast<int>(kInputFieldLimit));
+    field->setMaxLength(i < limits.size() ? limits[i] : static_cast<int>(kTitleFieldLimit));
     field->setValidator(new TCharsetValidator(field));
     field->setText(i < values.size() ? values[i] : QString());
     field->setGeometry(f.Left, f.Top, f.Width, field->sizeHint().height());
@@ -279,8 +279,8 @@ TMsgResult ShowMsgDlg(const QString& text, TMsgKind kind, TMsgButtons buttons,
 namespace {
 
 bool RunInputBox(const QString& caption, const QStringList& prompts, QStringList& values,
-                 TDialogSeam* seam, QWidget* parent) {
-  TInputBoxForm box(caption, prompts, values, parent);
+                 const QList<int>& limits, TDialogSeam* seam, QWidget* parent) {
+  TInputBoxForm box(caption, prompts, values, parent, limits);
   const bool accepted = AnswerOrShow<std::optional<QStringList>>(
       seam, "input: " + caption,
       [&box](const std::optional<QStringList>& typed) {
@@ -297,17 +297,19 @@ bool RunInputBox(const QString& caption, const QStringList& prompts, QStringList
 }  // namespace
 
 bool InputLine(const QString& caption, const QString& prompt, QString& value, TDialogSeam* seam,
-               QWidget* parent) {
+               QWidget* parent, int limit) {
   QStringList values{value};
-  if (!RunInputBox(caption, {prompt}, values, seam, parent)) return false;
+  if (!RunInputBox(caption, {prompt}, values, {limit}, seam, parent)) return false;
   value = values[0];
   return true;
 }
 
 bool InputTwoLines(const QString& caption, const QString& prompt1, const QString& prompt2,
-                   QString& value1, QString& value2, TDialogSeam* seam, QWidget* parent) {
+                   QString& value1, QString& value2, TDialogSeam* seam, QWidget* parent, int limit1,
+                   int limit2) {
   QStringList values{value1, value2};
-  if (!RunInputBox(caption, {prompt1, prompt2}, values, seam, parent)) return false;
+  if (!RunInputBox(caption, {prompt1, prompt2}, values, {limit1, limit2}, seam, parent))
+    return false;
   value1 = values[0];
   value2 = values[1];
   return true;

@@ -28,12 +28,15 @@ TMsgResult ShowMsgDlg(const QString& text, TMsgKind kind, TMsgButtons buttons,
 TMsgResult ShowMsgDlgPos(const QString& text, TMsgKind kind, TMsgButtons buttons,
                          std::int32_t helpContext, int x, int y, TDialogSeam* seam = nullptr,
                          QWidget* parent = nullptr);
-// True only when closed by OK; value is then the field's text.
+// True only when closed by OK; value is then the field's text. A field
+// takes at most its limit of characters.
 bool InputLine(const QString& caption, const QString& prompt, QString& value,
-               TDialogSeam* seam = nullptr, QWidget* parent = nullptr);
+               TDialogSeam* seam = nullptr, QWidget* parent = nullptr,
+               int limit = static_cast<int>(kTitleFieldLimit));
 bool InputTwoLines(const QString& caption, const QString& prompt1, const QString& prompt2,
                    QString& value1, QString& value2, TDialogSeam* seam = nullptr,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, int limit1 = static_cast<int>(kTitleFieldLimit),
+                   int limit2 = static_cast<int>(kTitleFieldLimit));
 
 // Dialog units of a font, measured on the 52 letters.
 TDialogUnits MeasureDialogUnits(const QFont& font);
@@ -70,8 +73,9 @@ class TMsgDlgForm : public QDialog {
 class TInputBoxForm : public QDialog {
   Q_OBJECT
  public:
+  // limits: each field's longest text (a field without one takes the title's).
   TInputBoxForm(const QString& caption, const QStringList& prompts, const QStringList& values,
-                QWidget* parent);
+                QWidget* parent, const QList<int>& limits = {});
 
   const TInputBoxLayout& Layout() const { return Geometry; }
   const std::vector<QLineEdit*>& Fields() const { return FieldList; }

@@ -132,12 +132,13 @@ export function showMsgDlg(text, kind, buttons) {
 // An input box with one field per prompt, top to bottom: the focus starts in
 // the upper field with its text selected; Enter presses OK unless the focus is
 // on Cancel; Escape and the close box cancel; Alt with O or C presses OK or
-// Cancel. Resolves to the values joined by line feeds, or null.
-export function inputBox({ caption, prompts, values }) {
+// Cancel. Each field takes at most its limit of characters (255 without one).
+// Resolves to the values joined by line feeds, or null.
+export function inputBox({ caption, prompts, values, limits = [] }) {
   return new Promise((resolve) => {
     let dialog = null;
     const fields = prompts.map((prompt, i) => {
-      const input = element('input', { type: 'text', maxlength: '255', id: `field-${i}`, autocomplete: 'off', spellcheck: 'false' });
+      const input = element('input', { type: 'text', maxlength: String(limits[i] ?? 255), id: `field-${i}`, autocomplete: 'off', spellcheck: 'false' });
       input.value = values[i] ?? '';
       return { label: element('label', { for: `field-${i}` }, prompt), input };
     });

@@ -159,7 +159,7 @@ TEST_F(NodeTableTest, TitleAndAuthorAreCutAndAlwaysMarkTheNetworkChanged) {
   kb.SetNetTitle(std::string(60, 'T'));
   EXPECT_EQ(kb.GetNetTitle(), std::string(50, 'T'));
   kb.SetNetAuthor(std::string(40, 'A'));
-  EXPECT_EQ(kb.GetNetAuthor(), std::string(35, 'A'));
+  EXPECT_EQ(kb.GetNetAuthor(), std::string(32, 'A'));  // what the file keeps
 
   kb.ClearNetChanged();
   kb.SetNetTitle(kb.GetNetTitle());  // unchanged text

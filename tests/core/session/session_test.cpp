@@ -125,6 +125,46 @@ TEST_F(SessionTest, CommandsMatchOnlyTheWholeUpperCasedLine) {
   }
 }
 
+// Accented small letters name the same node as their capitals (Windows-1250
+// bytes); the echo keeps the line as typed.
+TEST_F(SessionTest, AccentedSmallLettersAreUpperCasedLikeAToZ) {
+  const struct {
+    std::string statement;
+    std::string restated;  // in capitals: names the same nodes
+    std::string question;
+    std::string answer;
+  } cases[] = {
+      {"\xE9va is a cat.", "\xC9VA IS A CAT.", "IS \xC9VA A CAT?", "YES"},  // e acute
+      {"kati's macsk\xE1ja is tom.", "KATI'S MACSK\xC1JA IS TOM.", "WHAT IS KATI'S MACSK\xC1JA?",
+       "TOM"},  // a acute
+      {"\xB3\xF3"
+       "d\xBA is a \xB9\x9A\x9C\x9D\x9E\x9F\xBE\xBF\xFE.",
+       "\xA3\xD3"
+       "D\xAA IS A \xA5\x8A\x8C\x8D\x8E\x8F\xBC\xAF\xDE.",
+       "is \xA3\xD3"
+       "D\xAA a \xB9\x8A\x9C\x8D\x9E\x8F\xBE\xAF\xFE?",
+       "YES"},
+      {"stra\xDF"
+       "e is a \xF7.",
+       "STRA\xDF"
+       "E IS A \xF7.",
+       "IS STRA\xDF"
+       "E A \xF7?",
+       "YES"},  // sharp s and the division sign stay
+  };
+  for (const auto& c : cases) {
+    const int before = Network().NodeCount();
+    const Lines told = HistoryAfter(c.statement);
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told[1], " > " + c.statement);
+    const int after = Network().NodeCount();
+    EXPECT_GT(after, before) << c.statement;
+    HistoryAfter(c.restated);
+    EXPECT_EQ(Network().NodeCount(), after) << c.restated;
+    EXPECT_EQ(HistoryAfter(c.question).back(), c.answer) << c.question;
+  }
+}
+
 TEST_F(SessionTest, OnlyTheFirst80CharactersAreExamined) {
   // The statement's full stop as the 80th character counts; as the 81st it is cut off.
   const std::string statement = "TOM IS A CAT";
@@ -143,10 +183,10 @@ TEST_F(SessionTest, SentencesAreRoutedByTheirLastCharacters) {
   EXPECT_EQ(HistoryAfter("TOM IS A DOG.?").back(), "Understood.");
   for (const std::string line : {"?", ".", "TOM IS A CAT", "IS TOM A CAT"})
     EXPECT_EQ(HistoryAfter(line).back(), "I don't understand.") << line;
-  // Accented letters are not upper-cased: a different name.
+  // Accented letters are upper-cased too: one name.
   Type("T\xE1M IS A CAT.");
-  EXPECT_FALSE(Network().IsFree(Network().FindSlot("T\xE1M")));
-  EXPECT_TRUE(Network().IsFree(Network().FindSlot("T\xC1M")));
+  EXPECT_TRUE(Network().IsFree(Network().FindSlot("T\xE1M")));
+  EXPECT_FALSE(Network().IsFree(Network().FindSlot("T\xC1M")));
 }
 
 TEST_F(SessionTest, AnUnderstoodQuestionMarksTheNetworkInUseButNotChanged) {
@@ -342,6 +382,45 @@ TEST_F(SessionTest, MenuSetTitleAndSetAuthor) {
   EXPECT_EQ(console.Status, "Author: Anna");
 }
 
+// The author keeps the 32 characters that the network file keeps, asked
+// for by Set author or by SAVE.'s file information, even from a console that
+// gives more; it comes back whole from the file.
+TEST_F(SessionTest, TheAuthorKeepsTheThirtyTwoCharactersTheFileKeeps) {
+  const std::string typed =
+      "Kov\xE1"
+      "cs \xC9va and \x9Aim\xF3n Kert\xE9sz of Szeged!!";  // 40
+  ASSERT_EQ(typed.size(), 40u);
+  const std::string kept = typed.substr(0, 32);
+  const std::string file = (dir / "author.kvr").string();
+  console.HonourInputLimits = false;
+  const struct {
+    std::string way;
+    std::vector<std::size_t> limits;  // the fields' limits, as asked
+  } cases[] = {{"Set author", {32}}, {"SAVE.", {255, 32}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    Type("NEW.");  // the network is saved or new: nothing is asked
+    console.FileNames = {file};
+    if (c.way == "SAVE.") {
+      console.InputLimits.clear();
+      console.InputAnswers = {"Cats", typed};
+    } else {
+      SetTitle("Cats");
+      console.InputLimits.clear();
+      SetAuthor(typed);
+    }
+    Type("SAVE.");
+    EXPECT_EQ(console.InputLimits, c.limits);
+    EXPECT_EQ(Network().GetNetAuthor(), kept);
+    EXPECT_EQ(console.Status, "Author: " + kept);
+    Type("NEW.");
+    console.FileNames = {file};
+    Type("OPEN.");
+    EXPECT_EQ(Network().GetNetAuthor(), kept);
+    EXPECT_EQ(console.Status, "Author: " + kept);
+  }
+}
+
 // Each menu item by its name, and what shows that it ran.
 TEST_F(SessionTest, MenuItemsByName) {
   Type("TOM IS A CAT.");
@@ -418,6 +497,48 @@ TEST_F(SessionTest, SearchMessagesCanBeHiddenAndTraceLinesComeInOrder) {
   EXPECT_EQ(console.Dialogs(), Lines{});
   Type("TOM IS A CAT.");
   EXPECT_EQ(console.Dialogs(), Lines{"ERROR: That link already exists! kind=error"});
+}
+
+// With the search messages hidden, a question whose search decided nothing
+// says so once, where the last hidden box would be; the rest is as with the
+// boxes shown, traced or not.
+TEST_F(SessionTest, HiddenSearchMessagesLeaveOneLineWhenNothingWasFound) {
+  Type("TOM IS A CAT.");
+  Type("A CAT'S COLOUR IS GREY.");
+  Type("REX IS A DOG.");
+  Type("A DOG IS AN ANIMAL.");
+  Type("A CAT'S SIZE IS SMALL.");  // SIZE is a known name, but not on a dog's way up
+  const std::string nilLoop = "dialog: Internal error: Nil loop kind=error";
+  const std::string nothing = "history: I found nothing to answer with.";
+  session.ShowSearchMessages(false);
+  EXPECT_EQ(HistoryAfter("WHAT IS REX'S SIZE?"),
+            (Lines{"", " > WHAT IS REX'S SIZE?", "I found nothing to answer with."}));
+  const struct {
+    std::string question;
+    bool foundNothing;
+  } cases[] = {
+      {"WHAT IS REX'S SIZE?", true},     // no SIZE on the way up
+      {"WHAT IS A DOG'S SIZE?", true},   // from a class
+      {"WHAT IS TOM'S COLOUR?", false},  // CAT decides
+      {"WHAT IS BOB'S SIZE?", false},    // an unknown name: no search
+      {"TOM IS A CAT.", false},          // a statement
+  };
+  for (const bool tracing : {false, true}) {
+    session.SetTracing(tracing);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.question + (tracing ? " traced" : ""));
+      session.ShowSearchMessages(true);
+      Lines expected = Type(c.question);
+      const auto last = std::find(expected.rbegin(), expected.rend(), nilLoop);
+      if (c.foundNothing) {
+        ASSERT_NE(last, expected.rend());
+        *last = nothing;
+      }
+      expected.erase(std::remove(expected.begin(), expected.end(), nilLoop), expected.end());
+      session.ShowSearchMessages(false);
+      EXPECT_EQ(Type(c.question), expected);
+    }
+  }
 }
 
 // A console that shows which name a file dialog offers and answers with a

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <locale.h>
+#include <wctype.h>
 
 #include <cerrno>
 #include <string>
 #include <vector>
 
+#include "core/model/short_str.h"
 #include "core/storage/charset.h"
 
 namespace kovira {
@@ -134,6 +137,39 @@ TEST(CharsetIconvTest, MalformedUtf8AsTheSystemConvertsIt) {
     for (unsigned char b : text) shown += std::to_string(b) + " ";
     ASSERT_EQ(charset.FromUtf8(text), reference.Convert(text)) << shown;
   }
+}
+
+// Every byte's capital in the typed line is the one that the system's
+// converter and its C.UTF-8 case table give: the byte as a character, that
+// character's capital, and back, when Windows-1250 has it; else the byte.
+TEST(CharsetIconvTest, UpperCaseAsTheSystemsCaseTableAndConverterGiveIt) {
+  TIconvReference toUtf8("UTF-8", "WINDOWS-1250", false);
+  TIconvReference toCp1250("WINDOWS-1250", "UTF-8", true);
+  ASSERT_TRUE(toUtf8.Ok() && toCp1250.Ok());
+  const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  ASSERT_NE(utf8, static_cast<locale_t>(nullptr));
+  int changed = 0;
+  for (int b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    const std::string utf8Char = toUtf8.Convert(byte);
+    char32_t c = 0;  // the character, decoded from its UTF-8
+    for (std::size_t i = 0; i < utf8Char.size(); ++i) {
+      const auto u = static_cast<unsigned char>(utf8Char[i]);
+      c = i == 0 ? (u < 0x80 ? u : u < 0xE0 ? u & 0x1F : u & 0x0F) : (c << 6) | (u & 0x3F);
+    }
+    const auto capital = static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), utf8));
+    std::string expected = byte;
+    if (utf8Char != "?" || b == '?') {
+      const std::string back = toCp1250.Convert(Utf8Of(capital));
+      if (back != "?") expected = back;
+    }
+    TSentence text(byte);
+    text.UpperCase();
+    EXPECT_EQ(text.Str(), expected) << "byte " << b;
+    if (expected != byte) ++changed;
+  }
+  freelocale(utf8);
+  EXPECT_EQ(changed, 26 + 30 + 10);  // a..z, 0xE0..0xFE but the sign, and ten more
 }
 
 }  // namespace

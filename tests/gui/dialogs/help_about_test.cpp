@@ -41,25 +41,39 @@ class HelpAboutTest : public QObject {
     QCOMPARE(help.size(), QSize(401, 350));
     QCOMPARE(help.mmHelp->geometry(), QRect(0, 0, 401, 313));
     QCOMPARE(help.btOk->geometry(), QRect(320, 320, 75, 25));
-    QCOMPARE(help.btOk->text(), QString("Close"));
+    QCOMPARE(help.btOk->text(), QString("&Close"));
     QVERIFY(!help.btOk->isDefault());
     QVERIFY(!(help.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
     QVERIFY(help.btHungarian->isChecked());
     QVERIFY(!help.btEnglish->isChecked());
   }
 
-  void helpIgnoresTypingAndEscape() {
+  // Typing leaves the text as it is; Escape (from the text or the button),
+  // the button and its access key close the window.
+  void helpIgnoresTypingAndClosesByEscapeOrItsButton_data() {
+    QTest::addColumn<bool>("fromText");  // the key goes to the text, else to Close
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape in the text") << true << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Escape on Close") << false << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Space on Close") << false << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Alt+C in the text") << true << int(Qt::Key_C) << int(Qt::AltModifier);
+  }
+  void helpIgnoresTypingAndClosesByEscapeOrItsButton() {
+    QFETCH(bool, fromText);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     TfmHelpForm help;
     help.ShowHelp(false);
-    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QVERIFY(QTest::qWaitForWindowActive(&help));
     QTest::keyClicks(help.mmHelp, "xyz");
     QCOMPARE(Lines(help.mmHelp).size(), 44);
     QCOMPARE(Lines(help.mmHelp)[0], QString::fromUtf8("Kovira súgó"));
-    QTest::keyClick(help.mmHelp, Qt::Key_Escape);
-    QTest::keyClick(help.btOk, Qt::Key_Escape);
     QVERIFY(help.isVisible());
-    QTest::keyClick(help.btOk, Qt::Key_Space);  // the button has the focus
-    QVERIFY(!help.isVisible());
+    QWidget* target = fromText ? static_cast<QWidget*>(help.mmHelp) : help.btOk;
+    target->setFocus();
+    QTest::keyClick(target, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY_WITH_TIMEOUT(!help.isVisible(), 5000);  // an access key clicks a moment later
   }
 
   // "Close" is no default button: Enter presses it only while it has the
@@ -78,14 +92,18 @@ class HelpAboutTest : public QObject {
     QVERIFY(!help.isVisible());
   }
 
+  void helpModalReturnsWhenClosed_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Enter on Close") << int(Qt::Key_Return);
+  }
   void helpModalReturnsWhenClosed() {
+    QFETCH(int, key);
     TfmHelpForm help;
     QWidget* focus = nullptr;
     WhenModalShown([&](QWidget* modal) {
       focus = FocusIn(modal);
-      QTest::keyClick(modal, Qt::Key_Escape);
-      QVERIFY(modal->isVisible());
-      QTest::keyClick(FocusIn(modal), Qt::Key_Return);
+      QTest::keyClick(FocusIn(modal), static_cast<Qt::Key>(key));
     });
     help.ShowHelp(true);
     QCOMPARE(focus, static_cast<QWidget*>(help.btOk));
@@ -114,16 +132,21 @@ class HelpAboutTest : public QObject {
     QCOMPARE(about.btOk->geometry(), QRect(192, 240, 75, 25));
   }
 
-  void aboutClosesOnlyByItsButton() {
+  void aboutClosesByEscapeOrItsButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Enter on Ok") << int(Qt::Key_Return);
+  }
+  void aboutClosesByEscapeOrItsButton() {
+    QFETCH(int, key);
     TfmAbout about(nullptr);
-    bool openAfterEscape = false;
+    QWidget* focus = nullptr;
     WhenModalShown([&](QWidget* modal) {
-      QTest::keyClick(FocusIn(modal), Qt::Key_Escape);
-      openAfterEscape = modal->isVisible();
-      QTest::keyClick(FocusIn(modal), Qt::Key_Return);
+      focus = FocusIn(modal);
+      QTest::keyClick(focus, static_cast<Qt::Key>(key));
     });
     about.exec();
-    QVERIFY(openAfterEscape);
+    QCOMPARE(focus, static_cast<QWidget*>(about.btOk));
     QVERIFY(!about.isVisible());
   }
 };
