@@ -37,17 +37,12 @@ int ExportDot(const std::string& fileName, std::FILE* out, std::FILE* err) {
   TReply reply;
   // The same road into the core as every name from outside.
   const bool loaded = LoadNetwork(kb, OutsideFilePath(fileName), reply);
-  for (const TReplyItem& said : reply.Said()) {
-    if (said.Kind != TReplyKind::ErrorBox) continue;
-    TMessageLines lines(1);
-    for (char c : said.Text) {
-      if (c == '\r')
-        lines.emplace_back();
-      else
-        lines.back() += c;
-    }
+  TMessageLines lines;
+  reply.ForEach([&](TReplyKind kind, std::string_view text, int) {
+    if (kind != TReplyKind::ErrorBox) return;
+    SplitLines(text, lines);
     console.ShowError(lines);
-  }
+  });
   console.Flush();
   if (!loaded) return 1;
   const std::string dot = Cp1250ToUtf8(NetworkDot(kb));

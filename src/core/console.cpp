@@ -30,6 +30,18 @@ constexpr std::array<TFileDialogInfo, 4> kDialogs{{
 
 }  // namespace
 
+void SplitLines(std::string_view text, TMessageLines& lines) {
+  std::size_t count = 0;
+  for (;;) {
+    const std::size_t lineEnd = text.find('\r');
+    if (count == lines.size()) lines.emplace_back();
+    lines[count++].assign(text.substr(0, lineEnd));
+    if (lineEnd == std::string_view::npos) break;
+    text.remove_prefix(lineEnd + 1);
+  }
+  lines.resize(count);
+}
+
 const TButtonInfo& ButtonInfo(int button) {
   return kButtons.at(static_cast<std::size_t>(button));
 }

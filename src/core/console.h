@@ -95,6 +95,10 @@ const TFileDialogInfo& FileDialogInfo(TFileDialog dialog);
 // a carriage return; the session splits them).
 using TMessageLines = std::vector<std::string>;
 
+// A box's text split at its carriage returns, the box's own line breaks,
+// into lines; their room is reused (a script may raise a box at every line).
+void SplitLines(std::string_view text, TMessageLines& lines);
+
 // The questions the program asks.
 enum class TQuestionButtons : std::uint8_t { YesNo, YesNoCancel };
 

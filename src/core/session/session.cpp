@@ -17,20 +17,6 @@ namespace kovira {
 
 namespace {
 
-// A box's text split at its carriage returns, the box's own line breaks;
-// the lines' room is reused (a script may raise a box at every line).
-void SplitLines(std::string_view text, TMessageLines& lines) {
-  std::size_t count = 0;
-  for (;;) {
-    const std::size_t lineEnd = text.find('\r');
-    if (count == lines.size()) lines.emplace_back();
-    lines[count++].assign(text.substr(0, lineEnd));
-    if (lineEnd == std::string_view::npos) break;
-    text.remove_prefix(lineEnd + 1);
-  }
-  lines.resize(count);
-}
-
 // The line written, with the search messages hidden, for a question whose
 // search decided nothing.
 constexpr std::string_view kFoundNothingMessage = "I found nothing to answer with.";
@@ -327,30 +313,26 @@ void TSession::SetNetChanged(bool changed) {
 // saved.
 bool TSession::SaveNetworkAs() {
   const std::optional<TFilePath> path = AskFileName(TFileDialog::sdSave);
-  if (!path) return false;
-  TReply reply = NewReply();
-  const bool saved = SaveNetwork(Kb, *path, reply);
-  Play(reply);
-  if (saved) NetworkSaved(*path);
-  return saved;
+  return path && SaveNetworkTo(*path);
 }
 
 void TSession::SaveNetworkCommand() {
   if (Kb.GetNetTitle().empty() || Kb.GetNetAuthor().empty()) AskFileInformation();
   const std::optional<TFilePath> path = AskFileName(TFileDialog::sdSave);
-  if (!path) {
+  if (!path)
     Say("Saving canceled");
-    return;
-  }
-  TReply reply = NewReply();
-  const bool saved = SaveNetwork(Kb, *path, reply);
-  Play(reply);
-  if (saved) NetworkSaved(*path);
+  else
+    SaveNetworkTo(*path);
 }
 
-void TSession::NetworkSaved(const TFilePath& path) {
+bool TSession::SaveNetworkTo(const TFilePath& path) {
+  TReply reply = NewReply();
+  const bool saved = SaveNetwork(Kb, path, reply);
+  Play(reply);
+  if (!saved) return false;
   Con.FileSaved(path);
   Con.NetworkFileUsed(path);
+  return true;
 }
 
 void TSession::ClearDesktop() {

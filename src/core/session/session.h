@@ -114,7 +114,8 @@ class TSession {
   void OpenNetwork();
   void SaveNetworkCommand();
   bool SaveNetworkAs();
-  void NetworkSaved(const TFilePath& path);
+  // Saves the network there and reports it; false when it was not saved.
+  bool SaveNetworkTo(const TFilePath& path);
   void ClearDesktop();
   void SaveTextFile(TFileDialog dialog, std::string_view cancelled, std::string_view saved,
                     const TLineList& lines);
