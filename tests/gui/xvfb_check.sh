@@ -23,8 +23,7 @@ cat > session.sh <<'INNER'
 set -u
 kovira=$1
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# The server may refuse its very first clients for a moment after it says it
-# is ready: wait until a client gets through, bounded.
+# Wait until a client gets through, bounded, before the program looks.
 for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
 xdotool getmouselocation > /dev/null || { echo "no display $DISPLAY"; exit 1; }
 "$kovira" > kovira.out 2> kovira.err &
@@ -110,8 +109,11 @@ INNER
 chmod +x session.sh
 
 # Xvfb picks a free display itself and writes its number once it accepts
-# clients (-displayfd): two checks started at once cannot race for one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> display.txt 2> xvfb.err &
+# clients (-displayfd): two checks started at once cannot race for one. An X
+# server resets when its last client leaves and refuses connections while it
+# does; the probes here (xdotool, the program's own look at the display) come
+# and go one by one, so the server must not reset (-noreset).
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3> display.txt 2> xvfb.err &
 xvfb=$!
 trap 'kill $xvfb 2> /dev/null; wait $xvfb 2> /dev/null; rm -rf "$scratch"' EXIT
 for _ in $(seq 100); do
