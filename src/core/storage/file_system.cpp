@@ -38,7 +38,13 @@ void Fill(const struct stat& st, TFileInfo& info) {
 // only when it is a regular file; then reads and writes wait again as usual.
 int OpenRegular(const std::string& path, int flags, int& handle) {
   handle = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (handle < 0) return LastError();
+  if (handle < 0) {
+    // A device may refuse to open at all (/dev/tty without a terminal); it
+    // is still no file to read, whatever its own error says.
+    const int error = LastError();
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? kNotARegularFile : error;
+  }
   struct stat st {};
   int error = ::fstat(handle, &st) != 0 ? LastError() : 0;
   if (error == 0 && !S_ISREG(st.st_mode)) error = kNotARegularFile;

@@ -1,5 +1,6 @@
 #include "core/storage/network_file.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "core/storage/file_names.h"
@@ -34,9 +35,15 @@ bool OpenForLoading(const TFilePath& path, TReply& reply, TFileSystem& fs, int& 
   }
   // Read only: a read-only file loads, and a load can never harm the file.
   if (const int error = fs.OpenForReading(path.System(), handle)) {
-    // Reading a FIFO or a device could wait for ever or never end.
-    reply.Error(error == kNotARegularFile ? "ERROR : " + fileName + " is not a regular file!"
-                                          : "ERROR : " + fileName + " file not found!");
+    // Reading a FIFO or a device could wait for ever or never end. "Not
+    // found" only when it is not there: a file that cannot be opened (no
+    // permission, say) names the real reason.
+    if (error == kNotARegularFile)
+      reply.Error("ERROR : " + fileName + " is not a regular file!");
+    else if (error == ENOENT || error == ENOTDIR)
+      reply.Error("ERROR : " + fileName + " file not found!");
+    else
+      reply.Error("ERROR : " + fileName + " could not be read: " + std::strerror(error));
     return false;
   }
   return true;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "core/storage/network_format.h"
@@ -166,6 +168,52 @@ TEST_F(NetworkFile, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
     EXPECT_EQ(test::Errors(reply),
               std::vector<std::string>{"ERROR : " + path + " is not a regular file!"});
     EXPECT_TRUE(TNetState(kb) == before) << path;
+  }
+}
+
+// "Not found" is said only of a file that is not there; a file that is there
+// but cannot be opened names the system's reason, and a device that refuses
+// to open (a terminal without one) is no regular file.
+TEST_F(NetworkFile, AFileThatDoesNotOpenSaysWhy) {
+  const std::string file = Scratch.File("cat.kvr");
+  WriteBytes(file, CatFileBytes());
+  TPosixFileSystem posix;
+  struct TCase {
+    std::string Path;
+    int FailWith;  // an error the open fails with, or 0 for the real one
+    std::string Dialog;
+  };
+  const std::vector<TCase> cases = {
+      {Scratch.File("missing.kvr"), 0, "file not found!"},
+      {file + "/inner.kvr", 0, "file not found!"},
+      {file, EACCES, "could not be read: Permission denied"},
+      {file, EIO, "could not be read: Input/output error"},
+      {"/dev/tty", 0, "is not a regular file!"},
+  };
+  for (const TCase& c : cases) {
+    TKnowledgeBase kb;
+    TReply reply;
+    BuildDog(kb);
+    const TNetState before(kb);
+    bool loaded = false;
+    if (c.FailWith != 0) {
+      test::TFailingFileSystem fs(posix, "OpenForReading", c.FailWith);
+      loaded = LoadNetwork(kb, TFilePath(c.Path), reply, fs);
+    } else {
+      loaded = LoadNetwork(kb, TFilePath(c.Path), reply);
+    }
+    EXPECT_FALSE(loaded) << c.Path;
+    EXPECT_EQ(test::Errors(reply), std::vector<std::string>{"ERROR : " + c.Path + " " + c.Dialog})
+        << c.Path;
+    EXPECT_TRUE(TNetState(kb) == before) << c.Path;
+  }
+  // Without permission, for real (root reads every file).
+  if (::geteuid() != 0) {
+    ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+    TReply reply;
+    EXPECT_FALSE(LoadNetwork(Kb, TFilePath(file), reply));
+    EXPECT_EQ(test::Errors(reply),
+              std::vector<std::string>{"ERROR : " + file + " could not be read: Permission denied"});
   }
 }
 
