@@ -6,6 +6,7 @@
 
 #include "core/session/session.h"
 #include "core/storage/outside_file.h"
+#include "gui/common/settings_file_check.h"
 #include "gui/main_form.h"
 
 namespace kovira {
@@ -22,6 +23,7 @@ int RunDesktop(int argc, char** argv, const TReadArguments& readArguments) {
   // The installed desktop entry's id: desktops find the icon through it.
   QGuiApplication::setDesktopFileName("org.kovira.Kovira");
   QApplication::setWindowIcon(QIcon::fromTheme("org.kovira.Kovira"));
+  const TSettingsFileCheck settingsFileCheck;  // before anything reads a setting
   TfmMainForm fmMainForm;
   fmMainForm.show();
   if (fileName)

@@ -212,8 +212,9 @@ TEST_F(NetworkFile, AFileThatDoesNotOpenSaysWhy) {
     ASSERT_EQ(::chmod(file.c_str(), 0), 0);
     TReply reply;
     EXPECT_FALSE(LoadNetwork(Kb, TFilePath(file), reply));
-    EXPECT_EQ(test::Errors(reply),
-              std::vector<std::string>{"ERROR : " + file + " could not be read: Permission denied"});
+    EXPECT_EQ(
+        test::Errors(reply),
+        std::vector<std::string>{"ERROR : " + file + " could not be read: Permission denied"});
   }
 }
 
