@@ -48,6 +48,10 @@ class TFailingFileSystem : public TFileSystem {
   }
   // Best effort, with nothing to fail.
   void RemoveStaleTemps(const std::string& path) override { Inner.RemoveStaleTemps(path); }
+  std::vector<std::string> StaleFiles(const std::string& folder,
+                                      const std::string& prefix) override {
+    return Inner.StaleFiles(folder, prefix);
+  }
   int CreateUniqueFile(const std::string& folder, const std::string& prefix, std::string& path,
                        int& handle) override {
     return Step("CreateUniqueFile",

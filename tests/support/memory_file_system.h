@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/storage/file_system.h"
 
@@ -39,6 +40,9 @@ class TMemoryFileSystem : public TFileSystem {
     return 0;
   }
   void RemoveStaleTemps(const std::string&) override {}
+  std::vector<std::string> StaleFiles(const std::string&, const std::string&) override {
+    return {};
+  }
   int CreateUniqueFile(const std::string& folder, const std::string& prefix, std::string& path,
                        int& handle) override {
     path = folder + "/" + prefix + std::to_string(NextHandle);

@@ -83,6 +83,10 @@ std::string BaseNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string BackupPrefixFor(const std::string& path) {
+  return BaseNameOf(path).substr(0, 100) + ".kovira-backup-";
+}
+
 std::string TempPrefixFor(const std::string& path) {
   // FNV-1a: stable across runs and builds, unlike std::hash.
   std::uint64_t hash = 14695981039346656037ull;
@@ -144,31 +148,47 @@ int TPosixFileSystem::Stat(const std::string& path, TFileInfo& info) {
   return 0;
 }
 
-// A save holds a lock on its file until it ends, and the system lets go of
+namespace {
+
+// A save holds a lock on its files until it ends, and the system lets go of
 // the lock of a process that is killed: a file with the prefix that can be
 // locked belongs to no running save. (Process ids in the names would not
 // tell: they are reused, and other machines on a network file system have
-// their own.)
-void TPosixFileSystem::RemoveStaleTemps(const std::string& path) {
-  const std::string folder = FolderOf(path);
-  const std::string prefix = TempPrefixFor(path);
+// their own.) Calls found(path) for each such file while holding its lock.
+template <typename Found>
+void ForEachUnheldFile(const std::string& folder, const std::string& prefix, Found found) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   std::vector<std::string> candidates;
   while (const dirent* entry = ::readdir(dir))
     if (std::string_view(entry->d_name).starts_with(prefix)) candidates.emplace_back(entry->d_name);
   ::closedir(dir);
+  std::sort(candidates.begin(), candidates.end());
   for (const std::string& name : candidates) {
-    const std::string stale = folder + "/" + name;
+    const std::string path = (folder == "/" ? "" : folder) + "/" + name;
     const int handle =
-        ::open(stale.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0) continue;
     struct stat st {};
     if (::fstat(handle, &st) == 0 && S_ISREG(st.st_mode) &&
-        ::flock(handle, LOCK_EX | LOCK_NB) == 0 && StillNamed(handle, stale))
-      ::unlink(stale.c_str());
+        ::flock(handle, LOCK_EX | LOCK_NB) == 0 && StillNamed(handle, path))
+      found(path);
     ::close(handle);
   }
+}
+
+}  // namespace
+
+void TPosixFileSystem::RemoveStaleTemps(const std::string& path) {
+  ForEachUnheldFile(FolderOf(path), TempPrefixFor(path),
+                    [](const std::string& stale) { ::unlink(stale.c_str()); });
+}
+
+std::vector<std::string> TPosixFileSystem::StaleFiles(const std::string& folder,
+                                                      const std::string& prefix) {
+  std::vector<std::string> stale;
+  ForEachUnheldFile(folder, prefix, [&](const std::string& path) { stale.push_back(path); });
+  return stale;
 }
 
 int TPosixFileSystem::CreateUniqueFile(const std::string& folder, const std::string& prefix,
@@ -200,7 +220,18 @@ int TPosixFileSystem::CreateUniqueFile(const std::string& folder, const std::str
 }
 
 int TPosixFileSystem::OpenForUpdate(const std::string& path, int& handle) {
-  return OpenRegular(path, O_WRONLY, handle);
+  if (const int error = OpenRegular(path, O_RDWR, handle)) return error;
+  // Another save holds the file for a moment only; a lock held longer is
+  // another program's, and the save gives up rather than hang.
+  for (int tries = 0; tries < 1000; ++tries) {
+    if (::flock(handle, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK && errno != EINTR) break;
+    ::usleep(10000);
+  }
+  const int error = errno == EINTR ? EWOULDBLOCK : LastError();
+  ::close(handle);
+  handle = -1;
+  return error;
 }
 
 int TPosixFileSystem::HandleInfo(int handle, TFileInfo& info) {

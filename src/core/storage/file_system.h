@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kovira {
 
@@ -46,13 +47,20 @@ class TFileSystem {
   virtual int Stat(const std::string& path, TFileInfo& info) = 0;
   // Removes what killed saves of path left beside it (best effort).
   virtual void RemoveStaleTemps(const std::string& path) = 0;
+  // The files in folder whose names start with prefix and that no running
+  // save holds (best effort: none when the folder cannot be read).
+  virtual std::vector<std::string> StaleFiles(const std::string& folder,
+                                              const std::string& prefix) = 0;
   // Makes a new file in folder, named prefix and a few characters of its own,
   // for writing, with the default owner and permissions for a new file. The
   // file is locked for as long as the handle is open, so that
   // RemoveStaleTemps can tell a file of a live save from one a killed save left.
   virtual int CreateUniqueFile(const std::string& folder, const std::string& prefix,
                                std::string& path, int& handle) = 0;
-  // Opens an existing regular file for writing over it in place (nothing is cut yet).
+  // Opens an existing regular file for reading it and writing over it in
+  // place (nothing is cut yet), holding a lock on it until the handle is
+  // closed: a second save of the file waits for the first (a while, then
+  // fails with EWOULDBLOCK).
   virtual int OpenForUpdate(const std::string& path, int& handle) = 0;
   virtual int HandleInfo(int handle, TFileInfo& info) = 0;
   virtual int SetOwner(int handle, unsigned owner, unsigned group) = 0;
@@ -76,6 +84,8 @@ class TPosixFileSystem : public TFileSystem {
   int ResolveLinks(const std::string& path, std::string& target) override;
   int Stat(const std::string& path, TFileInfo& info) override;
   void RemoveStaleTemps(const std::string& path) override;
+  std::vector<std::string> StaleFiles(const std::string& folder,
+                                      const std::string& prefix) override;
   int CreateUniqueFile(const std::string& folder, const std::string& prefix, std::string& path,
                        int& handle) override;
   int OpenForUpdate(const std::string& path, int& handle) override;
@@ -97,5 +107,8 @@ std::string BaseNameOf(const std::string& path);
 // The start of every temporary file made for saving path: ".kovira-" and a
 // hash of its name, so that the next save of path finds what a killed one left.
 std::string TempPrefixFor(const std::string& path);
+// The start of the name of a backup that keeps a file's old content while
+// the file is written over in place.
+std::string BackupPrefixFor(const std::string& path);
 
 }  // namespace kovira

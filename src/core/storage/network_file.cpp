@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/storage/file_names.h"
+#include "core/storage/file_system.h"
 #include "core/storage/network_format.h"
 #include "core/storage/safe_file_write.h"
 
@@ -49,6 +52,18 @@ bool OpenForLoading(const TFilePath& path, TReply& reply, TFileSystem& fs, int& 
   return true;
 }
 
+// A save killed while it wrote the file over in place leaves the file's
+// earlier content beside it; a file that does not load names that copy.
+std::string KeptEarlierContent(const TFilePath& path, TFileSystem& fs) {
+  const std::vector<std::string> backups =
+      fs.StaleFiles(FolderOf(path.System()), BackupPrefixFor(path.System()));
+  std::string note;
+  for (const std::string& backup : backups)
+    note += "\rIts content before an interrupted save is kept in " +
+            DisplayName(TFilePath(backup)) + ".";
+  return note;
+}
+
 }  // namespace
 
 bool NetworkFileOpens(const TFilePath& path, TReply& reply, TFileSystem& fs) {
@@ -67,7 +82,8 @@ bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path, TReply& reply, TFile
   const int readError = fs.ReadAll(handle, kLargestNetworkFile + 1, bytes);
   fs.Close(handle);  // nothing was written, so a failed close loses nothing
   if (readError != 0) {
-    reply.Error("ERROR : " + fileName + " could not be read!\r" + std::strerror(readError) + ".");
+    reply.Error("ERROR : " + fileName + " could not be read!\r" + std::strerror(readError) + "." +
+                KeptEarlierContent(path, fs));
     return false;
   }
 
@@ -75,13 +91,13 @@ bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path, TReply& reply, TFile
   TDecodedNetwork net = DecodeNetwork(bytes);
   switch (net.Status) {
     case TDecodeStatus::ShortHeader:
-      reply.Error("ERROR in " + fileName + " file!");
+      reply.Error("ERROR in " + fileName + " file!" + KeptEarlierContent(path, fs));
       return false;
     case TDecodeStatus::BadSignature:
-      reply.Error("ERROR : Not a valid KVR file!");
+      reply.Error("ERROR : Not a valid KVR file!" + KeptEarlierContent(path, fs));
       return false;
     case TDecodeStatus::Damaged:
-      reply.Error("ERROR in " + fileName + " file!\r" + net.Reason);
+      reply.Error("ERROR in " + fileName + " file!\r" + net.Reason + KeptEarlierContent(path, fs));
       return false;
     case TDecodeStatus::Loaded:
       break;

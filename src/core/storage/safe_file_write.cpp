@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 namespace kovira {
 
@@ -81,55 +82,95 @@ TRenameOutcome ReplaceByRename(TFileSystem& fs, const std::string& target, const
   return {TRenameResult::Done, {}};
 }
 
-// Writes the old content back into target; on failure, into a backup file.
-std::string PutBack(TFileSystem& fs, const std::string& target, const std::string& oldData) {
-  int handle = -1;
-  int error = fs.OpenForUpdate(target, handle);
-  if (error == 0) {
-    error = fs.WriteWhole(handle, oldData);
-    if (error == 0) error = fs.Sync(handle);
-    const int closeError = fs.Close(handle);
-    if (error == 0) error = closeError;
-  }
-  if (error == 0) return " The old content is back in place.";
-
-  // Beside the file where the folder allows, else in the temporary folder.
+// The folders a backup of target may go to: beside it where the folder
+// allows, else the temporary folder.
+std::vector<std::string> BackupFolders(const std::string& target) {
   const char* tmp = std::getenv("TMPDIR");
-  for (const std::string& folder : {FolderOf(target), std::string(tmp != nullptr ? tmp : "/tmp")}) {
-    std::string backup;
-    if (fs.CreateUniqueFile(folder, BaseNameOf(target).substr(0, 100) + ".kovira-backup-", backup,
-                            handle) != 0)
-      continue;
-    int backupError = fs.WriteWhole(handle, oldData);
-    if (backupError == 0) backupError = fs.Sync(handle);
-    const int closeError = fs.Close(handle);
-    if (backupError == 0 && closeError == 0)
-      return " The old content could not be put back (" + DescribeFileError(error) +
-             "); it is kept in " + backup + ".";
-    fs.Remove(backup);
+  return {FolderOf(target), std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp")};
+}
+
+// A copy of a file's old content on disk, flushed, held (and so locked) while
+// the file is written over; a save that is killed leaves it behind for the
+// next open of the file to name.
+class TBackup {
+ public:
+  TBackup(TFileSystem& fs, const std::string& target, const std::string& oldData) : Fs(fs) {
+    for (const std::string& folder : BackupFolders(target)) {
+      if (Fs.CreateUniqueFile(folder, BackupPrefixFor(target), Path, Handle) != 0) continue;
+      // Flushed with its folder entry, so that it outlasts a crash of the machine too.
+      if (Fs.WriteWhole(Handle, oldData) == 0 && Fs.Sync(Handle) == 0) {
+        const int error = Fs.SyncFolder(folder);
+        if (error == 0 || FlushNotSupported(error)) return;
+      }
+      Drop();
+    }
+    Path.clear();
   }
+  ~TBackup() {
+    if (Handle >= 0) Drop();
+  }
+  TBackup(const TBackup&) = delete;
+  TBackup& operator=(const TBackup&) = delete;
+
+  bool Made() const { return Handle >= 0; }
+  // Lets the backup stay on disk; answers where it is.
+  std::string Keep() {
+    Fs.Close(Handle);
+    Handle = -1;
+    return Path;
+  }
+
+ private:
+  void Drop() {
+    Fs.Close(Handle);
+    Fs.Remove(Path);
+    Handle = -1;
+  }
+  TFileSystem& Fs;
+  std::string Path;
+  int Handle = -1;
+};
+
+// Writes the old content back through the open handle; failing that, says
+// where it is kept.
+std::string PutBack(TFileSystem& fs, int handle, const std::string& oldData, TBackup& backup) {
+  int error = fs.WriteWhole(handle, oldData);
+  if (error == 0) error = fs.Sync(handle);
+  if (error == 0) return " The old content is back in place.";
+  if (backup.Made())
+    return " The old content could not be put back (" + DescribeFileError(error) +
+           "); it is kept in " + backup.Keep() + ".";
   return " The old content could not be put back (" + DescribeFileError(error) +
          ") nor kept in a backup file.";
 }
 
-// Writes data over target itself, keeping the old content until it is done.
+// Writes data over target itself. The file is held locked throughout, so that
+// two saves of it take turns, and its old content stays on disk in a backup
+// (and in memory) until the new content is flushed.
 TFileWriteOutcome ReplaceInPlace(TFileSystem& fs, const std::string& target, const TFileInfo& old,
                                  std::string_view data) {
-  std::string oldData;
   int handle = -1;
-  if (int error = fs.OpenForReading(target, handle)) return {Failed("Reading the old file", error)};
-  const int readError = fs.ReadAll(handle, kLargestKeptCopy + 1, oldData);
-  fs.Close(handle);
-  if (readError != 0) return {Failed("Reading the old file", readError)};
+  if (int error = fs.OpenForUpdate(target, handle)) return {Failed("Opening the old file", error)};
+  struct TClosing {
+    TFileSystem& Fs;
+    int& Handle;
+    ~TClosing() {
+      if (Handle >= 0) Fs.Close(Handle);
+    }
+  } closing{fs, handle};
+
+  std::string oldData;
+  if (int error = fs.ReadAll(handle, kLargestKeptCopy + 1, oldData))
+    return {Failed("Reading the old file", error)};
   if (oldData.size() > kLargestKeptCopy)
     return {"The old file is too big to keep a copy of while it is written over."};
+  // Where no backup can be made at all, the copy in memory still puts the
+  // old content back after a failure.
+  TBackup backup(fs, target, oldData);
 
-  if (int error = fs.OpenForUpdate(target, handle)) return {Failed("Opening the old file", error)};
   // Until a write has been tried the old file is untouched.
-  if (int error = fs.Reserve(handle, data.size())) {
-    fs.Close(handle);
+  if (int error = fs.Reserve(handle, data.size()))
     return {Failed("Making room for the file", error)};
-  }
   std::string step = "Writing the file";
   int error = fs.WriteWhole(handle, data);
   // As the system does for a user who does not own the file. Failing that, the
@@ -139,13 +180,11 @@ TFileWriteOutcome ReplaceInPlace(TFileSystem& fs, const std::string& target, con
     step = "Flushing the file to disk";
     error = fs.Sync(handle);
   }
-  const int closeError = fs.Close(handle);
-  if (error == 0 && closeError != 0) {
-    step = "Closing the file";
-    error = closeError;
-  }
-  if (error == 0) return {};
-  return {Failed(step, error) + PutBack(fs, target, oldData)};
+  if (error != 0) return {Failed(step, error) + PutBack(fs, handle, oldData, backup)};
+  // The content is on disk already: what a failed close says is no longer news.
+  fs.Close(handle);
+  handle = -1;
+  return {};
 }
 
 }  // namespace

@@ -168,7 +168,9 @@ TEST_F(SafeFileWrite, AFullDiskLeavesTheOldFileWhole) {
 }
 
 // Writing in place, each step fails once in turn: the old content is put back
-// (and the names stay one file), or the new content is complete.
+// (and the names stay one file), or the new content is complete. The backup
+// made for the time of the write goes with it; only a backup that could not
+// be removed stays, and it holds the old content.
 TEST_F(SafeFileWrite, WritingInPlaceThatFailsAtAnyStepPutsTheOldContentBack) {
   const std::string file = File("net.kvr"), other = File("other.kvr");
   WriteBytes(file, "old content");
@@ -179,7 +181,12 @@ TEST_F(SafeFileWrite, WritingInPlaceThatFailsAtAnyStepPutsTheOldContentBack) {
     test::TFailingFileSystem fs(Posix, failAt, ENOSPC);
     const TFileWriteOutcome outcome = WriteFileSafely(fs, file, "the new content");
     EXPECT_EQ(LStat(file).st_nlink, 2u);
-    EXPECT_EQ(FolderEntries(Scratch.Path), (std::vector<std::string>{"net.kvr", "other.kvr"}));
+    for (const std::string& name : FolderEntries(Scratch.Path)) {
+      if (name == "net.kvr" || name == "other.kvr") continue;
+      EXPECT_EQ(fs.FailedOperation, "Remove") << name << " stayed";
+      EXPECT_EQ(ReadBytes(File(name)), "old content") << name;
+      std::filesystem::remove(File(name));
+    }
     if (!fs.Failed()) {
       EXPECT_TRUE(outcome.Ok()) << outcome.Failure;
       EXPECT_EQ(ReadBytes(other), "the new content");
@@ -195,22 +202,27 @@ TEST_F(SafeFileWrite, WritingInPlaceThatFailsAtAnyStepPutsTheOldContentBack) {
     EXPECT_EQ(ReadBytes(other), "old content") << step;
   }
   EXPECT_EQ(failedSteps,
-            (std::vector<std::string>{"ResolveLinks", "Stat", "OpenForReading", "ReadAll", "Close",
-                                      "OpenForUpdate", "Reserve", "WriteWhole", "Sync", "Close"}));
+            (std::vector<std::string>{"ResolveLinks", "Stat", "OpenForUpdate", "ReadAll",
+                                      // the backup: made, written, flushed with its folder
+                                      "CreateUniqueFile", "WriteWhole", "Sync", "SyncFolder",
+                                      // the file itself
+                                      "Reserve", "WriteWhole", "Sync", "Close",
+                                      // the backup let go
+                                      "Close", "Remove"}));
 }
 
-// When even putting the old content back fails, it goes to a backup file
-// that the failure names.
+// When even putting the old content back fails, the backup stays and the
+// failure names it.
 TEST_F(SafeFileWrite, OldContentThatCannotBePutBackIsKeptInANamedBackup) {
   const std::string file = File("net.kvr");
   WriteBytes(file, "old content");
   ASSERT_EQ(::link(file.c_str(), File("other.kvr").c_str()), 0);
-  // The first write of the new content, then the reopening to put the old one back.
-  test::TFailingFileSystem fs(Posix, std::set<int>{8, 10}, EIO);
+  // The write of the new content, then the write that puts the old one back.
+  test::TFailingFileSystem fs(Posix, std::set<int>{10, 11}, EIO);
   const TFileWriteOutcome outcome = WriteFileSafely(fs, file, "the new content");
   ASSERT_FALSE(outcome.Ok());
-  EXPECT_EQ(fs.Operations[7], "WriteWhole");
-  EXPECT_EQ(fs.Operations[9], "OpenForUpdate");
+  EXPECT_EQ(fs.Operations[9], "WriteWhole");
+  EXPECT_EQ(fs.Operations[10], "WriteWhole");
   const std::string marker = "it is kept in ";
   const std::size_t at = outcome.Failure.find(marker);
   ASSERT_NE(at, std::string::npos) << outcome.Failure;
