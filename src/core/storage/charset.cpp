@@ -127,6 +127,13 @@ void TCharsetConverter::FromUtf8(std::string_view utf8, std::string& out) {
   }
 }
 
+std::string WithVisibleControls(std::string_view cp1250) {
+  std::string shown(cp1250);
+  for (char& c : shown)
+    if (const auto byte = static_cast<unsigned char>(c); byte < 0x20 || byte == 0x7F) c = '?';
+  return shown;
+}
+
 std::string Cp1250ToUtf8(std::string_view cp1250) {
   TCharsetConverter converter;
   return converter.ToUtf8(cp1250);

@@ -24,6 +24,12 @@ class TCharsetConverter {
   void FromUtf8(std::string_view utf8, std::string& out);
 };
 
+// Windows-1250 text from outside (a name, a typed line) with each control
+// character shown as "?", so that only the program's own line ends start a
+// line and no ESC or BEL reaches a saved file or a label. (The set's other
+// bytes are all characters.)
+std::string WithVisibleControls(std::string_view cp1250);
+
 // One-off conversions for rare uses (file names).
 std::string Cp1250ToUtf8(std::string_view cp1250);
 std::string Utf8ToCp1250(std::string_view utf8);

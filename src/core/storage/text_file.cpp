@@ -14,7 +14,8 @@ void WriteTextFile(const TFilePath& path, const std::vector<std::string>& lines)
     throw EKoviraError("Cannot create file " + fileName + ": " + why);
   TCharsetConverter charset;
   std::string text;
-  for (const std::string& line : lines) text += charset.ToUtf8(line) + "\r\n";
+  // A line may hold names and typed text from outside; only its own end starts a line.
+  for (const std::string& line : lines) text += charset.ToUtf8(WithVisibleControls(line)) + "\r\n";
   TPosixFileSystem fs;
   const TFileWriteOutcome written = WriteFileSafely(fs, path.System(), text);
   if (written.NotCreated) throw EKoviraError("Cannot create file " + fileName + ".");

@@ -32,6 +32,9 @@ std::string DotQuoted(std::string_view text) {
     if (c == '"' || c == '\\') {
       quoted += '\\';
       quoted += c;
+    } else if (c == '&') {
+      // dot reads entities in a label (&lt; draws "<"): a name's & is itself.
+      quoted += "&amp;";
     } else if (byte < 0x20 || byte == 0x7f) {
       quoted += '?';
     } else {

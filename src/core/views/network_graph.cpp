@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/storage/charset.h"
+
 namespace kovira {
 
 namespace {
@@ -31,7 +33,8 @@ TNetworkGraph BuildNetworkGraph(const TKnowledgeBase& kb) {
   std::array<bool, kSlotCount + 1> joined{};    // an end of a drawn link
   std::array<bool, kSlotCount + 1> slotName{};  // the slot of a drawn slot link
   auto label = [&](int slot) {
-    return kb.IsFree(slot) ? FreeSlotLabel(slot) : kb.Node(slot).Name.Str();
+    // Drawn as the listing shows it: a control character from a file is "?".
+    return kb.IsFree(slot) ? FreeSlotLabel(slot) : WithVisibleControls(kb.Node(slot).Name.View());
   };
 
   for (int owner = 1; owner <= kSlotCount; ++owner) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/storage/charset.h"
+
 namespace kovira {
 
 namespace {
@@ -25,7 +27,8 @@ void ListNetwork(const TKnowledgeBase& kb, const TLineSink& sink) {
   for (int n = 1; n <= kSlotCount; ++n) {
     const TNodeSlot& slot = kb.Node(n);
     std::string line = std::to_string(n) + ". ";
-    line += slot.Name == EmptyName ? std::string_view(" Empty") : slot.Name.View();
+    // A name from a crafted file may hold CR LF: it must not start a line of its own.
+    line += slot.Name == EmptyName ? std::string(" Empty") : WithVisibleControls(slot.Name.View());
     if (slot.Links.empty()) {
       sink(line + ", Links : nil");
       continue;

@@ -153,7 +153,7 @@ TEST_F(NetworkDotText, AFreeSlotNamedByALinkGetsAStandInNode) {
   AttributesOf(dot, Edge(Cat, free));
 }
 
-TEST(DotQuoting, QuotesAndBackslashesAreEscapedAndControlsReplaced) {
+TEST(DotQuoting, QuotesBackslashesAndAmpersandsAreEscapedAndControlsReplaced) {
   const struct {
     std::string_view Text, Quoted;
   } cases[] = {
@@ -162,6 +162,7 @@ TEST(DotQuoting, QuotesAndBackslashesAreEscapedAndControlsReplaced) {
       {R"(A\B)", R"("A\\B")"},
       {R"(END\)", R"("END\\")"},
       {"TAB\tNL\nCR\rDEL\x7f", R"("TAB?NL?CR?DEL?")"},
+      {"&amp;&lt;", R"("&amp;amp;&amp;lt;")"},
       {"", R"("")"},
   };
   for (const auto& c : cases) EXPECT_EQ(DotQuoted(c.Text), c.Quoted) << c.Text;
@@ -221,8 +222,9 @@ TEST(DotThroughGraphviz, AwkwardNamesAreDrawnExactlyAndAddNothingToTheGraph) {
   TKnowledgeBase kb;
   // Names as a file may hold them: anything but a line break is possible.
   const std::vector<std::string> names = {
-      R"(SAY "HI")", R"(BACK\SLASH)", R"(\N\G\L)",       R"(TRAIL\)", "a -> b; }", "[label=X]",
-      "<b>HTML</b>", "\xe1rv\xedz",   "\"]; n1 -> n2 [", "TAB\tHERE", "ARROW",
+      R"(SAY "HI")", R"(BACK\SLASH)", R"(\N\G\L)",   R"(TRAIL\)",       "a -> b; }",
+      "[label=X]",   "<b>HTML</b>",   "\xe1rv\xedz", "\"]; n1 -> n2 [", "TAB\tHERE",
+      "&amp;&lt;",   "&#60;B&#62;",   "CR\r\nLF",    "ESC\x1b[2J",      "ARROW",
   };
   std::vector<int> slots;
   for (const std::string& name : names) slots.push_back(Put(kb, name));
@@ -240,7 +242,8 @@ TEST(DotThroughGraphviz, AwkwardNamesAreDrawnExactlyAndAddNothingToTheGraph) {
   // ARROW names the slot of every link and is the filler of the last one.
   for (const std::string& name : names) {
     std::string shown = Cp1250ToUtf8(name);
-    std::replace(shown.begin(), shown.end(), '\t', '?');
+    for (char& c : shown)
+      if (c == '\t' || c == '\r' || c == '\n' || c == '\x1b') c = '?';
     expected.insert(shown);
   }
   for (std::size_t i = 0; i + 1 < slots.size(); ++i) expected.insert("ARROW");

@@ -114,5 +114,16 @@ TEST(NetworkGraphFreeSlots, AFreeSlotGetsAStandInOnlyWhereALinkPointsAtIt) {
   for (const TGraphNode& node : graph.Nodes) EXPECT_EQ(node.FreeSlot, node.Slot == nobody);
 }
 
+// Labels are drawn by the desktop, written to SVG and PNG: a name's control
+// characters (CR LF, ESC) are shown as "?" there, as in the listing.
+TEST(NetworkGraphLabels, ControlCharactersInNamesAreShownAsQuestionMarks) {
+  TKnowledgeBase kb;
+  const int tom = test::Put(kb, "TOM\r\nCAT"), colour = test::Put(kb, "COL\x1bOUR");
+  kb.AddLink(tom, lkSlot, static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(tom));
+  const TNetworkGraph graph = BuildNetworkGraph(kb);
+  EXPECT_EQ(NodeLabels(graph), Names{"TOM??CAT"});
+  EXPECT_EQ(EdgeLabels(graph), Names{"COL?OUR"});
+}
+
 }  // namespace
 }  // namespace kovira

@@ -79,5 +79,19 @@ TEST_F(NetworkListing, OddSlotsAreListedAsStored) {
   EXPECT_EQ(lines[5], "6. , Links : nil");
 }
 
+// A name from a crafted file that holds a line end or ESC starts no line of
+// its own: each control character is listed as "?".
+TEST_F(NetworkListing, ControlCharactersInANameAreShownAsQuestionMarks) {
+  const int fake = Put(Kb, "TOM\r\n2. FAKE");
+  const int escape = Put(Kb,
+                         "\x1b[2J\x07"
+                         "BELL\x7f");
+  const std::vector<std::string> lines = Listing();
+  ASSERT_EQ(lines.size(), 101u);
+  const auto line = [&](int slot) { return lines[static_cast<std::size_t>(slot - 1)]; };
+  EXPECT_EQ(line(fake), std::to_string(fake) + ". TOM??2. FAKE, Links : nil");
+  EXPECT_EQ(line(escape), std::to_string(escape) + ". ?[2J?BELL?, Links : nil");
+}
+
 }  // namespace
 }  // namespace kovira
