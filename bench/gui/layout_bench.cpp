@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QStandardPaths>
 #include <cstdlib>
 
@@ -30,8 +32,12 @@ struct TFullNetwork {
   TKnowledgeBase Kb;
   TNetworkGraph Graph;
   QFont Font = WindowFont();
-  TFullNetwork() {
-    test::FillFullNetwork(Kb);
+  // largest: every one of the 101 slots holds a name with 255 links.
+  explicit TFullNetwork(bool largest = false) {
+    if (largest)
+      test::FillLargestNetwork(Kb);
+    else
+      test::FillFullNetwork(Kb);
     Graph = BuildNetworkGraph(Kb);
   }
   TGraphLayout OwnLayout() const {
@@ -87,6 +93,37 @@ void DrawScene(benchmark::State& state) {
   for (auto _ : state) DrawNetwork(scene, net.Graph, layout, {}, net.Font);
 }
 BENCHMARK(DrawScene)->Unit(benchmark::kMillisecond);
+
+// The largest network a file holds (101 names with 255 links each): laid out,
+// drawn and painted once as the window shows it at Fit.
+void LargestOwnLayout(benchmark::State& state) {
+  TFullNetwork net(true);
+  for (auto _ : state) benchmark::DoNotOptimize(net.OwnLayout());
+  state.counters["links"] = static_cast<double>(net.Graph.Edges.size());
+}
+BENCHMARK(LargestOwnLayout)->Unit(benchmark::kMillisecond);
+
+void LargestDrawScene(benchmark::State& state) {
+  TFullNetwork net(true);
+  const TGraphLayout layout = net.OwnLayout();
+  QGraphicsScene scene;
+  for (auto _ : state) DrawNetwork(scene, net.Graph, layout, {}, net.Font);
+}
+BENCHMARK(LargestDrawScene)->Unit(benchmark::kMillisecond);
+
+void LargestPaint(benchmark::State& state) {
+  TFullNetwork net(true);
+  const TGraphLayout layout = net.OwnLayout();
+  QGraphicsScene scene;
+  DrawNetwork(scene, net.Graph, layout, {}, net.Font);
+  QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter);
+  }
+}
+BENCHMARK(LargestPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

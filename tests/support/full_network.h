@@ -43,4 +43,22 @@ inline void FillFullNetwork(TKnowledgeBase& kb) {
   }
 }
 
+// The largest network a file can hold: 101 names, each with 255 links (an
+// instance link, a subclass link, and slot links to every kind of pair).
+inline void FillLargestNetwork(TKnowledgeBase& kb) {
+  std::array<int, kSlotCount> names{};
+  for (int i = 0; i < kSlotCount; ++i)
+    names[static_cast<std::size_t>(i)] = Put(kb, "NAME" + std::to_string(i));
+  auto byte = [](int slot) { return static_cast<std::uint8_t>(slot); };
+  for (int i = 0; i < kSlotCount; ++i) {
+    const int node = names[static_cast<std::size_t>(i)];
+    kb.AddLink(node, lkInst, byte(names[static_cast<std::size_t>((i + 1) % kSlotCount)]), 1);
+    kb.AddLink(node, lkSubc, byte(names[static_cast<std::size_t>((i + 2) % kSlotCount)]), 1);
+    // 253 different pairs of slot and filler.
+    for (int k = 0; k < 253; ++k)
+      kb.AddLink(node, lkSlot, byte(names[static_cast<std::size_t>((i + k) % kSlotCount)]),
+                 byte(names[static_cast<std::size_t>((i + k / kSlotCount + 1) % kSlotCount)]));
+  }
+}
+
 }  // namespace kovira::test

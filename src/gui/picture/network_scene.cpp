@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
+#include <array>
 
 #include "core/storage/charset.h"
 #include "gui/picture/picture_legend.h"
@@ -61,6 +62,11 @@ void DrawStartHint(QGraphicsScene& scene, const QFont& font) {
 
 }  // namespace
 
+QString CrowdedNote(std::size_t links) {
+  return QString("%1 links: too many to draw each with its slot name; the Listing shows them all.")
+      .arg(links);
+}
+
 QSizeF NodeBoxSize(const TGraphNode& node, const QFont& font) {
   const QFontMetricsF metrics(font);
   return {std::max(28.0, metrics.horizontalAdvance(Text(node.Label)) + 2 * kPadX),
@@ -80,12 +86,24 @@ void DrawNetwork(QGraphicsScene& scene, const TNetworkGraph& graph, const TGraph
     return;
   }
   const QFontMetricsF metrics(font);
+  // A crowded network's links are drawn together, one path for each kind,
+  // without their slot names: thousands of items, labels and translucent
+  // grounds would take the window many seconds to paint at every scroll.
+  // The links of the search are still drawn one by one, with their names.
+  const bool crowded = graph.Edges.size() > kMostLinksDrawnOneByOne;
+  std::array<QPainterPath, 3> crowdLinks, crowdArrows;  // by kind
 
   for (std::size_t e = 0; e < graph.Edges.size() && e < layout.Curves.size(); ++e) {
     const TGraphEdge& edge = graph.Edges[e];
     const TEdgeCurve& curve = layout.Curves[e];
     const std::uint8_t kind = edge.Link.Kind;
     const bool emphasised = highlight.HasLink(edge.Link);
+    if (crowded && !emphasised && kind < crowdLinks.size()) {
+      crowdLinks[kind].addPath(CurvePath(curve));
+      if (!curve.Points.isEmpty())
+        crowdArrows[kind].addPolygon(ArrowHead(curve.Points.last(), curve.ArrowTip));
+      continue;
+    }
     const QPen pen = LinkPen(kind, emphasised);
     const int index = static_cast<int>(e);
 
@@ -113,6 +131,14 @@ void DrawNetwork(QGraphicsScene& scene, const TNetworkGraph& graph, const TGraph
       ground->setZValue(2.4);
     }
   }
+  for (std::uint8_t kind = 0; crowded && kind < crowdLinks.size(); ++kind) {
+    auto* links = scene.addPath(crowdLinks[kind], LinkPen(kind, false));
+    Tag(links, "links", 0, -1, false);
+    links->setZValue(1);
+    auto* arrows = scene.addPath(crowdArrows[kind], ArrowPen(kind, false), ArrowFill(kind, false));
+    Tag(arrows, "arrows", 0, -1, false);
+    arrows->setZValue(2);
+  }
 
   for (const TGraphNode& node : graph.Nodes) {
     const auto found = layout.Boxes.find(node.Slot);
@@ -132,8 +158,14 @@ void DrawNetwork(QGraphicsScene& scene, const TNetworkGraph& graph, const TGraph
   // The legend above the network, where a picture too big to fit starts.
   const bool freeSlots = std::any_of(graph.Nodes.begin(), graph.Nodes.end(),
                                      [](const TGraphNode& node) { return node.FreeSlot; });
-  const QRectF legend =
+  QRectF legend =
       DrawLegend(scene, layout.Bounds.topLeft() - QPointF(0, kLegendGap), font, freeSlots);
+  if (crowded) {
+    auto* note = scene.addSimpleText(CrowdedNote(graph.Edges.size()), font);
+    note->setPos(legend.topLeft() - QPointF(0, note->boundingRect().height() + 6));
+    Tag(note, "note", 0, -1, false);
+    legend |= note->sceneBoundingRect();
+  }
   scene.setSceneRect(layout.Bounds.united(legend).adjusted(-kMargin, -kMargin, kMargin, kMargin));
 }
 

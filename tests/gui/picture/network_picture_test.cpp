@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGraphicsItem>
+#include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
@@ -186,6 +187,36 @@ class NetworkPictureTest : public QObject {
     QCOMPARE(Picture->Source(), dotLayout ? TLayoutSource::Dot : TLayoutSource::Own);
     QCOMPARE(Picture->DotProblem().isEmpty(), dotLayout);
     CheckDrawing();
+  }
+
+  // The largest network a file holds (101 names, 255 links each): every link
+  // is drawn, together by kind and without slot names, with a note that says
+  // so; the links of the search keep theirs; dot gives up within its limit.
+  void theLargestNetworkIsDrawnTogetherWithANote() {
+    test::FillLargestNetwork(*Kb);
+    const TNetworkGraph graph = BuildNetworkGraph(*Kb);
+    QCOMPARE(graph.Edges.size(), std::size_t{101 * 255});
+    const TGraphEdge searched = graph.Edges.front();
+    TGraphHighlight highlight;
+    highlight.Links.push_back(searched.Link);
+    Picture->SetHighlight(highlight);
+    Picture->SetTimeLimit(500);
+    QVERIFY(RebuildAndSettle());
+    const QGraphicsScene& scene = *Picture->Scene();
+    QCOMPARE(ItemsOf(scene, "node").size(), 101);
+    QCOMPARE(ItemsOf(scene, "links").size(), 3);
+    QCOMPARE(ItemsOf(scene, "link").size(), 1);
+    QCOMPARE(ItemsOf(scene, "link")[0]->data(kItemEmphasised).toBool(), true);
+    QCOMPARE(ItemsOf(scene, "label").size(), searched.Link.Kind == lkSlot ? 1 : 0);
+    QCOMPARE(TextsOf(scene, "note"), QStringList{CrowdedNote(graph.Edges.size())});
+    QVERIFY(scene.items().size() < 500);
+    // Every link is in one of the paths of its kind: as many curves as links.
+    int curves = 0;
+    for (QGraphicsItem* item : ItemsOf(scene, "links"))
+      curves += static_cast<int>(
+          qgraphicsitem_cast<QGraphicsPathItem*>(item)->path().toSubpathPolygons().size());
+    QCOMPARE(curves, static_cast<int>(graph.Edges.size()) - 1);
+    QVERIFY(scene.sceneRect().contains(AreaOf(ItemsOf(scene, "note"))));
   }
 
   void aFreeSlotNamedByALinkIsDrawnToo() {
