@@ -304,6 +304,32 @@ test('a dialog a pasted line raises is answered before the next line goes', asyn
   await page.browserContext().close();
 });
 
+test('a line of megabytes, typed or pasted, is cut as the terminal cuts it and the program goes on', async () => {
+  const page = await openPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await typeLine(page, 'TOM IS A CAT.');
+  const cases = [
+    { name: 'set', text: 'TOM IS A CAT. '.repeat(100000) },
+    { name: 'pasted', text: '\u00c9'.repeat(1400000) + '\n' },
+  ];
+  for (const { name, text } of cases) {
+    const start = (await historyLines(page)).length;
+    // A single pasted line waits in the command line for Enter.
+    if (name === 'pasted') await pasteText(page, text);
+    else await page.$eval('#command', (c, t) => { c.value = t; }, text);
+    await pressKey(page, 'Enter');
+    const echo = (await historyLines(page)).slice(start).find((l) => l.startsWith(' > '));
+    assert.ok(echo?.startsWith(' > ' + text.slice(0, 100)), name);
+    // Cut at the last whole character that fits 64 KiB of UTF-8.
+    const bytes = Buffer.byteLength(echo.slice(3), 'utf8');
+    assert.ok(bytes <= 64 * 1024 && bytes > 64 * 1024 - 4, `${name}: ${bytes} bytes echoed`);
+    await askAndCheck(page, `a line after the ${name} one`);
+  }
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
+});
+
 function waitForDownload(page) {
   return new Promise((resolve) => {
     const seen = (event) => {
@@ -562,6 +588,23 @@ test('the page runs on its own modules under a policy that refuses inline script
   });
   assert.equal(ran, false);
   assert.deepEqual(await page.evaluate(() => window.refused), ['script-src-elem']);
+  // Nor may markup that got in redirect the page's addresses or send a form away.
+  // (The network is unsaved: the browser asks before any navigation; go on,
+  // for the policy to refuse it.)
+  page.on('dialog', (dialog) => dialog.accept());
+  await page.evaluate(() => {
+    const base = document.createElement('base');
+    base.href = 'https://elsewhere.invalid/';
+    document.head.append(base);
+    const form = document.createElement('form');
+    form.action = 'https://elsewhere.invalid/';
+    document.body.append(form);
+    setTimeout(() => form.submit(), 0);
+  });
+  await page.waitForFunction(() => window.refused.includes('form-action'), WAIT)
+    .catch(async () => assert.fail(`refused: ${await page.evaluate(() => window.refused)}`));
+  assert.deepEqual(await page.evaluate(() => window.refused.slice(1).sort()), ['base-uri', 'form-action']);
+  assert.equal(await page.evaluate(() => document.body.dataset.ready), 'true', 'the page is still there');
   await page.browserContext().close();
 });
 

@@ -27,12 +27,26 @@ export function sendLine(line) {
     return held;
   }
   if (line === undefined) line = command.value;
+  line = cutToLongestLine(line);
   lineSent(line);
   const sent = call('kovira_send_line', ['string'], [line]);
   if (!document.querySelector('dialog.panel.explain')) return sent;
   // An open explanation follows each new line, leaving the focus where it is.
   enqueue(() => { following = true; });
   return call('kovira_menu', ['string'], ['explain']).finally(() => { following = false; });
+}
+
+// The longest line the program takes, in UTF-8 bytes, as the terminal
+// keeps: the rest is dropped. (A line goes to the program on its stack; one
+// of a few megabytes would overrun it and stop the program for good.)
+const LONGEST_LINE = 64 * 1024;
+const encoder = new TextEncoder();
+
+function cutToLongestLine(line) {
+  if (line.length * 3 <= LONGEST_LINE) return line;
+  const room = new Uint8Array(LONGEST_LINE);
+  const { read } = encoder.encodeInto(line, room);  // whole characters only
+  return line.slice(0, read);
 }
 
 export function setCommandText(text) {
