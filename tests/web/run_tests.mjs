@@ -687,6 +687,33 @@ test('network information: the listing saved as the native program saves it, the
   await page.browserContext().close();
 });
 
+// 40 names, each with 40 slot links (1,600 links): more than a picture can
+// show. The page says so at once, without Graphviz, and goes on answering.
+test('a network of too many links to draw says that the Listing shows them', async () => {
+  const folder = mkdtempSync(join(scratch, 'large-'));
+  const names = Array.from({ length: 40 }, (_, i) => `N${String.fromCharCode(65 + (i % 26))}${'AB'[Math.floor(i / 26)]}`);
+  const statements = names.flatMap((owner, i) =>
+    names.map((slot, j) => `${owner}'S ${slot} IS ${names[(i + j + 1) % names.length]}.`));
+  runNative([...statements, 'SAVE.', 'Large', '', 'large'], folder);
+  const page = await openPage();
+  const asked = [];
+  page.on('request', (request) => asked.push(new URL(request.url()).pathname));
+  await typeLine(page, 'OPEN.');
+  const [chooser] = await Promise.all([page.waitForFileChooser(WAIT), page.click('#file-choice')]);
+  await chooser.accept([join(folder, 'large.kvr')]);
+  await settle(page);
+  assert.equal((await historyLines(page)).at(-1), '40 nodes  and  1600 links loaded from /large.kvr.');
+  await pressMenuKey(page, 'F2');
+  await page.click('#netinfo-tab-1');
+  await page.waitForFunction(() => /too many/.test(document.querySelector('#netinfo-picture').textContent), WAIT);
+  assert.equal(await page.$eval('#netinfo-picture', (p) => p.textContent),
+    'This network has 1600 links: too many to draw; the Listing shows them all.');
+  assert.ok(!asked.includes('/viz-standalone.mjs'), 'Graphviz is not asked');
+  await pressKey(page, 'Escape');
+  await typeAnswered(page, `IS ${names[0]} A ${names[1]}?`);
+  await page.browserContext().close();
+});
+
 test('Help stays open beside the history while lines are typed, in the language last chosen', async () => {
   const page = await openPage();
   await pressMenuKey(page, 'F1');

@@ -17,10 +17,47 @@ const LEGEND = [
   ['#d0202a', '', false, 'red: what the last question\'s search took'],
 ];
 
-let vizReady = null;
-function viz() {
-  vizReady ??= import('./viz-standalone.mjs').then((module) => module.instance());
-  return vizReady;
+// Graphviz runs in a worker of its own (picture_worker.js), loaded the first
+// time a picture is asked for and kept for the next; one that takes longer
+// than the limit is ended, and the next picture starts a new one.
+const LAYOUT_LIMIT_MS = 20000;
+// Above this many links a picture would be a tangle that takes Graphviz
+// minutes to lay out: the Listing shows them instead (the desktop draws them
+// together, without their slot names).
+export const MOST_LINKS_DRAWN = 1500;
+let worker = null;
+
+function layOut(dot) {
+  worker ??= new Worker(new URL('./picture_worker.js', import.meta.url), { type: 'module' });
+  const running = worker;
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => {
+      running.terminate();
+      if (worker === running) worker = null;
+      reject(new Error(`Graphviz took longer than ${LAYOUT_LIMIT_MS / 1000} s; the Listing shows every link.`));
+    }, LAYOUT_LIMIT_MS);
+    running.onmessage = ({ data }) => {
+      clearTimeout(timer);
+      if (data.error !== undefined) reject(new Error(data.error));
+      else resolve(data.svg);
+    };
+    running.onerror = (event) => {
+      clearTimeout(timer);
+      event.preventDefault();
+      running.terminate();
+      if (worker === running) worker = null;
+      reject(new Error(event.message || 'Graphviz could not be loaded.'));
+    };
+    running.postMessage({ dot });
+  });
+}
+
+// The SVG text Graphviz wrote, as an element of this page. (Graphviz writes
+// every name as XML text; the page's policy runs no script in it either way.)
+function svgFromText(text) {
+  const parsed = new DOMParser().parseFromString(text, 'image/svg+xml');
+  if (parsed.documentElement.nodeName !== 'svg') throw new Error('Graphviz gave no picture.');
+  return document.importNode(parsed.documentElement, true);
 }
 
 function svgElement(tag, attributes, text) {
@@ -58,9 +95,15 @@ async function drawPicture(holder, dot, saveButton) {
     holder.replaceChildren(element('p', { class: 'start-hint' }, START_HINT));
     return;
   }
+  const links = dot.match(/^  n\d+ -> n\d+ /gm)?.length ?? 0;
+  if (links > MOST_LINKS_DRAWN) {
+    holder.replaceChildren(element('p', { class: 'drawing' },
+      `This network has ${links} links: too many to draw; the Listing shows them all.`));
+    return;
+  }
   holder.replaceChildren(element('p', { class: 'drawing' }, 'Drawing…'));
   try {
-    const svg = (await viz()).renderSVGElement(dot);
+    const svg = svgFromText(await layOut(dot));
     svg.setAttribute('role', 'img');
     svg.setAttribute('aria-label', 'Network picture');
     holder.replaceChildren(svg, legend(dot.includes('dotted')));
