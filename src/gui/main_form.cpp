@@ -84,6 +84,7 @@ TfmMainForm::TfmMainForm(QWidget* parent)
   Core.Start();
   EnableUndoItems();
   CentreOnScreen(this);
+  KeepOnScreenOnceFramed(this);  // its frame is only guessed before it is shown
 }
 
 TfmMainForm::~TfmMainForm() = default;

@@ -285,7 +285,20 @@ class TextSizeTest : public QObject {
     const TUiScale scale = WindowScale();
     Main.Open(test::TMainWindowFixture::TShow::Exposed);
     F().SetStatusText("Author: Teacher of the class");
-    QTRY_COMPARE(F().centralWidget()->size(), scale.Size(535, 307));
+    // As designed where the screen has room; else smaller, whole on the
+    // screen where its least size lets it be.
+    const QSize designed = scale.Size(535, 307);
+    const QRect screen = F().screen()->availableGeometry();
+    const QSize around = F().frameGeometry().size() - F().centralWidget()->size();
+    const QSize room = screen.size() - around;
+    const QSize least = F().centralWidget()->minimumSize();
+    if (designed.boundedTo(room) == designed) {
+      QTRY_COMPARE(F().centralWidget()->size(), designed);
+    } else {
+      const QSize client = F().centralWidget()->size();
+      QVERIFY(client.boundedTo(designed) == client);
+      if (least.boundedTo(room) == least) QVERIFY(screen.contains(F().frameGeometry()));
+    }
     QCOMPARE(WindowPixels(), scale.FontPixels());
     // The text follows a desktop font larger than the usual.
     const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();

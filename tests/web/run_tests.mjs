@@ -9,7 +9,7 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync } from 'node
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, before, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
 
@@ -60,10 +60,17 @@ after(async () => {
   rmSync(scratch, { recursive: true, force: true });
 });
 
-// A page of its own (its own storage), with downloads into folder.
-async function openPage(folder = null) {
+// A page of its own (its own storage), with downloads into folder; languages
+// stand for the browser's (navigator.languages) when given.
+async function openPage(folder = null, { languages = null } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  if (languages) {
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(Navigator.prototype, 'languages', { get: () => list });
+      Object.defineProperty(Navigator.prototype, 'language', { get: () => list[0] });
+    }, languages);
+  }
   page.on('pageerror', (e) => { throw e; });
   if (folder) {
     const cdp = await browser.target().createCDPSession();
@@ -879,4 +886,328 @@ test('a line sent while the program loads is carried out once, when it is ready'
   assert.equal(await page.$eval('#command', (c) => c.value), '');
   await askAndCheck(page, 'the next line');
   await context.close();
+});
+
+// What a screen reader and a class see: the names, states and relations of
+// the accessibility tree (page.accessibility.snapshot), keys, and the layout
+// at a laptop's, a phone's and a 200% zoomed size.
+
+// The nodes of an accessibility snapshot, depth first.
+function axNodes(node) {
+  return node ? [node, ...(node.children ?? []).flatMap(axNodes)] : [];
+}
+
+async function axOf(page, selector) {
+  const element = await page.$(selector);
+  assert.ok(element, `${selector} is on the page`);
+  return page.accessibility.snapshot({ root: element, interestingOnly: false });
+}
+
+// The contrast ratio of two CSS colours (WCAG 2), each rgb() or rgba(); the
+// background of an element is the first one not transparent among it and
+// its ancestors.
+function contrast(a, b) {
+  const luminance = (colour) => {
+    const [r, g, b2] = colour.match(/[\d.]+/g).slice(0, 3).map((v) => {
+      const c = Number(v) / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b2;
+  };
+  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (hi + 0.05) / (lo + 0.05);
+}
+
+async function colours(page, selector) {
+  return page.$eval(selector, (element) => {
+    const background = (e) => {
+      for (; e; e = e.parentElement) {
+        const colour = getComputedStyle(e).backgroundColor;
+        const alpha = colour.startsWith('rgba') ? Number(colour.match(/[\d.]+/g)[3]) : 1;
+        if (alpha > 0) return colour;
+      }
+      return 'rgb(255, 255, 255)';
+    };
+    return { mark: background(element), around: background(element.parentElement), text: getComputedStyle(element).color };
+  });
+}
+
+async function focusedId(page) {
+  return page.evaluate(() => document.activeElement?.id || document.activeElement?.dataset.item
+    || document.activeElement?.dataset.line || document.activeElement?.tagName);
+}
+
+const MENU_ITEMS = {
+  File: ['Open…', 'Save…', 'Save history…', 'Save commands…', 'Close'],
+  Edit: ['Set title', 'Set author', 'Show trim comment', 'Show search messages', 'Network information', 'Undo',
+    'Redo', 'Explain answer'],
+  Help: ['Help', 'About'],
+};
+
+describe('small things a class notices', () => {
+  test('menu items are named and shown by their plain text, a check by its state', async () => {
+    const page = await openPage();
+    const bar = await axOf(page, '#menubar');
+    assert.equal(bar.role, 'menubar');
+    assert.deepEqual(axNodes(bar).filter((n) => n.role === 'menuitem').map((n) => n.name), ['File', 'Edit', 'Help']);
+    for (const [menu, items] of Object.entries(MENU_ITEMS)) {
+      await page.click(`#menu-${menu.toLowerCase()}`);
+      const tree = await axOf(page, `#menu-${menu.toLowerCase()}-items`);
+      assert.equal(tree.role, 'menu');
+      assert.equal(tree.name, menu, 'a menu is named by its opener');
+      const named = axNodes(tree).filter((n) => n.role === 'menuitem' || n.role === 'menuitemcheckbox');
+      assert.deepEqual(named.map((n) => n.name), items, `${menu}: the names as read`);
+      // As shown: the spaces beside the underlined letter are kept.
+      const shown = await page.$$eval(`#menu-${menu.toLowerCase()}-items [role^="menuitem"]`,
+        (buttons) => buttons.map((b) => (b.querySelector('.label') ?? b).innerText.replace(/\n/g, '')));
+      assert.deepEqual(shown, items, `${menu}: the labels as shown`);
+      if (menu === 'Edit') {
+        const check = named.find((n) => n.name === 'Show search messages');
+        assert.equal(check.role, 'menuitemcheckbox');
+        assert.equal(check.checked, true);
+        assert.equal(named.find((n) => n.name === 'Show trim comment').checked, false);
+        assert.equal(named.find((n) => n.name === 'Network information').keyshortcuts, 'F2');
+      }
+      await page.keyboard.press('Escape');
+    }
+    // Chosen, the check goes; the name stays.
+    await page.$eval('[data-item="searchMessages"]', (b) => b.click());
+    await settle(page);
+    await page.click('#menu-edit');
+    const item = axNodes(await axOf(page, '#menu-edit-items')).find((n) => n.role === 'menuitemcheckbox'
+      && n.name === 'Show search messages');
+    assert.equal(item.checked, false);
+    await page.browserContext().close();
+  });
+
+  test('the menu bar is one Tab stop: arrows move between the menus and open them', async () => {
+    const page = await openPage();
+    // Back from the history: the menu bar once, then out of the page.
+    assert.deepEqual(await page.$$eval('#menubar button', (bs) => bs.filter((b) => b.tabIndex >= 0).map((b) => b.id)),
+      ['menu-file']);
+    await page.focus('#history');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedId(page), 'menu-file');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.evaluate(() => Boolean(document.activeElement?.closest('#menubar'))), false, 'one stop');
+    const expanded = () => page.$$eval('#menubar > .menu > button', (bs) => bs.map((b) => b.getAttribute('aria-expanded')));
+    await page.focus('#menu-file');
+    const steps = [
+      ['ArrowRight', 'menu-edit'], ['ArrowRight', 'menu-help'], ['ArrowRight', 'menu-file'],
+      ['ArrowLeft', 'menu-help'], ['End', 'menu-help'], ['Home', 'menu-file'], ['ArrowRight', 'menu-edit'],
+    ];
+    for (const [key, focus] of steps) {
+      await page.keyboard.press(key);
+      assert.equal(await focusedId(page), focus, `after ${key}`);
+      assert.deepEqual(await expanded(), ['false', 'false', 'false'], `${key} opens nothing`);
+      assert.deepEqual(await page.$$eval('#menubar > .menu > button', (bs) => bs.map((b) => b.tabIndex)),
+        ['menu-file', 'menu-edit', 'menu-help'].map((id) => (id === focus ? 0 : -1)), 'one Tab stop');
+    }
+    // Down, Enter and Space open the menu at its first item, Up at its last;
+    // Escape goes back to the menu bar.
+    for (const [key, first] of [['ArrowDown', 'title'], ['Enter', 'title'], [' ', 'title'], ['ArrowUp', 'explain']]) {
+      await page.keyboard.press(key);
+      assert.deepEqual(await expanded(), ['false', 'true', 'false'], `${key} opens Edit`);
+      assert.equal(await focusedId(page), first, `${key}: the focus in the menu`);
+      await page.keyboard.press('Escape');
+      assert.equal(await focusedId(page), 'menu-edit');
+      assert.deepEqual(await expanded(), ['false', 'false', 'false']);
+    }
+    // In an open menu, Right opens the next one; the bar's Tab stop follows.
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowRight');
+    assert.deepEqual(await expanded(), ['false', 'false', 'true']);
+    assert.equal(await focusedId(page), 'help');
+    await page.keyboard.press('Escape');
+    assert.equal(await focusedId(page), 'menu-help');
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedId(page), 'history');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await focusedId(page), 'menu-help');
+    await page.keyboard.press('Escape');
+    assert.equal(await focusedId(page), 'command');
+    // Alt with a menu's letter from the command line: Escape goes back there.
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('f');
+    await page.keyboard.up('Alt');
+    assert.equal(await focusedId(page), 'OPEN.');
+    await page.keyboard.press('Escape');
+    assert.equal(await focusedId(page), 'command');
+    await page.browserContext().close();
+  });
+
+  test('the focused item\'s mark stands out at least 3:1, its text 4.5:1', async () => {
+    const page = await openPage();
+    await page.focus('#menu-file');
+    await page.keyboard.press('ArrowRight');  // from the keyboard: the bar's own mark
+    const marks = [['the menu bar', '#menu-edit']];
+    const opener = await colours(page, '#menu-edit');
+    await page.keyboard.press('ArrowDown');
+    marks.push(['a menu', '[data-item="title"]']);
+    const item = await colours(page, '[data-item="title"]');
+    for (const [[where], { mark, around, text }] of [[marks[0], opener], [marks[1], item]]) {
+      assert.ok(contrast(mark, around) >= 3, `${where}: ${mark} on ${around} is ${contrast(mark, around).toFixed(2)}:1`);
+      assert.ok(contrast(text, mark) >= 4.5, `${where}: text ${text} on ${mark}`);
+    }
+    // Also under the mouse: a hovered item with the focus keeps the mark.
+    await page.hover('[data-item="title"]');
+    assert.deepEqual(await colours(page, '[data-item="title"]'), item);
+    await page.browserContext().close();
+  });
+
+  test('message dialogs are described by their text; the command line is named once', async () => {
+    const page = await openPage();
+    const command = await axOf(page, '#command');
+    assert.equal(command.role, 'textbox');
+    assert.equal(command.name, 'Command:');
+    assert.ok(!command.description, `read once, not again as its description: ${command.description}`);
+    await typeLine(page, 'TOM IS A CAT.');
+    await typeLine(page, 'TOM IS A CAT.');
+    const box = axNodes(await axOf(page, 'dialog[open]')).find((n) => n.role === 'dialog');
+    assert.equal(box.name, 'Error');
+    assert.equal(box.description, 'ERROR: That link already exists!');
+    await pressKey(page, 'Enter');
+    await typeLine(page, 'NEW.');
+    const question = axNodes(await axOf(page, 'dialog[open]')).find((n) => n.role === 'alertdialog');
+    assert.deepEqual([question.name, question.description], ['Confirmation', 'Network is unsaved. Are you sure?']);
+    await pressKey(page, 'Escape');
+    await page.browserContext().close();
+  });
+
+  test('network information: its pages are tab panels, named by their tabs, chosen by arrows', async () => {
+    const page = await openPage();
+    await typeAnswered(page, 'TOM IS A CAT.');
+    await pressMenuKey(page, 'F2');
+    const nodes = axNodes(await axOf(page, 'dialog[open]'));
+    assert.ok(nodes.some((n) => n.role === 'tablist'));
+    assert.deepEqual(nodes.filter((n) => n.role === 'tab').map((n) => [n.name, n.selected ?? false]),
+      [['Listing', true], ['Picture', false]]);
+    const listing = nodes.find((n) => n.role === 'tabpanel');
+    assert.equal(listing.name, 'Listing', 'the listing is named');
+    const relations = () => page.$$eval('[role="tab"]', (tabs) => tabs.map((t) => {
+      const panel = document.getElementById(t.getAttribute('aria-controls'));
+      return { selected: t.getAttribute('aria-selected'), tabIndex: t.tabIndex, panel: panel?.getAttribute('role'),
+        labelledBy: panel?.getAttribute('aria-labelledby') === t.id, shown: panel ? !panel.hidden : null };
+    }));
+    const state = (chosen) => [0, 1].map((i) => ({ selected: String(i === chosen), tabIndex: i === chosen ? 0 : -1,
+      panel: 'tabpanel', labelledBy: true, shown: i === chosen }));
+    assert.deepEqual(await relations(), state(0));
+    assert.equal(await focusedId(page), 'netinfo-tab-0');
+    for (const [key, chosen] of [['ArrowRight', 1], ['ArrowRight', 0], ['ArrowLeft', 1], ['Home', 0], ['End', 1]]) {
+      await page.keyboard.press(key);
+      assert.deepEqual(await relations(), state(chosen), `after ${key}`);
+      assert.equal(await focusedId(page), `netinfo-tab-${chosen}`);
+    }
+    await pressKey(page, 'Escape');
+    await page.browserContext().close();
+  });
+
+  test('Help opens first in the browser\'s language, its Hungarian marked lang="hu", the choice kept', async () => {
+    const cases = [
+      [['hu-HU', 'hu', 'en-US'], 'Magyar'], [['hu'], 'Magyar'], [['en-GB', 'en'], 'English'],
+      [['de-DE', 'de'], 'English'], [['de-AT', 'hu-HU'], 'Magyar'],
+    ];
+    const opened = async (page) => page.$eval('dialog.help-panel', (d) => ({
+      chosen: d.querySelector('input:checked').value, lang: d.querySelector('pre').lang,
+      first: d.querySelector('pre').textContent.split('\n')[0],
+      labels: [...d.querySelectorAll('.choices label')].map((l) => l.lang),
+    }));
+    const first = { Magyar: { lang: 'hu', first: 'Kovira súgó' }, English: { lang: 'en' } };
+    for (const [languages, language] of cases) {
+      const page = await openPage(null, { languages });
+      await pressMenuKey(page, 'F1');
+      const shown = await opened(page);
+      assert.equal(shown.chosen, language, languages.join(','));
+      assert.equal(shown.lang, first[language].lang);
+      if (first[language].first) assert.equal(shown.first, first[language].first);
+      assert.deepEqual(shown.labels, ['hu', 'en']);
+      await page.browserContext().close();
+    }
+    // A Hungarian browser; English chosen: kept over the browser's language.
+    const page = await openPage(null, { languages: ['hu-HU'] });
+    await pressMenuKey(page, 'F1');
+    await page.click('#help-panel-1');
+    assert.equal((await opened(page)).lang, 'en');
+    await page.click('#help-panel-0');
+    assert.equal((await opened(page)).lang, 'hu');
+    await page.click('#help-panel-1');
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]', WAIT);
+    await pressMenuKey(page, 'F1');
+    assert.deepEqual(await opened(page), { chosen: 'English', lang: 'en', first: (await opened(page)).first,
+      labels: ['hu', 'en'] });
+    await page.browserContext().close();
+  });
+
+  test('Help and Explain wrap inside their panel on a laptop and a phone', async () => {
+    for (const viewport of [{ width: 1366, height: 768 }, { width: 390, height: 844, isMobile: true, hasTouch: true }]) {
+      const page = await openPage(null, { languages: ['hu-HU'] });
+      await page.setViewport(viewport);
+      for (const line of ['TOM IS A CAT.', 'A CAT IS AN ANIMAL.', 'IS TOM AN ANIMAL?']) await typeAnswered(page, line);
+      const fits = (selector) => page.$eval(selector, (panel) => {
+        const pre = panel.querySelector('pre');
+        const box = panel.getBoundingClientRect();
+        return { wraps: pre.scrollWidth <= pre.clientWidth, inside: box.left >= 0 && box.right <= window.innerWidth,
+          page: document.documentElement.scrollWidth <= window.innerWidth };
+      });
+      const whole = { wraps: true, inside: true, page: true };
+      await pressMenuKey(page, 'F1');
+      assert.deepEqual(await fits('dialog.help-panel'), whole, `${viewport.width}: Magyar help`);
+      await page.click('#help-panel-1');
+      assert.deepEqual(await fits('dialog.help-panel'), whole, `${viewport.width}: English help`);
+      await page.focus('dialog.help-panel pre');
+      await page.keyboard.press('Escape');
+      await page.$eval('[data-item="explain"]', (b) => b.click());
+      await page.waitForFunction(() => document.body.dataset.busy === '0', WAIT);
+      assert.deepEqual(await fits('dialog.explain'), whole, `${viewport.width}: the explanation`);
+      // HELP. typed: the dialog wraps too.
+      await page.focus('dialog.explain pre');
+      await page.keyboard.press('Escape');
+      await typeLine(page, 'HELP.');
+      assert.deepEqual(await fits('dialog.help[open]'), whole, `${viewport.width}: HELP.`);
+      await pressKey(page, 'Escape');
+      await page.browserContext().close();
+    }
+  });
+
+  test('at 200% zoom the network information\'s buttons stay in view', async () => {
+    // A laptop's 1366 x 768 at 200%: the whole screen, and less the browser's bars.
+    for (const height of [384, 340]) {
+      const page = await openPage();
+      await page.setViewport({ width: 683, height, deviceScaleFactor: 2 });
+      for (const line of ['TOM IS A CAT.', 'A CAT IS AN ANIMAL.', "TOM'S COLOUR IS BLACK."]) await typeAnswered(page, line);
+      await pressMenuKey(page, 'F2');
+      // Each button and tab shown: whole inside the window and the dialog,
+      // on top where it is, and the dialog has nothing to scroll to.
+      const buttonsInView = () => page.$eval('dialog[open]', (dialog) => {
+        const box = dialog.getBoundingClientRect();
+        const buttons = [...dialog.querySelectorAll('.buttons button:not([hidden]), [role="tab"]')];
+        return {
+          scrolls: dialog.scrollHeight > dialog.clientHeight,
+          buttons: buttons.map((b) => {
+            const r = b.getBoundingClientRect();
+            const whole = r.left >= Math.max(0, box.left) && r.top >= Math.max(0, box.top)
+              && r.right <= Math.min(window.innerWidth, box.right) && r.bottom <= Math.min(window.innerHeight, box.bottom);
+            const onTop = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)?.closest('button') === b;
+            return [b.textContent, whole && onTop];
+          }),
+        };
+      });
+      const allIn = ({ buttons }) => ({ scrolls: false, buttons: buttons.map(([name]) => [name, true]) });
+      let shown = await buttonsInView();
+      assert.deepEqual(shown, allIn(shown), `${height}: the listing`);
+      assert.deepEqual(shown.buttons.map(([name]) => name), ['Listing', 'Picture', 'Save to TXT', 'Close']);
+      await page.click('#netinfo-tab-1');
+      await page.waitForSelector('#netinfo-picture svg', WAIT);
+      shown = await buttonsInView();
+      assert.deepEqual(shown, allIn(shown), `${height}: the picture`);
+      assert.deepEqual(shown.buttons.map(([name]) => name), ['Listing', 'Picture', 'Save picture', 'Close']);
+      await pressKey(page, 'Escape');
+      await page.browserContext().close();
+    }
+  });
 });

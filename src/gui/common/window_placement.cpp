@@ -48,10 +48,46 @@ QPoint BesidePosition(const QSize& frameSize, const QRect& mainFrame, const QRec
   // in view as long as there is room.
   if (height <= roomAbove) return {left, Within(mainFrame.y(), screen.y(), lineTop - height)};
   if (height <= roomBelow) return {left, lineBottom};
-  return roomAbove >= roomBelow ? QPoint(left, lineTop - height) : QPoint(left, lineBottom);
+  // Room for it neither above nor below: on the screen, from the side of the
+  // line with more room.
+  return roomAbove >= roomBelow
+             ? QPoint(left, screen.y())
+             : QPoint(left, Within(lineBottom, screen.y(), screenBottom - height));
+}
+
+QRect BesideFrame(const QSize& frameSize, int leastHeight, const QRect& mainFrame,
+                  const QRect& keepClear, const QRect& screen) {
+  const auto frameOf = [&](int height) {
+    const QSize size(frameSize.width(), height);
+    return QRect(BesidePosition(size, mainFrame, keepClear, screen), size);
+  };
+  const auto clear = [&](const QRect& frame) {
+    return screen.contains(frame) && !frame.intersects(keepClear);
+  };
+  QRect frame = frameOf(frameSize.height());
+  const int least = std::min(leastHeight, frameSize.height());
+  if (!clear(frame) && least < frameSize.height()) {
+    // As high as the screen (beside the main window), else as the room above
+    // or below the line, else as low as it may be.
+    const int roomAbove = keepClear.y() - screen.y();
+    const int roomBelow = screen.y() + screen.height() - (keepClear.y() + keepClear.height());
+    frame = frameOf(least);
+    for (const int room : {screen.height(), std::max(roomAbove, roomBelow)}) {
+      const QRect lower = frameOf(Within(room, least, frameSize.height()));
+      if (clear(lower)) {
+        frame = lower;
+        break;
+      }
+    }
+  }
+  return OnScreen(frame, screen);
 }
 
 void PlaceBeside(QWidget* window, const TPlacementAnchor& anchor) {
+  // As high as it may be, before it is made lower for the screen.
+  if (window->minimumHeight() < window->maximumHeight() &&
+      window->maximumHeight() < QWIDGETSIZE_MAX && window->height() < window->maximumHeight())
+    window->resize(window->width(), window->maximumHeight());
   const QWidget* main = anchor.MainWindow.data();
   if (main == nullptr || !main->isVisible()) {
     CentreOnScreen(window);
@@ -66,9 +102,14 @@ void PlaceBeside(QWidget* window, const TPlacementAnchor& anchor) {
   if (keepClear.isNull()) keepClear = QRect(mainFrame.bottomLeft(), QSize(mainFrame.width(), 1));
   // Before its first showing a window's frame is not known yet: its borders
   // are taken to be those of the main window's frame.
-  QSize frameSize = window->frameGeometry().size();
-  if (frameSize == window->size()) frameSize += mainFrame.size() - main->size();
-  window->move(BesidePosition(frameSize, mainFrame, keepClear, screen->availableGeometry()));
+  const QMargins margins = FrameMargins(window);
+  const int frameHeight = margins.top() + margins.bottom();
+  const QRect frame =
+      BesideFrame(window->size().grownBy(margins), window->minimumHeight() + frameHeight, mainFrame,
+                  keepClear, screen->availableGeometry());
+  const QSize size = frame.size().shrunkBy(margins);
+  if (size != window->size()) window->resize(size);
+  window->move(frame.topLeft());
 }
 
 }  // namespace kovira

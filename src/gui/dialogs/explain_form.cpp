@@ -9,11 +9,19 @@
 
 namespace kovira {
 
+namespace {
+
+constexpr int kHeight = 201;       // the window's designed height
+constexpr int kLeastHeight = 120;  // the lowest a low screen makes it
+
+}  // namespace
+
 TfmExplainForm::TfmExplainForm(TPlacementAnchor anchor)
-    : QDialog(nullptr, kOwnWindowWithoutButtons), Anchor(std::move(anchor)) {
+    : QDialog(nullptr, kOwnWindowWithoutButtons), Anchor(std::move(anchor)), Scale(WindowScale()) {
   setObjectName("fmExplainForm");
-  const TUiScale scale = WindowScale();
-  PrepareFixedWindow(this, "Explain answer", scale, 361, 201);
+  const TUiScale& scale = Scale;
+  PrepareFixedWindow(this, "Explain answer", scale, 361, kHeight);
+  setMinimumHeight(scale.Px(kLeastHeight));
 
   mmExplain = new QPlainTextEdit(this);
   mmExplain->setObjectName("mmExplain");
@@ -33,6 +41,20 @@ TfmExplainForm::TfmExplainForm(TPlacementAnchor anchor)
   btOk->setDefault(true);
   connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
   setTabOrder(mmExplain, btOk);
+  PlaceControls();
+}
+
+// As designed at the designed height; lower, the text is lower and the
+// button keeps its distance from the foot.
+void TfmExplainForm::PlaceControls() {
+  const int shortBy = Scale.Px(kHeight) - height();
+  mmExplain->setGeometry(Scale.Rect(0, 0, 361, 165).adjusted(0, 0, 0, -shortBy));
+  btOk->move(btOk->x(), Scale.Px(172) - shortBy);
+}
+
+void TfmExplainForm::resizeEvent(QResizeEvent* event) {
+  PlaceControls();
+  QDialog::resizeEvent(event);
 }
 
 void TfmExplainForm::SetExplanation(const std::vector<std::string>& lines) {

@@ -3,13 +3,16 @@
 // in a read-only text that can be selected and copied, and an OK button that
 // closes it. Modeless and made once: it can stay open beside the main window
 // (a window of its own, which can go behind it) while questions go on, and
-// the main window gives it each new explanation.
+// the main window gives it each new explanation. On a low screen it is made
+// lower (its text scrolls) rather than cover the command line or leave the
+// screen.
 
 #include <QDialog>
 #include <QString>
 #include <string>
 #include <vector>
 
+#include "gui/common/ui_scale.h"
 #include "gui/common/window_placement.h"
 
 class QPlainTextEdit;
@@ -36,9 +39,14 @@ class TfmExplainForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The text above the button, which keeps to the window's foot.
+  void PlaceControls();
+
   TPlacementAnchor Anchor;
+  TUiScale Scale;
 };
 
 }  // namespace kovira

@@ -8,6 +8,7 @@
 
 #include "core/console.h"
 #include "gui/common/text_bridge.h"
+#include "gui/common/window_frame.h"
 #include "gui/dialogs/dialog_seam.h"
 
 namespace kovira {
@@ -114,6 +115,7 @@ bool TFileDialogComponent::Execute(TDialogSeam* seam, QWidget* parent) {
       [this, parent] {
         QFileDialog dialog(parent);
         Prepare(dialog);
+        FitSizeToScreen(&dialog);  // Qt places it on the screen, not its size
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
         Name = QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
         Filter = static_cast<int>(

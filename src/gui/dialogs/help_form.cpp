@@ -15,6 +15,8 @@ namespace kovira {
 namespace {
 
 constexpr const char* kLanguageKey = "Help/language";
+constexpr int kHeight = 350;       // the window's designed height
+constexpr int kLeastHeight = 150;  // the lowest a low screen makes it
 
 QPushButton* LanguageButton(const QString& caption, const char* name, const TUiScale& scale,
                             int left, QWidget* parent) {
@@ -28,16 +30,29 @@ QPushButton* LanguageButton(const QString& caption, const char* name, const TUiS
 
 }  // namespace
 
+THelpLanguage HelpLanguageForLocale(const QLocale& locale) {
+  QStringList languages = locale.uiLanguages();
+  languages << QLocale::languageToCode(locale.language());
+  for (const QString& language : languages) {
+    const QString code = language.section('-', 0, 0).section('_', 0, 0).toLower();
+    if (code == "hu") return THelpLanguage::Hungarian;
+    if (code == "en") return THelpLanguage::English;
+  }
+  return THelpLanguage::English;
+}
+
 THelpLanguage ChosenHelpLanguage() {
   const QString code = ReadSetting(kLanguageKey, QString()).toString();
-  return HelpLanguageFromCode(code.toStdString()).value_or(THelpLanguage::Hungarian);
+  const std::optional<THelpLanguage> chosen = HelpLanguageFromCode(code.toStdString());
+  return chosen ? *chosen : HelpLanguageForLocale(QLocale::system());
 }
 
 TfmHelpForm::TfmHelpForm(TPlacementAnchor anchor)
-    : QDialog(nullptr, kOwnWindowWithoutButtons), Anchor(std::move(anchor)) {
+    : QDialog(nullptr, kOwnWindowWithoutButtons), Anchor(std::move(anchor)), Scale(WindowScale()) {
   setObjectName("fmHelpForm");
-  const TUiScale scale = WindowScale();
-  PrepareFixedWindow(this, "Help", scale, 401, 350);
+  const TUiScale& scale = Scale;
+  PrepareFixedWindow(this, "Help", scale, 401, kHeight);
+  setMinimumHeight(scale.Px(kLeastHeight));
 
   btOk = new QPushButton("&Close", this);
   btOk->setObjectName("btOk");
@@ -75,6 +90,21 @@ TfmHelpForm::TfmHelpForm(TPlacementAnchor anchor)
   setTabOrder(btOk, mmHelp);
   setTabOrder(mmHelp, btHungarian);
   setTabOrder(btHungarian, btEnglish);
+  PlaceControls();
+}
+
+// As designed at the designed height; lower, the text is lower and the
+// buttons keep their distance from the foot.
+void TfmHelpForm::PlaceControls() {
+  const int shortBy = Scale.Px(kHeight) - height();
+  mmHelp->setGeometry(Scale.Rect(0, 0, 401, 313).adjusted(0, 0, 0, -shortBy));
+  for (QPushButton* button : {btOk, btHungarian, btEnglish})
+    button->move(button->x(), Scale.Px(320) - shortBy);
+}
+
+void TfmHelpForm::resizeEvent(QResizeEvent* event) {
+  PlaceControls();
+  QDialog::resizeEvent(event);
 }
 
 void TfmHelpForm::ShowLanguage(THelpLanguage language) {

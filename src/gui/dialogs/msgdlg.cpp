@@ -149,10 +149,12 @@ TMsgDlgForm::TMsgDlgForm(const QString& text, TMsgKind kind, TMsgButtons buttons
   }
   if (!ButtonList.empty()) ButtonList.front()->setFocus();
 
-  if (x < 0 || y < 0)
+  if (x < 0 || y < 0) {
     CentreOnScreen(this);
-  else
+  } else {
     move(x, y);
+    KeepOnScreen(this);
+  }
 }
 
 void TMsgDlgForm::reject() {

@@ -36,13 +36,17 @@ export function accessKey(caption) {
   return at < 0 ? '' : caption[at + 1].toLowerCase();
 }
 
+export function uniqueId(prefix) {
+  return `${prefix}-${Math.random().toString(36).slice(2)}`;
+}
+
 // A dialog with a title bar and a close box; closeBox runs when the box or
 // the browser closes it. A modal one holds the page until it closes.
 function dialogShell(title, closeBox, ...content) {
   const close = element('button', { type: 'button', class: 'close', 'aria-label': 'Close' }, '×');
   const heading = element('h2', {}, title);
   const dialog = element('dialog', {}, element('header', {}, heading, close), ...content);
-  heading.id = `dialog-title-${Math.random().toString(36).slice(2)}`;
+  heading.id = uniqueId('dialog-title');
   dialog.setAttribute('aria-labelledby', heading.id);
   close.addEventListener('click', closeBox);
   document.body.append(dialog);
@@ -98,9 +102,11 @@ export function showMsgDlg(text, kind, buttons) {
     }
     const body = element('div', { class: 'dialog-body' });
     if (kind !== 4) body.append(element('span', { class: `icon k${kind}`, 'aria-hidden': 'true' }, KIND_ICONS[kind] || ''));
-    body.append(element('p', { class: 'message' }, text));
+    const message = element('p', { class: 'message', id: uniqueId('dialog-text') }, text);
+    body.append(message);
     dialog = modal(KIND_CAPTIONS[kind] || 'Kovira', () => done(DR_CANCEL), body, row);
     dialog.classList.add('msg');
+    dialog.setAttribute('aria-describedby', message.id);  // read with the caption
     dialog.setAttribute('role', kind === 3 ? 'alertdialog' : 'dialog');
     dialog.addEventListener('cancel', (e) => e.preventDefault());
     // A click inside the dialog away from its buttons leaves the focus in it.
@@ -249,8 +255,19 @@ export function askOpenFile(title) {
 // explanation are panels beside the history instead, that stay open while
 // lines are typed: asked for again, an open panel takes the new text. The
 // help text holds both languages, separated by a form feed; the language
-// last chosen is remembered. takeFocus false leaves the focus where it is.
+// last chosen is remembered; until one is chosen, the browser's: the first
+// of its languages that the help has, English when it has none of them.
+// takeFocus false leaves the focus where it is.
 const HELP_LANGUAGE = 'kovira.helpLanguage';
+
+export function browserHelpLanguage(languages = navigator.languages ?? [navigator.language]) {
+  for (const language of languages) {
+    const code = String(language).toLowerCase();
+    if (code === 'hu' || code.startsWith('hu-')) return 'Magyar';
+    if (code === 'en' || code.startsWith('en-')) return 'English';
+  }
+  return 'English';
+}
 const TITLES = { netinfo: 'Network information', help: 'Help', 'help-panel': 'Help', about: 'About',
   explain: 'Explain answer' };
 const PANELS = ['help-panel', 'explain'];
@@ -274,19 +291,26 @@ export function showTextWindow(kind, text, takeFocus = true) {
   const parts = [];
   if (kind === 'help' || kind === 'help-panel') {
     const [hungarian, english] = text.split('\f');
-    const languages = [['Magyar', hungarian], ['English', english]];
-    const chosen = localStorage.getItem(HELP_LANGUAGE) === 'English' ? 1 : 0;
+    const languages = [['Magyar', hungarian, 'hu'], ['English', english, 'en']];
+    const kept = localStorage.getItem(HELP_LANGUAGE);
+    const chosen = (kept === 'Magyar' || kept === 'English' ? kept : browserHelpLanguage()) === 'English' ? 1 : 0;
     const choices = element('div', { class: 'choices', role: 'radiogroup', 'aria-label': 'Language' });
-    languages.forEach(([label, lines], i) => {
+    // Each text in its language, for the voice that reads it.
+    const show = ([, lines, lang]) => {
+      pre.textContent = lines;
+      pre.lang = lang;
+    };
+    languages.forEach((language, i) => {
+      const [label, , lang] = language;
       const radio = element('input', { type: 'radio', name: `${kind}-language`, id: `${kind}-${i}`, value: label });
       radio.checked = i === chosen;
       radio.addEventListener('change', () => {
-        pre.textContent = lines;
+        show(language);
         localStorage.setItem(HELP_LANGUAGE, label);
       });
-      choices.append(element('label', { for: `${kind}-${i}` }, radio, ` ${label}`));
+      choices.append(element('label', { for: `${kind}-${i}`, lang }, radio, ` ${label}`));
     });
-    pre.textContent = languages[chosen][1];
+    show(languages[chosen]);
     parts.push(choices);
   } else {
     pre.textContent = text;

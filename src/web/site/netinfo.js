@@ -117,9 +117,12 @@ async function drawPicture(holder, dot, saveButton) {
 // saveText(name) writes the listing under the name typed and offers it.
 export function showNetInfo(lines, dot, saveText) {
   let dialog = null;
-  const pre = element('pre', { tabindex: '0', id: 'netinfo-listing' });
+  // The two pages are tab panels, each named by its tab.
+  const pre = element('pre', { tabindex: '0', id: 'netinfo-listing', role: 'tabpanel',
+    'aria-labelledby': 'netinfo-tab-0' });
   pre.textContent = lines;
-  const picture = element('div', { class: 'picture', id: 'netinfo-picture', hidden: '' });
+  const picture = element('div', { class: 'picture', id: 'netinfo-picture', hidden: '', role: 'tabpanel',
+    tabindex: '0', 'aria-labelledby': 'netinfo-tab-1' });
   const saveTxt = element('button', { type: 'button', id: 'save-txt' }, 'Save to TXT');
   const savePicture = element('button', { type: 'button', id: 'save-picture', hidden: '', disabled: '' },
     'Save picture');
@@ -128,7 +131,7 @@ export function showNetInfo(lines, dot, saveText) {
 
   const tabs = [['Listing', pre, saveTxt], ['Picture', picture, savePicture]].map(([label, page, button], i) => {
     const tab = element('button', { type: 'button', role: 'tab', id: `netinfo-tab-${i}`,
-      'aria-selected': String(i === 0) }, label);
+      'aria-selected': String(i === 0), 'aria-controls': page.id, tabindex: i === 0 ? '0' : '-1' }, label);
     tab.addEventListener('click', () => choose(i));
     return { tab, page, button };
   });
@@ -136,6 +139,7 @@ export function showNetInfo(lines, dot, saveText) {
   function choose(index) {
     tabs.forEach(({ tab, page, button }, i) => {
       tab.setAttribute('aria-selected', String(i === index));
+      tab.tabIndex = i === index ? 0 : -1;  // the tab list is one Tab stop
       page.hidden = i !== index;
       button.hidden = i !== index;
     });
@@ -145,11 +149,16 @@ export function showNetInfo(lines, dot, saveText) {
       drawPicture(picture, dot, savePicture);
     }
   }
-  const tabList = element('div', { role: 'tablist', class: 'tabs' }, ...tabs.map((t) => t.tab));
+  const tabList = element('div', { role: 'tablist', class: 'tabs', 'aria-label': 'Network information' },
+    ...tabs.map((t) => t.tab));
+  // Left and Right choose the tab beside (round), Home and End the first
+  // and the last.
   tabList.addEventListener('keydown', (e) => {
-    if (e.key === 'ArrowLeft' || e.key === 'ArrowRight') {
+    const at = tabs.findIndex((t) => t.tab.getAttribute('aria-selected') === 'true');
+    const go = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: tabs.length - 1 }[e.key];
+    if (go !== undefined) {
       e.preventDefault();
-      choose(tabs.findIndex((t) => t.tab.getAttribute('aria-selected') === 'true') === 0 ? 1 : 0);
+      choose((go + tabs.length) % tabs.length);
     }
   });
 

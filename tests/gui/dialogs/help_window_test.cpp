@@ -1,6 +1,8 @@
 // The Help window beside the main window: where it opens (beside it where
 // the screen has room, never over the command line), that it is a window of
-// its own, and its two languages, the one last chosen kept between runs.
+// its own, and its two languages: the desktop's first, then the one last
+// chosen, kept between runs. Registered twice, on a Hungarian desktop and on
+// an English one (LC_ALL).
 
 #include <QAction>
 #include <QComboBox>
@@ -32,6 +34,16 @@ QRect GlobalRect(const QWidget* widget) {
 
 QString FirstLine(THelpLanguage language) {
   return QString::fromUtf8(HelpTextLines(language)[0]);
+}
+
+// The desktop's language as the test is run (LC_ALL), and the other one.
+THelpLanguage DesktopLanguage() {
+  return qEnvironmentVariable("LC_ALL").startsWith("hu") ? THelpLanguage::Hungarian
+                                                         : THelpLanguage::English;
+}
+
+THelpLanguage OtherLanguage(THelpLanguage language) {
+  return language == THelpLanguage::Hungarian ? THelpLanguage::English : THelpLanguage::Hungarian;
 }
 
 }  // namespace
@@ -86,17 +98,57 @@ class HelpWindowTest : public QObject {
         << QRect(0, 0, 1000, 700) << QRect(0, 650, 1000, 25) << QPoint(600, 0);
     QTest::newRow("line near the top: below it")
         << QRect(0, 0, 1000, 700) << QRect(0, 100, 1000, 25) << QPoint(600, 125);
-    QTest::newRow("no room above or below: partly off the screen, not over the line")
-        << QRect(0, 0, 1000, 700) << QRect(0, 330, 1000, 60) << QPoint(600, -20);
+    QTest::newRow("no room above or below: on the screen, over the line")
+        << QRect(0, 0, 1000, 700) << QRect(0, 330, 1000, 60) << QPoint(600, 0);
+    QTest::newRow("no room above or below, more below: on the screen, over the line")
+        << QRect(0, 0, 1000, 700) << QRect(0, 300, 1000, 60) << QPoint(600, 350);
   }
   void besidePosition() {
     QFETCH(QRect, main);
     QFETCH(QRect, line);
     QFETCH(QPoint, expected);
     const QSize help(400, 350);
-    const QPoint at = BesidePosition(help, main, line, QRect(0, 0, 1000, 700));
+    const QRect screen(0, 0, 1000, 700);
+    const QPoint at = BesidePosition(help, main, line, screen);
     QCOMPARE(at, expected);
-    QVERIFY(!QRect(at, help).intersects(line));
+    QVERIFY(screen.contains(QRect(at, help)));
+    const bool roomAboveOrBelow =
+        line.top() >= help.height() || 700 - line.bottom() > help.height();
+    const bool roomBeside = main.left() >= help.width() || 1000 - main.right() > help.width();
+    if (roomAboveOrBelow || roomBeside) QVERIFY(!QRect(at, help).intersects(line));
+  }
+
+  // A window that may be lower (down to 150) is made lower to stay clear of
+  // the line; one that may not stays whole on the screen over the line; one
+  // higher than the screen is made as high as the screen.
+  void besideFrame_data() {
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("line");
+    QTest::addColumn<int>("least");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("room enough: as BesidePosition")
+        << QRect(50, 100, 540, 330) << QRect(50, 390, 540, 25) << 150 << QRect(590, 100, 400, 350);
+    QTest::newRow("no room above or below: lower, above the line")
+        << QRect(0, 0, 1000, 700) << QRect(0, 330, 1000, 60) << 150 << QRect(600, 0, 400, 330);
+    QTest::newRow("no room above or below: lower, below the line")
+        << QRect(0, 0, 1000, 700) << QRect(0, 300, 1000, 60) << 150 << QRect(600, 360, 400, 340);
+    QTest::newRow("not lower than its least: over the line, on the screen")
+        << QRect(0, 0, 1000, 700) << QRect(0, 330, 1000, 60) << 345 << QRect(600, 0, 400, 345);
+    QTest::newRow("a fixed height: over the line, on the screen")
+        << QRect(0, 0, 1000, 700) << QRect(0, 330, 1000, 60) << 350 << QRect(600, 0, 400, 350);
+  }
+  void besideFrame() {
+    QFETCH(QRect, main);
+    QFETCH(QRect, line);
+    QFETCH(int, least);
+    QFETCH(QRect, expected);
+    const QRect screen(0, 0, 1000, 700);
+    const QRect frame = BesideFrame(QSize(400, 350), least, main, line, screen);
+    QCOMPARE(frame, expected);
+    QVERIFY(screen.contains(frame));
+    QCOMPARE(
+        BesideFrame(QSize(400, 900), 150, QRect(0, 0, 500, 700), QRect(0, 650, 500, 25), screen),
+        QRect(500, 0, 400, 700));
   }
 
   // Beside the main window where the screen has room: right, else left.
@@ -152,51 +204,77 @@ class HelpWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&Help()));
   }
 
-  // Hungarian the first time; a language chosen by its access key or by
-  // Tab and Space is shown at once and kept for the next run of the
-  // program, and HELP. shows it too.
+  // The desktop's language: Hungarian for a Hungarian locale, English for
+  // any other.
+  void theDesktopsLanguageComesFirst() {
+    QCOMPARE(HelpLanguageForLocale(QLocale("hu_HU")), THelpLanguage::Hungarian);
+    QCOMPARE(HelpLanguageForLocale(QLocale("hu")), THelpLanguage::Hungarian);
+    QCOMPARE(HelpLanguageForLocale(QLocale("en_GB")), THelpLanguage::English);
+    QCOMPARE(HelpLanguageForLocale(QLocale("de_AT")), THelpLanguage::English);
+    QCOMPARE(HelpLanguageForLocale(QLocale::c()), THelpLanguage::English);
+    // This run's desktop, nothing chosen yet.
+    QCOMPARE(QLocale::system().language() == QLocale::Hungarian,
+             DesktopLanguage() == THelpLanguage::Hungarian);
+    QCOMPARE(ChosenHelpLanguage(), DesktopLanguage());
+  }
+
+  // The desktop's language the first time; a language chosen by its access
+  // key or by Tab and Space is shown at once and kept for the next run of
+  // the program, and HELP. shows it too.
   void theLanguageLastChosenIsKeptBetweenRuns() {
+    const THelpLanguage first = DesktopLanguage();
+    const THelpLanguage other = OtherLanguage(first);
+    const auto button = [this](THelpLanguage language) {
+      return language == THelpLanguage::English ? Help().btEnglish : Help().btHungarian;
+    };
     PressF1();
     QVERIFY(QTest::qWaitForWindowActive(&Help()));
-    QCOMPARE(Lines(Help().mmHelp).first(), FirstLine(THelpLanguage::Hungarian));
-    QVERIFY(Help().btHungarian->isChecked());
-    QTest::keyClick(FocusIn(&Help()), Qt::Key_E, Qt::AltModifier);
-    QTRY_VERIFY(Help().btEnglish->isChecked());
-    const QStringList english = Lines(Help().mmHelp);
-    QCOMPARE(english.size(), 44);
-    QCOMPARE(english.first(), FirstLine(THelpLanguage::English));
-    QCOMPARE(english[12], QString::fromUtf8(HelpTextLines(THelpLanguage::English)[12]));
-    QVERIFY(!Help().btHungarian->isChecked());
+    QCOMPARE(Lines(Help().mmHelp).first(), FirstLine(first));
+    QVERIFY(button(first)->isChecked());
+    // Alt+E for English, Alt+M for Magyar.
+    QTest::keyClick(FocusIn(&Help()), other == THelpLanguage::English ? Qt::Key_E : Qt::Key_M,
+                    Qt::AltModifier);
+    QTRY_VERIFY(button(other)->isChecked());
+    const QStringList shownOther = Lines(Help().mmHelp);
+    QCOMPARE(shownOther.size(), 44);
+    QCOMPARE(shownOther.first(), FirstLine(other));
+    QCOMPARE(shownOther[12], QString::fromUtf8(HelpTextLines(other)[12]));
+    QVERIFY(!button(first)->isChecked());
     Help().btOk->click();
 
-    // The next run: English at once, for F1 and for HELP.
+    // The next run: the other language at once, for F1 and for HELP.
     Main.NewWindow(test::TMainWindowFixture::TShow::Active);
     PressF1();
-    QCOMPARE(Lines(Help().mmHelp).first(), FirstLine(THelpLanguage::English));
-    QVERIFY(Help().btEnglish->isChecked());
+    QCOMPARE(Lines(Help().mmHelp).first(), FirstLine(other));
+    QVERIFY(button(other)->isChecked());
     Help().btOk->click();
     QString shown;
     bool modal = false;
     WhenModalShown([&](QWidget* window) {
       modal = window == &Help() && window->isModal();
       shown = Lines(Help().mmHelp).first();
-      // Back to Hungarian from the keyboard: Tab from Close to the text and
-      // on to the first language button, then Space.
+      // Back to the first language from the keyboard: Tab from Close to the
+      // text and on to the language buttons (one Tab stop, Magyar), Right to
+      // English where that is the first, then Space.
       QTest::keyClick(FocusIn(window), Qt::Key_Tab);
       QTest::keyClick(FocusIn(window), Qt::Key_Tab);
-      QCOMPARE(FocusIn(window), static_cast<QWidget*>(Help().btHungarian));
+      const bool onMagyar = FocusIn(window) == Help().btHungarian;
+      if (first == THelpLanguage::English) QTest::keyClick(FocusIn(window), Qt::Key_Right);
+      const bool onTheFirst = FocusIn(window) == button(first);
       QTest::keyClick(FocusIn(window), Qt::Key_Space);
       Help().btOk->click();
+      QVERIFY(onMagyar);
+      QVERIFY(onTheFirst);
     });
     Main.Type("HELP.");
     QVERIFY(modal);
-    QCOMPARE(shown, FirstLine(THelpLanguage::English));
-    QCOMPARE(Lines(Help().mmHelp).first(), FirstLine(THelpLanguage::Hungarian));
+    QCOMPARE(shown, FirstLine(other));
+    QCOMPARE(Lines(Help().mmHelp).first(), FirstLine(first));
 
     Main.NewWindow(test::TMainWindowFixture::TShow::Active);
     PressF1();
-    QCOMPARE(Lines(Help().mmHelp).first(), FirstLine(THelpLanguage::Hungarian));
-    QCOMPARE(ChosenHelpLanguage(), THelpLanguage::Hungarian);
+    QCOMPARE(Lines(Help().mmHelp).first(), FirstLine(first));
+    QCOMPARE(ChosenHelpLanguage(), first);
   }
 };
 
