@@ -111,6 +111,34 @@ async function pageQuestionMicros(browser, address) {
   return median(runs);
 }
 
+// Milliseconds from asking for the picture of the small network (about 80
+// names, 90 links) to its drawing in the page: the first time, which loads
+// Graphviz into its worker, and again.
+async function pictureMillis(browser, address) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(address);
+  await page.waitForSelector('body[data-ready="true"]', WAIT);
+  for (const line of statements) {
+    await page.$eval('#command', (c, text) => { c.value = text; }, line);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.busy === '0', WAIT);
+  }
+  const times = [];
+  for (let run = 0; run < 2; ++run) {
+    const start = performance.now();
+    await page.keyboard.press('F2');
+    await page.waitForSelector('#netinfo-tab-1', WAIT);
+    await page.click('#netinfo-tab-1');
+    await page.waitForSelector('#netinfo-picture svg', { timeout: 60000 });
+    times.push(performance.now() - start);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'), WAIT);
+  }
+  await context.close();
+  return times;
+}
+
 // The native program: the script with the questions against the script
 // without them, best of several runs each.
 function nativeQuestionMicros() {
@@ -143,6 +171,7 @@ try {
   const js = sizes('kovira.js');
   const inPage = await pageQuestionMicros(browser, address);
   const inNative = nativeQuestionMicros();
+  const [firstPicture, nextPicture] = await pictureMillis(browser, address);
   const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
   const rows = [
     ['Page load to first answer (median of ' + loads + ')', `${median(loadTimes).toFixed(0)} ms`,
@@ -153,6 +182,8 @@ try {
     [`One question in the page (median of 7 runs of ${questions})`, `${inPage.toFixed(2)} µs`, ''],
     [`One question, native kovira --tty (best of 7, against the script without questions)`,
       `${inNative.toFixed(2)} µs`, `page / native ${(inPage / inNative).toFixed(1)}x`],
+    ['Picture of the small network in the page (Graphviz in its worker): first, again',
+      `${firstPicture.toFixed(0)} ms / ${nextPicture.toFixed(0)} ms`, ''],
   ];
   for (const [what, value, note] of rows) console.log(`${what.padEnd(90)} ${value.padEnd(22)} ${note}`);
 } finally {
