@@ -3,8 +3,9 @@
 // (Asyncify); the page sends nothing else until it is settled.
 
 #include <emscripten.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -56,11 +57,15 @@ EMSCRIPTEN_KEEPALIVE void kovira_save_netinfo(const char* utf8Name) {
 
 // Writes the whole network file to path (in the in-memory file system), for
 // the page to keep in the browser's storage; no report, no dialog.
+// (Written with the system's calls: the streams of <fstream> would bring the
+// whole of the library's locales into the page, a third of its program.)
 EMSCRIPTEN_KEEPALIVE int kovira_keep_network(const char* path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
   const std::string bytes = App()->KeptNetwork();
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return out.good() ? 1 : 0;
+  const int file = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (file < 0) return 0;
+  const bool written =
+      ::write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  return ::close(file) == 0 && written ? 1 : 0;
 }
 
 }  // extern "C"

@@ -154,25 +154,28 @@ namespace {
 // the lock of a process that is killed: a file with the prefix that can be
 // locked belongs to no running save. (Process ids in the names would not
 // tell: they are reused, and other machines on a network file system have
-// their own.) Calls found(path) for each such file while holding its lock.
-template <typename Found>
-void ForEachUnheldFile(const std::string& folder, const std::string& prefix, Found found) {
+// their own.) Each such file is removed while its lock is held, or listed.
+void UnheldFiles(const std::string& folder, const std::string& prefix, bool remove,
+                 std::vector<std::string>* found) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   std::vector<std::string> candidates;
   while (const dirent* entry = ::readdir(dir))
     if (std::string_view(entry->d_name).starts_with(prefix)) candidates.emplace_back(entry->d_name);
   ::closedir(dir);
-  std::sort(candidates.begin(), candidates.end());
   for (const std::string& name : candidates) {
-    const std::string path = (folder == "/" ? "" : folder) + "/" + name;
+    std::string path = (folder == "/" ? "" : folder) + "/" + name;
     const int handle =
         ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0) continue;
     struct stat st {};
     if (::fstat(handle, &st) == 0 && S_ISREG(st.st_mode) &&
-        ::flock(handle, LOCK_EX | LOCK_NB) == 0 && StillNamed(handle, path))
-      found(path);
+        ::flock(handle, LOCK_EX | LOCK_NB) == 0 && StillNamed(handle, path)) {
+      if (remove)
+        ::unlink(path.c_str());
+      else
+        found->push_back(std::move(path));
+    }
     ::close(handle);
   }
 }
@@ -180,14 +183,13 @@ void ForEachUnheldFile(const std::string& folder, const std::string& prefix, Fou
 }  // namespace
 
 void TPosixFileSystem::RemoveStaleTemps(const std::string& path) {
-  ForEachUnheldFile(FolderOf(path), TempPrefixFor(path),
-                    [](const std::string& stale) { ::unlink(stale.c_str()); });
+  UnheldFiles(FolderOf(path), TempPrefixFor(path), true, nullptr);
 }
 
 std::vector<std::string> TPosixFileSystem::StaleFiles(const std::string& folder,
                                                       const std::string& prefix) {
   std::vector<std::string> stale;
-  ForEachUnheldFile(folder, prefix, [&](const std::string& path) { stale.push_back(path); });
+  UnheldFiles(folder, prefix, false, &stale);
   return stale;
 }
 
