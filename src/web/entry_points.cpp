@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/storage/network_format.h"
 #include "web/web_app.h"
 
 namespace {
@@ -33,6 +34,11 @@ EMSCRIPTEN_KEEPALIVE void kovira_send_line(const char* utf8) {
 
 EMSCRIPTEN_KEEPALIVE int kovira_menu(const char* item) {
   return App()->RunMenuItem(item) ? 1 : 0;
+}
+
+// The longest network file there can be: the page reads no more of a file.
+EMSCRIPTEN_KEEPALIVE int kovira_largest_network_file() {
+  return static_cast<int>(kovira::kLargestNetworkFile);
 }
 
 EMSCRIPTEN_KEEPALIVE void kovira_open_dropped(const char* path) {

@@ -28,6 +28,7 @@ bool TWebApp::RunMenuItem(std::string_view item) {
 }
 
 void TWebApp::OpenDropped(const std::string& path) {
+  if (path.empty()) return;  // the page could not read the file, and said so
   Session.OpenFromOutside(TFilePath(path), true);
 }
 
@@ -40,7 +41,7 @@ std::string TWebApp::KeptNetwork() const {
 }
 
 void TWebApp::SaveNetInfo(std::string_view utf8Name) {
-  const std::optional<TFilePath> named = TWebConsole::RootPath(utf8Name);
+  const std::optional<TFilePath> named = TWebConsole::PagePath(utf8Name);
   if (!named) return;
   const std::string& name = named->System();
   const TFilePath path(name.find('.') == std::string::npos ? name + ".txt" : name);

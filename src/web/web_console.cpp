@@ -1,5 +1,7 @@
 #include "web/web_console.h"
 
+#include <sys/stat.h>
+
 #include "core/language/help_text.h"
 #include "core/session/session.h"
 #include "core/views/network_dot.h"
@@ -7,6 +9,10 @@
 #include "web/page_bridge.h"
 
 namespace kovira {
+
+TWebConsole::TWebConsole(const TSession& session) : Session(session) {
+  ::mkdir(std::string(kFilesFolder).c_str(), 0755);  // there already: as good
+}
 
 std::string TWebConsole::Shown(std::string_view text) {
   return VisibleText(Converter.ToUtf8(text));
@@ -72,14 +78,14 @@ void TWebConsole::ShowApplicationError(std::string_view text) {
   page::ShowMsgDlg(Shown(text), mkCustom, TMsgButtons{dbOK}.Bits);
 }
 
-std::optional<TFilePath> TWebConsole::RootPath(std::string_view utf8Name) {
+std::optional<TFilePath> TWebConsole::PagePath(std::string_view utf8Name) {
   utf8Name.remove_prefix(utf8Name.find_last_of('/') + 1);
   if (utf8Name.empty()) return std::nullopt;
-  return TFilePath("/" + std::string(utf8Name));
+  return TFilePath(std::string(kFilesFolder) + std::string(utf8Name));
 }
 
 // The page gives a name typed in a save dialog, or the name of a file picked
-// to open, which it has put in the root folder already.
+// to open, which it has put in the files' folder already.
 std::optional<TChosenFile> TWebConsole::AskFileName(const TFileRequest& request) {
   const TFileDialogInfo& info = FileDialogInfo(request.Dialog);
   std::string_view offered = request.Offered.System();
@@ -87,7 +93,7 @@ std::optional<TChosenFile> TWebConsole::AskFileName(const TFileRequest& request)
   std::string name;
   if (!page::AskFileName(static_cast<int>(request.Dialog), info.Title, offered, info.IsOpen, name))
     return std::nullopt;
-  std::optional<TFilePath> path = RootPath(name);
+  std::optional<TFilePath> path = PagePath(name);
   if (!path) return std::nullopt;
   return TChosenFile{std::move(*path), !info.IsOpen};
 }

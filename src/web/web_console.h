@@ -20,8 +20,9 @@ class TSession;
 
 class TWebConsole : public TConsole {
  public:
-  // The session whose windows this console shows.
-  explicit TWebConsole(const TSession& session) : Session(session) {}
+  // The session whose windows this console shows. Makes the folder of the
+  // user's files (FilesFolder).
+  explicit TWebConsole(const TSession& session);
 
   void AddHistoryLine(std::string_view text) override;
   void ClearHistory() override;
@@ -44,9 +45,13 @@ class TWebConsole : public TConsole {
   void CloseMainWindow() override;
   void FileSaved(const TFilePath& path) override;
 
-  // Where a name from the page (UTF-8) lives: in the root folder, only its
-  // last part, as a download has no folder. None when nothing is left.
-  static std::optional<TFilePath> RootPath(std::string_view utf8Name);
+  // The folder of the page's own file system that holds the files the user
+  // opens and saves, while the program reads or writes them (site/files.js
+  // puts them there): never its root, where the system's own folders are.
+  static constexpr std::string_view kFilesFolder = "/files/";
+  // Where a name from the page (UTF-8) lives: in that folder, only its last
+  // part, as a download has no folder. None when nothing is left.
+  static std::optional<TFilePath> PagePath(std::string_view utf8Name);
   // The line the user confirmed (UTF-8 as typed) in the program's character
   // set; the page's command line is emptied.
   std::string TakeTypedLine(std::string_view utf8);

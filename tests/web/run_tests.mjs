@@ -696,6 +696,60 @@ test('network information: the listing saved as the native program saves it, the
 
 // 40 names, each with 40 slot links (1,600 links): more than a picture can
 // show. The page says so at once, without Graphviz, and goes on answering.
+// Files from the user's machine: one named like a folder of the page's own
+// file system opens; one that cannot be read (gone, a folder) is reported and
+// the page goes on; a huge one is read no further than a network file can
+// be long; no copy stays once it is opened.
+test('files chosen or dropped: odd names, unreadable and huge files, no copies kept', async () => {
+  const folder = mkdtempSync(join(scratch, 'odd-'));
+  runNative(['Tom is a cat.', 'SAVE.', 'Cats', '', 'dev'], folder);
+  const page = await openPage();
+  const program = () => page.evaluate(async () => {
+    const { kovira } = await import('./program.js');
+    return kovira.FS.readdir('/files').filter((n) => n !== '.' && n !== '..');
+  });
+  await typeLine(page, 'OPEN.');
+  const [chooser] = await Promise.all([page.waitForFileChooser(WAIT), page.click('#file-choice')]);
+  await chooser.accept([join(folder, 'dev.kvr')]);
+  await settle(page);
+  assert.match((await historyLines(page)).at(-1), /^1 nodes {2}and {2}1 links loaded from dev\.kvr\.$|^2 nodes {2}and {2}1 links loaded from dev\.kvr\.$/);
+  assert.deepEqual(await program(), [], 'the copy is gone once opened');
+
+  const drop = (name, size, unreadable) => page.evaluate((name, size, unreadable) => {
+    const file = new File([new Uint8Array(size)], name);
+    if (unreadable) file.slice = () => ({ arrayBuffer: () => Promise.reject(new Error('the file is gone')) });
+    window.sliced = [];
+    const slice = file.slice.bind(file);
+    file.slice = (...range) => { window.sliced.push(range); return slice(...range); };
+    const transfer = new DataTransfer();
+    transfer.items.add(file);
+    const event = new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true });
+    Object.defineProperty(event.dataTransfer, 'files', { value: [file] });
+    document.body.dispatchEvent(event);
+  }, name, size, unreadable);
+
+  // A file that vanished: its error, then the page goes on.
+  let before = (await historyLines(page)).length;
+  await drop('gone.kvr', 10, true);
+  await page.waitForSelector('dialog[open]', WAIT);
+  assert.equal(await dialogText(page), 'ERROR : gone.kvr could not be read: the file is gone');
+  await pressKey(page, 'Enter');
+  await settle(page);
+  assert.deepEqual((await historyLines(page)).slice(before), []);
+  await askAndCheck(page, 'after a file that could not be read');
+
+  // 100 MB: read no further than the largest network file and one byte more.
+  before = (await historyLines(page)).length;
+  await drop('huge.kvr', 100e6, false);
+  await settle(page);
+  const sliced = await page.evaluate(() => window.sliced);
+  assert.deepEqual(sliced, [[0, 92 + 101 * (38 + 255 * 3) + 1]]);
+  while (await openDialog(page)) await pressKey(page, 'Enter');
+  assert.deepEqual(await program(), [], 'no copy of the huge file stays');
+  await askAndCheck(page, 'after a huge file');
+  await page.browserContext().close();
+});
+
 test('a network of too many links to draw says that the Listing shows them', async () => {
   const folder = mkdtempSync(join(scratch, 'large-'));
   const names = Array.from({ length: 40 }, (_, i) => `N${String.fromCharCode(65 + (i % 26))}${'AB'[Math.floor(i / 26)]}`);

@@ -4,9 +4,9 @@
 // hold it.
 import { askOpenFile, askSaveName, inputBox, showMsgDlg, showTextWindow } from './dialogs.js';
 import { showNetInfo } from './netinfo.js';
-import { call, endProgram } from './program.js';
+import { call, endProgram, enqueue } from './program.js';
 import { forgetKept } from './storage.js';
-import { offerFile, takeFile } from './files.js';
+import { dropCopy, offerFile, takeFile } from './files.js';
 import { addEarlierLine, clearEarlierLines } from './recall.js';
 import { followingLine, setCommandText } from './command.js';
 import { showUndoState } from './menus.js';
@@ -41,8 +41,10 @@ export const page = {
   async askFileName(dialog, title, offered, open) {
     if (!open) return askSaveName(dialog, title, offered);
     const file = await askOpenFile(title);
-    if (file === null) return null;
-    await takeFile(file);  // the chooser gives no handle to write with
+    // The chooser gives no handle to write with. A file that could not be
+    // read was reported: the open ends as if canceled.
+    if (file === null || !(await takeFile(file))) return null;
+    enqueue(() => dropCopy(file.name));  // after the call that reads it
     return file.name;
   },
 };

@@ -2,7 +2,7 @@
 // browser hands over a handle to the file, a save under its name goes back
 // into it (files.js).
 import { call, enqueue } from './program.js';
-import { takeFile } from './files.js';
+import { FILES, dropCopy, takeFile } from './files.js';
 
 document.addEventListener('dragover', (e) => { e.preventDefault(); document.body.classList.add('dragging'); });
 document.addEventListener('dragleave', () => document.body.classList.remove('dragging'));
@@ -14,6 +14,9 @@ document.addEventListener('drop', (e) => {
   // The handle is asked for while the drop lasts; a browser without the API,
   // or a file that is no file of the machine, gives none.
   const handle = e.dataTransfer.items[0]?.getAsFileSystemHandle?.() ?? null;
-  enqueue(async () => takeFile(file, await handle?.catch(() => null)));
-  call('kovira_open_dropped', ['string'], [`/${file.name}`]);
+  // A file that could not be read was reported; the program is given no name.
+  let taken = false;
+  enqueue(async () => { taken = await takeFile(file, await handle?.catch(() => null)); });
+  call('kovira_open_dropped', ['string'], () => [taken ? FILES + file.name : '']);
+  enqueue(() => dropCopy(file.name));
 });

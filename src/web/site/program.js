@@ -28,12 +28,14 @@ export function afterEachCall(step) {
 }
 
 // One call into the program, after the ones before it have ended; none once
-// the program has ended.
+// the program has ended. args may be a function that gives them when the
+// call runs (what a step before it has found out).
 export function call(name, types = [], args = []) {
   const run = async () => {
     try {
       if (!ended) {
-        await kovira.ccall(name, 'number', types, args, { async: true });
+        const values = typeof args === 'function' ? args() : args;
+        await kovira.ccall(name, 'number', types, values, { async: true });
         afterCall();
       }
     } finally {
