@@ -42,6 +42,12 @@ EMSCRIPTEN_KEEPALIVE void kovira_restore(const char* path, int changed) {
   App()->Restore(path, changed != 0);
 }
 
+// Then the history, the command list and the undo history kept with that
+// network, packed in the file at path; nothing when they cannot be read.
+EMSCRIPTEN_KEEPALIVE int kovira_restore_desktop(const char* path) {
+  return App()->RestoreDesktop(path) ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int kovira_net_changed() {
   return App()->NetChanged() ? 1 : 0;
 }
@@ -54,11 +60,12 @@ EMSCRIPTEN_KEEPALIVE void kovira_save_netinfo(const char* utf8Name) {
   App()->SaveNetInfo(utf8Name);
 }
 
-// Writes the whole network file to path (in the in-memory file system), for
-// the page to keep in the browser's storage; no report, no dialog.
-EMSCRIPTEN_KEEPALIVE int kovira_keep_network(const char* path) {
+// Writes the whole network file to path (in the in-memory file system), or
+// with desktop the history, the command list and the undo history packed,
+// for the page to keep in the browser's storage; no report, no dialog.
+EMSCRIPTEN_KEEPALIVE int kovira_keep(const char* path, int desktop) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  const std::string bytes = App()->KeptNetwork();
+  const std::string bytes = App()->Kept(desktop != 0);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return out.good() ? 1 : 0;
 }

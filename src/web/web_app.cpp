@@ -1,11 +1,12 @@
 #include "web/web_app.h"
 
-#include "core/storage/network_format.h"
+#include "core/storage/file_names.h"
 #include "web/page_bridge.h"
 
 namespace kovira {
 
 TWebApp::TWebApp() {
+  ShowNamesWithout("/");  // every file of the page is in the root of its own file system
   Session.UndoHistory().OnChange = [this] { ShowUndoState(); };
   Session.Start();
   ShowUndoState();
@@ -33,10 +34,6 @@ void TWebApp::OpenDropped(const std::string& path) {
 
 void TWebApp::Restore(const std::string& path, bool changed) {
   Session.RestoreNetwork(TFilePath(path), changed);
-}
-
-std::string TWebApp::KeptNetwork() const {
-  return EncodeNetwork(Session.Network()).Bytes;
 }
 
 void TWebApp::SaveNetInfo(std::string_view utf8Name) {

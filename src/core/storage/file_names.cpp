@@ -6,8 +6,19 @@
 
 namespace kovira {
 
+namespace {
+std::string_view HiddenFolder;
+}  // namespace
+
+void ShowNamesWithout(std::string_view folder) {
+  HiddenFolder = folder;
+}
+
 std::string DisplayName(const TFilePath& path) {
-  std::string text = Utf8ToCp1250(path.System());
+  std::string_view name = path.System();
+  if (!HiddenFolder.empty() && name.starts_with(HiddenFolder))
+    name.remove_prefix(HiddenFolder.size());
+  std::string text = Utf8ToCp1250(name);
   std::replace_if(
       text.begin(), text.end(),
       [](char c) {

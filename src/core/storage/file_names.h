@@ -3,6 +3,7 @@
 // system can be given it.
 
 #include <string>
+#include <string_view>
 
 #include "core/file_path.h"
 
@@ -10,7 +11,14 @@ namespace kovira {
 
 // The name as the program's text shows it (in its 8-bit character set): a
 // character the set lacks, a malformed sequence or a control character is "?".
+// A name in the folder that names are shown without is shown without it.
 std::string DisplayName(const TFilePath& path);
+
+// The folder (ending in "/") whose files are shown by their names alone: a
+// page keeps its files in a file system of its own, whose root the user never
+// sees nor chooses. None (the default) shows every name whole. The text must
+// last as long as the program (a literal).
+void ShowNamesWithout(std::string_view folder);
 
 // Why the system cannot be given this name, or "" when it can: a NUL byte
 // would cut it short, and a relative name would be taken in whatever folder

@@ -28,12 +28,14 @@ export function afterEachCall(step) {
 }
 
 // One call into the program, after the ones before it have ended; none once
-// the program has ended.
-export function call(name, types = [], args = []) {
+// the program has ended. then(), when given, runs right after it, before what
+// runs after every call.
+export function call(name, types = [], args = [], then = () => {}) {
   const run = async () => {
     try {
       if (!ended) {
         await kovira.ccall(name, 'number', types, args, { async: true });
+        then();
         afterCall();
       }
     } finally {
