@@ -49,6 +49,12 @@ EMSCRIPTEN_KEEPALIVE void kovira_restore(const char* path, int changed) {
   App()->Restore(path, changed != 0);
 }
 
+// Then the history, the command list and the undo history kept with that
+// network, packed in the file at path; nothing when they cannot be read.
+EMSCRIPTEN_KEEPALIVE int kovira_restore_desktop(const char* path) {
+  return App()->RestoreDesktop(path) ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int kovira_net_changed() {
   return App()->NetChanged() ? 1 : 0;
 }
@@ -61,12 +67,13 @@ EMSCRIPTEN_KEEPALIVE void kovira_save_netinfo(const char* utf8Name) {
   App()->SaveNetInfo(utf8Name);
 }
 
-// Writes the whole network file to path (in the in-memory file system), for
-// the page to keep in the browser's storage; no report, no dialog.
+// Writes the whole network file to path (in the in-memory file system), or
+// with desktop the history, the command list and the undo history packed,
+// for the page to keep in the browser's storage; no report, no dialog.
 // (Written with the system's calls: the streams of <fstream> would bring the
 // whole of the library's locales into the page, a third of its program.)
-EMSCRIPTEN_KEEPALIVE int kovira_keep_network(const char* path) {
-  const std::string bytes = App()->KeptNetwork();
+EMSCRIPTEN_KEEPALIVE int kovira_keep(const char* path, int desktop) {
+  const std::string bytes = App()->Kept(desktop != 0);
   const int file = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (file < 0) return 0;
   const bool written =

@@ -1,6 +1,5 @@
 #include "web/web_app.h"
 
-#include "core/storage/network_format.h"
 #include "web/page_bridge.h"
 
 namespace kovira {
@@ -28,16 +27,13 @@ bool TWebApp::RunMenuItem(std::string_view item) {
 }
 
 void TWebApp::OpenDropped(const std::string& path) {
-  if (path.empty()) return;  // the page could not read the file, and said so
-  Session.OpenFromOutside(TFilePath(path), true);
+  // Nothing when the page could not read the file (and said so).
+  if (const std::optional<TFilePath> file = TWebConsole::PagePath(path))
+    Session.OpenFromOutside(*file, true);
 }
 
 void TWebApp::Restore(const std::string& path, bool changed) {
   Session.RestoreNetwork(TFilePath(path), changed);
-}
-
-std::string TWebApp::KeptNetwork() const {
-  return EncodeNetwork(Session.Network()).Bytes;
 }
 
 void TWebApp::SaveNetInfo(std::string_view utf8Name) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/session/kept_desktop.h"
 #include "core/session/session.h"
+#include "core/storage/network_format.h"
 #include "web/web_console.h"
 
 namespace kovira {
@@ -26,8 +28,18 @@ class TWebApp {
   // The network kept in the browser at the last visit, put back as it was,
   // with its changed flag.
   void Restore(const std::string& path, bool changed);
-  // The whole network file for the browser's storage.
-  std::string KeptNetwork() const;
+  // Then the history, the command list and the undo history kept with it,
+  // unless they cannot be read (none of this waits for the user).
+  bool RestoreDesktop(const std::string& path) {
+    return kovira::RestoreDesktop(Session, TFilePath(path));
+  }
+  // For the browser's storage: the whole network file, or with desktop the
+  // history, the command list and the undo history packed (the newest steps
+  // in 1 MiB).
+  std::string Kept(bool desktop) const {
+    return desktop ? PackDesktop(Session, std::size_t{1} << 20)
+                   : EncodeNetwork(Session.Network()).Bytes;
+  }
   bool NetChanged() const { return Session.Network().IsNetChanged(); }
   void ShowSearchMessages(bool show) { Session.ShowSearchMessages(show); }
   // Network information's "Save to TXT": the listing written under the name

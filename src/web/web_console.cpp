@@ -81,7 +81,7 @@ void TWebConsole::ShowApplicationError(std::string_view text) {
 std::optional<TFilePath> TWebConsole::PagePath(std::string_view utf8Name) {
   utf8Name.remove_prefix(utf8Name.find_last_of('/') + 1);
   if (utf8Name.empty()) return std::nullopt;
-  return TFilePath(std::string(kFilesFolder) + std::string(utf8Name));
+  return TFilePath(std::string(kFilesFolder) + std::string(utf8Name), kFilesFolder.size());
 }
 
 // The page gives a name typed in a save dialog, or the name of a file picked

@@ -7,10 +7,12 @@ set(KOVIRA_CORE_TEST_SOURCES
   core/language/understood_forms_test.cpp
   core/language/word_scanner_test.cpp
   core/model/node_table_test.cpp
+  core/model/packed_bytes_test.cpp
   core/model/undo_history_test.cpp
   core/reasoning/answer_record_test.cpp
   core/reasoning/inheritance_search_test.cpp
   core/reasoning/search_walk_test.cpp
+  core/session/kept_desktop_test.cpp
   core/session/session_test.cpp
   core/storage/charset_test.cpp
   core/storage/network_file_test.cpp

@@ -25,7 +25,9 @@ class TRecordingConsole : public TConsole {
 
   // Prepared answers; an empty queue answers as a close box or a cancel.
   std::deque<TMsgResult> DialogAnswers;
-  std::deque<std::optional<std::string>> FileNames;     // nullopt: cancelled
+  std::deque<std::optional<std::string>> FileNames;  // nullopt: cancelled
+  std::size_t FileNamesHidden = 0;  // bytes of each name's folder that the user never sees
+  bool FileNamesTyped = false;      // typed (a missing extension is added), not picked
   std::deque<std::optional<std::string>> InputAnswers;  // one per field; nullopt: cancelled
   std::vector<std::size_t> InputLimits;                 // each field's limit, as asked
   bool HonourInputLimits = true;                        // a field keeps only its limit of an answer
@@ -69,7 +71,7 @@ class TRecordingConsole : public TConsole {
     std::optional<std::string> answer = FileNames.front();
     FileNames.pop_front();
     if (!answer) return std::nullopt;
-    return TChosenFile{TFilePath(*answer), false};
+    return TChosenFile{TFilePath(*answer, FileNamesHidden), FileNamesTyped};
   }
   // A box's lines joined by "\r", as the core writes them.
   static std::string Joined(const TMessageLines& lines) {

@@ -5,7 +5,7 @@
 //   KOVIRA_NATIVE  the native program (build/src/app/kovira)
 //   KOVIRA_SHOT    where to keep a screenshot of the page (optional)
 import { spawn, spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -60,10 +60,11 @@ after(async () => {
   rmSync(scratch, { recursive: true, force: true });
 });
 
-// A page of its own (its own storage), with downloads into folder; languages
-// stand for the browser's (navigator.languages) when given.
-async function openPage(folder = null, { languages = null } = {}) {
-  const context = await browser.createBrowserContext();
+// A page of its own (its own storage), with downloads into folder; or a page
+// in a context given, sharing its storage with the context's other pages;
+// languages stand for the browser's (navigator.languages) when given.
+async function openPage(folder = null, context = null, { languages = null } = {}) {
+  context ??= await browser.createBrowserContext();
   const page = await context.newPage();
   if (languages) {
     await page.evaluateOnNewDocument((list) => {
@@ -370,9 +371,10 @@ test('a save is downloaded with the native program\'s bytes, and opens again', a
   await pressKey(page, 'Enter');
   await downloaded;
   assert.deepEqual(readFileSync(join(downloads, 'cats.kvr')), readFileSync(join(nativeFolder, 'cats.kvr')));
-  // The same report, the file's place aside.
+  // The same report; the page names the file as the user named it, with no
+  // folder (its own file system's is none the user knows).
   assert.ok(nativeRun.stdout.includes(`6 nodes and 4 links saved in ${nativeFolder}/cats.kvr.`));
-  assert.equal((await historyLines(page)).at(-1), '6 nodes and 4 links saved in /cats.kvr.');
+  assert.equal((await historyLines(page)).at(-1), '6 nodes and 4 links saved in cats.kvr.');
 
   await typeLine(page, 'SAVE COMMANDS.');
   assert.equal(await page.$eval('#file-name', (f) => f.value), 'Commands');
@@ -389,7 +391,7 @@ test('a save is downloaded with the native program\'s bytes, and opens again', a
   const [chooser] = await Promise.all([other.waitForFileChooser(WAIT), other.click('#file-choice')]);
   await chooser.accept([join(nativeFolder, 'cats.kvr')]);
   await settle(other);
-  assert.equal((await historyLines(other)).at(-1), '6 nodes  and  4 links loaded from /cats.kvr.');
+  assert.equal((await historyLines(other)).at(-1), '6 nodes  and  4 links loaded from cats.kvr.');
   assert.equal(await other.title(), 'Kovira - Cats');
   assert.equal(await other.$eval('#status', (s) => s.textContent), 'Author: Éva Kovács');
   await typeAnswered(other, "What is Tom's colour?");
@@ -402,7 +404,16 @@ test('a save is downloaded with the native program\'s bytes, and opens again', a
     document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
   }, bytes);
   await settle(other);
-  assert.equal((await historyLines(other)).at(-1), '6 nodes  and  4 links loaded from /dropped.kvr.');
+  assert.equal((await historyLines(other)).at(-1), '6 nodes  and  4 links loaded from dropped.kvr.');
+  // A file that is no network is named likewise in the error.
+  const garbage = join(scratch, 'garbage.kvr');
+  writeFileSync(garbage, 'KVR');
+  await typeLine(other, 'OPEN.');
+  const [picker] = await Promise.all([other.waitForFileChooser(WAIT), other.click('#file-choice')]);
+  await picker.accept([garbage]);
+  await settle(other);
+  assert.deepEqual(await dialogText(other), { caption: 'Error', text: 'ERROR in garbage.kvr file!', buttons: ['Ok'] });
+  await pressKey(other, 'Enter');
   await other.browserContext().close();
 });
 
@@ -429,7 +440,7 @@ test('a network dropped with a file the page may write is saved back into that f
     document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
   }, [...readFileSync(join(before, 'net.kvr'))]);
   await settle(page);
-  assert.equal((await historyLines(page)).at(-1), '2 nodes  and  1 links loaded from /net.kvr.');
+  assert.equal((await historyLines(page)).at(-1), '2 nodes  and  1 links loaded from net.kvr.');
   await typeLine(page, 'A cat is an animal.');
   await typeLine(page, 'SAVE.');
   assert.equal(await page.$eval('dialog[open] h2', (h) => h.textContent), 'Save network');
@@ -442,7 +453,7 @@ test('a network dropped with a file the page may write is saved back into that f
     const bytes = new Uint8Array(await file.arrayBuffer());
     return bytes.length === want.length && bytes.every((b, i) => b === want[i]);
   }, { polling: 50, ...WAIT }, expected);
-  assert.equal((await historyLines(page)).at(-1), '3 nodes and 2 links saved in /net.kvr.');
+  assert.equal((await historyLines(page)).at(-1), '3 nodes and 2 links saved in net.kvr.');
   assert.deepEqual(readdirSync(downloads), [], 'nothing downloaded');
   await page.browserContext().close();
 });
@@ -471,6 +482,166 @@ test('a reload keeps the network, and leaving with it changed asks first', async
     await page.screenshot({ path: process.env.KOVIRA_SHOT });
   }
   await page.browserContext().close();
+});
+
+// Reloads the page, leaving it whether or not the network is saved.
+async function reload(page) {
+  const leave = (dialog) => dialog.accept();
+  page.on('dialog', leave);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]', WAIT);
+  await settle(page);
+  page.off('dialog', leave);
+}
+
+async function earlierEntries(page) {
+  return page.$$eval('#earlier-list li', (items) => items.map((i) => i.textContent));
+}
+
+// Issue 18, row 6: GARFIELD IS A CAT., reload, Ctrl+Z, reload.
+test('a reload keeps the undo history, the history and the lines Up recalls', async () => {
+  const page = await openPage();
+  await typeAnswered(page, 'GARFIELD IS A CAT.');
+  await typeAnswered(page, 'Is Garfield a cat?');
+  const history = await historyLines(page);
+  const entries = await earlierEntries(page);
+  await reload(page);
+  assert.deepEqual(await historyLines(page), history, 'the history as it was');
+  assert.deepEqual(await earlierEntries(page), entries, 'the list of earlier lines as it was');
+  await page.focus('#command');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await page.$eval('#command', (c) => c.value), 'Is Garfield a cat?');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await page.$eval('#command', (c) => c.value), 'GARFIELD IS A CAT.');
+  await page.$eval('#command', (c) => { c.value = ''; });
+  assert.equal(await page.$eval('[data-item="undo"]', (b) => b.disabled), false, 'Undo is there to choose');
+
+  await page.keyboard.down('Control');
+  await page.keyboard.press('z');
+  await page.keyboard.up('Control');
+  await settle(page);
+  assert.equal((await historyLines(page)).at(-1), 'Undone: GARFIELD IS A CAT.');
+  assert.equal(await page.$eval('[data-item="undo"]', (b) => b.disabled), true, 'the restore is no step');
+  const undone = await historyLines(page);
+
+  await reload(page);
+  assert.deepEqual(await historyLines(page), undone);
+  assert.equal(await page.$eval('[data-item="redo"]', (b) => b.disabled), false, 'the step can be redone');
+  await page.keyboard.down('Control');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('z');
+  await page.keyboard.up('Shift');
+  await page.keyboard.up('Control');
+  await settle(page);
+  assert.equal((await historyLines(page)).at(-1), 'Redone: GARFIELD IS A CAT.');
+  await typeAnswered(page, 'Is Garfield a cat?');
+  assert.equal((await historyLines(page)).at(-1), 'YES');
+  await page.browserContext().close();
+});
+
+// A kept value that cannot be read is left out: the page starts all the same,
+// the network loaded, with a fresh history and nothing to undo.
+test('kept values that cannot be read do not stop the page from starting', async () => {
+  const page = await openPage();
+  await typeAnswered(page, 'TOM IS A CAT.');
+  const kept = await page.evaluate(() => localStorage.getItem('kovira.desktop'));
+  assert.ok(kept, 'the history and the undo history are kept');
+  const bad = [['kovira.desktop', '!not base64!'], ['kovira.desktop', kept.slice(0, kept.length / 2)],
+    ['kovira.desktop', btoa('garbage')], ['kovira.lines', '{"not": "a list"'], ['kovira.lines', '[1, 2]']];
+  for (const [key, value] of bad) {
+    await page.evaluate((k, v) => localStorage.setItem(k, v), key, value);
+    await reload(page);
+    const why = `${key} = ${value.slice(0, 20)}`;
+    await typeAnswered(page, 'Is Tom a cat?');
+    assert.equal((await historyLines(page)).at(-1), 'YES', why);
+    if (key === 'kovira.desktop') {
+      assert.ok((await historyLines(page)).includes('2 nodes  and  1 links loaded from kept.kvr.'), why);
+      assert.equal(await page.$eval('[data-item="undo"]', (b) => b.disabled), true, why);
+    }
+  }
+  // A network that cannot be read either: the page starts, and says so.
+  await page.evaluate(() => localStorage.setItem('kovira.network', '%%%'));
+  page.on('dialog', (dialog) => dialog.accept());  // leaving with a changed network
+  await page.reload();
+  await page.waitForSelector('dialog[open]:modal', WAIT);
+  assert.deepEqual(await dialogText(page), { caption: 'Error', text: 'ERROR in kept.kvr file!', buttons: ['Ok'] });
+  await pressKey(page, 'Enter');
+  await page.waitForSelector('body[data-ready="true"]', WAIT);
+  await typeAnswered(page, 'Rex is a dog.');
+  assert.equal((await historyLines(page)).at(-1), 'Understood.');
+  await page.browserContext().close();
+});
+
+// Issue 18, row 7: two tabs of the page share what is kept.
+test('a tab whose kept network another tab changed asks before writing over it', async () => {
+  const context = await browser.createBrowserContext();
+  const first = await openPage(null, context);
+  await typeAnswered(first, 'TOM IS A CAT.');
+  const second = await openPage(null, context);
+  await typeAnswered(second, 'Is Tom a cat?');
+  assert.equal((await historyLines(second)).at(-1), 'YES', 'the second tab began with the kept network');
+  await typeAnswered(second, 'REX IS A DOG.');
+  const secondKept = await second.evaluate(() => localStorage.getItem('kovira.network'));
+
+  // The first tab asks, and writes nothing meanwhile.
+  await first.bringToFront();
+  await first.waitForSelector('dialog[open]:modal', WAIT);
+  assert.deepEqual(await dialogText(first), {
+    caption: 'Confirmation',
+    text: 'The network kept in this browser was changed in another tab or window.\n'
+      + 'Keep this tab\'s network, or take the other one?',
+    buttons: ['Keep this tab\'s network', 'Take the other one'],
+  });
+  await second.bringToFront();
+  await typeAnswered(second, 'A DOG IS AN ANIMAL.');
+  assert.equal((await first.$$('dialog[open]')).length, 1, 'asked once');
+  assert.notEqual(await second.evaluate(() => localStorage.getItem('kovira.network')), secondKept);
+
+  // The first keeps its own: it is written over the other's, and the second
+  // tab asks in turn.
+  await first.bringToFront();
+  await pressKey(first, 'k');
+  assert.equal(await openDialog(first), null);
+  await second.bringToFront();
+  await second.waitForSelector('dialog[open]:modal', WAIT);
+  assert.equal((await dialogText(second)).buttons.length, 2);
+  // The second takes the other one, as a reload would: the first tab's
+  // network, history and undo history; not a step that undo takes back.
+  const firstHistory = await historyLines(first);
+  await pressKey(second, 't');
+  await settle(second);
+  assert.deepEqual(await historyLines(second), firstHistory);
+  await typeAnswered(second, 'Is Tom a cat?');
+  assert.equal((await historyLines(second)).at(-1), 'YES');
+  assert.ok(!(await historyLines(second)).includes(' > REX IS A DOG.'));
+  await second.keyboard.down('Control');
+  await second.keyboard.press('z');
+  await second.keyboard.up('Control');
+  await settle(second);
+  assert.equal((await historyLines(second)).at(-1), 'Undone: TOM IS A CAT.');
+  await first.bringToFront();
+  await first.waitForSelector('dialog[open]:modal', WAIT);  // the second wrote again
+  await first.$eval('dialog[open] button.close', (b) => b.click());  // decided later
+  await settle(first);
+  const kept = await first.evaluate(() => localStorage.getItem('kovira.desktop'));
+  await typeLine(first, 'Is Tom a cat?');
+  await first.waitForSelector('dialog[open]:modal', WAIT);  // asked again before it would write
+  assert.equal((await dialogText(first)).buttons[1], 'Take the other one');
+  assert.equal(await first.evaluate(() => localStorage.getItem('kovira.desktop')), kept, 'still nothing written');
+  await pressKey(first, 't');
+  await settle(first);
+  assert.deepEqual(await historyLines(first), await historyLines(second));
+
+  // A tab that ends forgets what is kept; the other tab keeps its own again,
+  // asking nothing, as nothing of the other's is replaced.
+  await second.bringToFront();
+  await typeLine(second, 'close.');
+  if (await openDialog(second)) await pressKey(second, 'n');  // not saved
+  assert.equal(await second.$eval('#ended', (e) => e.hidden), false);
+  await first.bringToFront();
+  await first.waitForFunction(() => localStorage.getItem('kovira.desktop') !== null, WAIT);
+  assert.equal(await openDialog(first), null);
+  await context.close();
 });
 
 test('the page fits a phone and its menus work with keys alone', async () => {
@@ -908,7 +1079,7 @@ test('a line sent while the program loads is carried out once, when it is ready'
   page.on('pageerror', (e) => { throw e; });
   // The program's WebAssembly is held back until the line is sent.
   let release = () => {};
-  const released = new Promise((resolve) => { release = resolve; });
+  let released = new Promise((resolve) => { release = resolve; });
   let wasmAsked = false;
   await page.setRequestInterception(true);
   page.on('request', async (request) => {
@@ -939,6 +1110,25 @@ test('a line sent while the program loads is carried out once, when it is ready'
   assert.equal(await page.$eval('#loading', (l) => l.getClientRects().length), 0, 'the loading line is gone');
   assert.equal(await page.$eval('#command', (c) => c.value), '');
   await askAndCheck(page, 'the next line');
+
+  // Likewise while what was kept is put back at a reload: the line is sent
+  // after the history that comes back.
+  released = new Promise((resolve) => { release = resolve; });
+  wasmAsked = false;
+  const before = await historyLines(page);
+  page.on('dialog', (dialog) => dialog.accept());  // leaving with a changed network
+  await page.reload();
+  await page.waitForFunction(() => document.activeElement?.id === 'command', WAIT);
+  await page.keyboard.type('IS TOM AN ANIMAL?');
+  await page.keyboard.press('Enter');
+  assert.ok(wasmAsked, 'the program was still arriving');
+  release();
+  await page.waitForSelector('body[data-ready="true"]', WAIT);
+  await page.waitForFunction(() => document.body.dataset.busy === '0', WAIT);
+  const after = await historyLines(page);
+  assert.deepEqual(after.slice(0, before.length), before);
+  assert.deepEqual(after.slice(before.length, before.length + 2), ['', ' > IS TOM AN ANIMAL?']);
+  assert.equal(await page.$eval('#command', (c) => c.value), '');
   await context.close();
 });
 
@@ -1172,7 +1362,7 @@ describe('small things a class notices', () => {
     }));
     const first = { Magyar: { lang: 'hu', first: 'Kovira súgó' }, English: { lang: 'en' } };
     for (const [languages, language] of cases) {
-      const page = await openPage(null, { languages });
+      const page = await openPage(null, null, { languages });
       await pressMenuKey(page, 'F1');
       const shown = await opened(page);
       assert.equal(shown.chosen, language, languages.join(','));
@@ -1182,7 +1372,7 @@ describe('small things a class notices', () => {
       await page.browserContext().close();
     }
     // A Hungarian browser; English chosen: kept over the browser's language.
-    const page = await openPage(null, { languages: ['hu-HU'] });
+    const page = await openPage(null, null, { languages: ['hu-HU'] });
     await pressMenuKey(page, 'F1');
     await page.click('#help-panel-1');
     assert.equal((await opened(page)).lang, 'en');
@@ -1199,7 +1389,7 @@ describe('small things a class notices', () => {
 
   test('Help and Explain wrap inside their panel on a laptop and a phone', async () => {
     for (const viewport of [{ width: 1366, height: 768 }, { width: 390, height: 844, isMobile: true, hasTouch: true }]) {
-      const page = await openPage(null, { languages: ['hu-HU'] });
+      const page = await openPage(null, null, { languages: ['hu-HU'] });
       await page.setViewport(viewport);
       for (const line of ['TOM IS A CAT.', 'A CAT IS AN ANIMAL.', 'IS TOM AN ANIMAL?']) await typeAnswered(page, line);
       const fits = (selector) => page.$eval(selector, (panel) => {

@@ -4,14 +4,16 @@
 // as the terminal front end reads them, and give them only after the program
 // has waited (Asyncify has unwound its stack and winds it back for the
 // answer). What the terminal front end writes on standard output, the
-// history and the windows in order, must be the case's .out, with the page's
-// root folder for the case's scratch folder. Files the page offers for
-// download land in a scratch folder, where the case's .check then runs, and
-// a file picked to open is taken from there. Left out: a case that names a
-// file on the command line (.args) or a file in a folder, which a page has
-// neither of. Then the page's own ways in, which wait on dialogs as well: a
-// dropped file and the kept network, against OPEN., and Network
-// information's "Save to TXT".
+// history and the windows in order, must be the case's .out, where a file of
+// the case's scratch folder is named by its name alone, as the page names the
+// files of its own file system (their folder, the root, is none the user
+// knows). Files the page offers for download land in a scratch folder, where
+// the case's .check then runs, and a file picked to open is taken from there.
+// Left out: a case that names a file on the command line (.args) or a file in
+// a folder, which a page has neither of. Then the page's own ways in, which
+// wait on dialogs as well: a dropped file and the kept network, against
+// OPEN., and Network information's "Save to TXT"; and what the page keeps
+// with the network across a reload.
 //   node run_transcripts.mjs PROGRAM.js CASES_FOLDER
 import { createRequire } from 'node:module';
 import { spawnSync } from 'node:child_process';
@@ -53,9 +55,10 @@ function runScript(args, folder) {
 
 // Plays the lines as the terminal front end reads them; with pageLines, also
 // the page's own ways in: ":drop NAME" and ":restore NAME" open a file of the
-// scratch folder as a drop and as the kept network, ":save-txt NAME" is
-// "Save to TXT". Gives what standard output would show, the windows' lines
-// and every message box; prepare(kovira) runs before the first line.
+// scratch folder as a drop and as the kept network, ":restore-kept CHANGED"
+// puts back what a run before kept, ":save-txt NAME" is "Save to TXT". Gives
+// what standard output would show, the windows' lines, every message box and
+// the program; prepare(kovira) runs before the first line.
 async function play(input, scratch, { pageLines = false, prepare = () => {} } = {}) {
   let at = 0;
   const next = () => (at < input.length ? input[at++] : null);
@@ -123,10 +126,13 @@ async function play(input, scratch, { pageLines = false, prepare = () => {} } = 
   };
   kovira = await createKovira({ page });
   // One call at a time, each followed by the network kept, as the page does.
-  const call = async (entry, ...texts) => {
+  // then() runs before what is kept is written.
+  const call = async (entry, texts, then = () => {}) => {
     const types = texts.map((text) => (typeof text === 'number' ? 'number' : 'string'));
     await kovira.ccall(entry, 'number', types, texts, { async: true });
-    kovira.ccall('kovira_keep_network', 'number', ['string'], ['/kept.kvr']);
+    then();
+    kovira.ccall('kovira_keep', 'number', ['string', 'number'], ['/kept.kvr', 0]);
+    kovira.ccall('kovira_keep', 'number', ['string', 'number'], ['/kept.desktop', 1]);
   };
   // A file of the scratch folder put in the page's root folder.
   const put = (file) => {
@@ -139,26 +145,31 @@ async function play(input, scratch, { pageLines = false, prepare = () => {} } = 
     const lower = line.replace(/[A-Z]/g, (c) => c.toLowerCase());
     const [pageLine, file] = line.split(' ');
     if (pageLines && pageLine === ':drop') {
-      await call('kovira_open_dropped', put(file));
+      await call('kovira_open_dropped', [put(file)]);
     } else if (pageLines && pageLine === ':restore') {
-      await call('kovira_restore', put(file), 0);
+      await call('kovira_restore', [put(file), 0]);
+    } else if (pageLines && pageLine === ':restore-kept') {
+      // What the last run kept (prepare put it back in the file system), as
+      // the page restores it: the network, then what was kept with it.
+      await call('kovira_restore', ['/kept.kvr', Number(file)],
+        () => kovira.ccall('kovira_restore_desktop', 'number', ['string'], ['/kept.desktop']));
     } else if (pageLines && pageLine === ':save-txt') {
-      await call('kovira_save_netinfo', file);
+      await call('kovira_save_netinfo', [file]);
     } else if (lower === ':trace') {
-      await call('kovira_menu', 'trace');
+      await call('kovira_menu', ['trace']);
     } else if (lower === ':why') {
-      await call('kovira_menu', 'explain');
+      await call('kovira_menu', ['explain']);
     } else if (lower === ':help en') {
       helpLanguage = 1;
-      await call('kovira_menu', 'help');
+      await call('kovira_menu', ['help']);
       helpLanguage = 0;
     } else if (lower.startsWith(':') && MENU_ITEMS.includes(lower.slice(1))) {
-      await call('kovira_menu', lower.slice(1));
+      await call('kovira_menu', [lower.slice(1)]);
     } else {
-      await call('kovira_send_line', line);
+      await call('kovira_send_line', [line]);
     }
   }
-  return { shown, windows, boxes };
+  return { shown, windows, boxes, kovira };
 }
 
 // A test run in a scratch folder of its own.
@@ -182,7 +193,7 @@ for (const file of readdirSync(cases).filter((f) => f.endsWith('.in')).sort()) {
   test(name, { skip }, withScratch(async (scratch) => {
     if (existsSync(path('setup'))) runScript(path('setup'), scratch);
     const { shown } = await play(lines(readFileSync(path('in'), 'utf8')), scratch);
-    assert.deepEqual(shown, lines(readFileSync(path('out'), 'utf8').replaceAll('@SCRATCH@', '')));
+    assert.deepEqual(shown, lines(readFileSync(path('out'), 'utf8').replaceAll('@SCRATCH@/', '')));
     if (existsSync(path('check'))) runScript(path('check'), scratch);
   }));
 }
@@ -222,6 +233,26 @@ test('Save to TXT offers the listing that Network information shows', withScratc
     scratch, { pageLines: true, prepare: (kovira) => kovira.FS.mkdir('/taken.txt') });
   assert.equal(readFileSync(join(scratch, 'info.txt'), 'utf8'), windows[0].map((line) => `${line}\r\n`).join(''));
   assert.deepEqual(boxes.map((box) => box.kind), [MK_CUSTOM]);
-  assert.ok(boxes[0].text.includes('/taken.txt'), boxes[0].text);
+  assert.ok(boxes[0].text.includes(' taken.txt') && !boxes[0].text.includes('/'), boxes[0].text);
   assert.ok(!existsSync(join(scratch, 'taken.txt')), 'nothing offered');
+}));
+
+// A reload: what the page kept after the last call put back in a fresh
+// program, which goes on as the first one would have: the same history, and
+// the same steps to undo and redo, whole tables among them.
+test('what the page keeps comes back after a reload, and undo goes on from there', withScratch(async (scratch) => {
+  const before = ['TOM IS A CAT.', 'SAVE.', 'Cats', 'Eva', 'cats', 'A CAT IS AN ANIMAL.', 'NEW.', 'y',
+    'REX IS A DOG.', ':undo', ':undo'];
+  const after = [':undo', ':redo', ':redo', ':redo', 'IS TOM AN ANIMAL?', ':undo', ':undo'];
+  const first = await play(before, scratch);
+  const kept = ['/kept.kvr', '/kept.desktop'].map((path) => [path, first.kovira.FS.readFile(path)]);
+  const changed = first.kovira._kovira_net_changed();
+  const reloaded = await play([`:restore-kept ${changed}`, ...after], scratch, {
+    pageLines: true,
+    prepare: (kovira) => { for (const [path, bytes] of kept) kovira.FS.writeFile(path, bytes); },
+  });
+  const straight = await play([...before, ...after], scratch);
+  assert.ok(straight.shown.includes('Undone: NEW.'), straight.shown.join('\n'));
+  assert.deepEqual(reloaded.shown.slice(-straight.shown.length), straight.shown);
+  assert.deepEqual(reloaded.boxes, straight.boxes.slice(first.boxes.length));
 }));

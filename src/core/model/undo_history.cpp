@@ -54,6 +54,20 @@ TUndoResult Nothing() {
   return result;
 }
 
+void PackLink(std::string& out, const TLink& link) {
+  PackNumber(out, link.Kind);
+  PackNumber(out, link.Slot);
+  PackNumber(out, link.Fill);
+}
+
+TLink UnpackLink(TUnpacker& in) {
+  TLink link;
+  link.Kind = static_cast<std::uint8_t>(in.Number(lkSlot));
+  link.Slot = static_cast<std::uint8_t>(in.Number(255));
+  link.Fill = static_cast<std::uint8_t>(in.Number(255));
+  return link;
+}
+
 bool SameTable(const TNodeTable& a, const TNodeTable& b) {
   for (std::size_t s = 0; s < a.size(); ++s)
     if (!(a[s].Name == b[s].Name) || a[s].Links != b[s].Links) return false;
@@ -251,6 +265,114 @@ TUndoResult TUndoHistory::Redo() {
   FollowSavedState();
   Changed();
   return result;
+}
+
+// Each step: its label, what it swaps (bits: title, author, a whole table,
+// NetInUse on its other side), the title and the author on its other side,
+// then the table on its other side (each named slot: its number, its name,
+// its links head first; then 0), or its additions (slot, 1 for a link, the
+// link or the name).
+void TUndoHistory::PackStep(std::string& out, const TStep& step) {
+  PackText(out, step.Label.View());
+  PackNumber(out, step.SwapsTitle | step.SwapsAuthor << 1 | (step.OtherTable != nullptr) << 2 |
+                      step.OtherNetInUse << 3);
+  PackText(out, step.OtherTitle.View());
+  PackText(out, step.OtherAuthor.View());
+  if (step.OtherTable) {
+    for (int s = 1; s <= kSlotCount; ++s) {
+      const TNodeSlot& slot = (*step.OtherTable)[static_cast<std::size_t>(s)];
+      if (slot.Name == EmptyName) continue;
+      PackNumber(out, static_cast<std::size_t>(s));
+      PackText(out, slot.Name.View());
+      PackNumber(out, slot.Links.size());
+      for (const TLink& link : slot.Links) PackLink(out, link);
+    }
+    PackNumber(out, 0);
+    return;
+  }
+  PackNumber(out, step.Additions.size());
+  for (const TAddition& added : step.Additions) {
+    PackNumber(out, added.Slot);
+    PackNumber(out, added.IsLink);
+    if (added.IsLink)
+      PackLink(out, added.Link);
+    else
+      PackText(out, added.Name.View());
+  }
+}
+
+// The size of each step is found by packing it and taking it back again.
+void TUndoHistory::Pack(std::string& out, std::size_t budget) const {
+  const auto size = [&](std::size_t step) {
+    const std::size_t at = out.size();
+    PackStep(out, *Steps[step]);
+    const std::size_t bytes = out.size() - at;
+    out.resize(at);
+    return bytes;
+  };
+  std::size_t from = 0;
+  std::size_t to = Steps.size();
+  std::size_t bytes = 0;
+  for (std::size_t step = from; step < to; ++step) bytes += size(step);
+  while (bytes > budget) bytes -= size(from < Current ? from++ : --to);
+  const auto first = static_cast<std::ptrdiff_t>(from);
+  PackNumber(out, to - from);
+  PackNumber(out, Current - from);
+  PackNumber(out, SavedAt >= first && SavedAt <= static_cast<std::ptrdiff_t>(to)
+                      ? static_cast<std::size_t>(SavedAt - first + 1)
+                      : 0);
+  for (std::size_t step = from; step < to; ++step) PackStep(out, *Steps[step]);
+}
+
+void TUndoHistory::UnpackTable(TUnpacker& in, TStep& step) {
+  step.OtherTable = std::make_unique<TNodeTable>();
+  for (TNodeSlot& slot : *step.OtherTable) slot.Name = EmptyName;
+  while (const std::size_t s = in.Number(kSlotCount)) {
+    TNodeSlot& slot = (*step.OtherTable)[s];
+    slot.Name.Assign(in.Text(TName::kCapacity));
+    for (std::size_t n = in.Number(kMaxLinks); n > 0; --n) slot.Links.push_back(UnpackLink(in));
+  }
+}
+
+bool TUndoHistory::Unpack(TUnpacker& in) {
+  Clear();
+  const std::size_t count = in.Number(Limits.MaxSteps);
+  const std::size_t current = in.Number(count);
+  const std::size_t saved = in.Number(count + 1);
+  while (Steps.size() < count && !in.Failed()) {
+    Steps.push_back(std::make_unique<TStep>());
+    TStep& step = *Steps.back();
+    step.Label.Assign(in.Text(255));
+    const std::size_t swaps = in.Number(15);
+    step.SwapsTitle = (swaps & 1) != 0;
+    step.SwapsAuthor = (swaps & 2) != 0;
+    step.OtherNetInUse = (swaps & 8) != 0;
+    step.OtherTitle.Assign(in.Text(TTitle::kCapacity));
+    step.OtherAuthor.Assign(in.Text(TAuthor::kCapacity));
+    if ((swaps & 4) != 0) {
+      UnpackTable(in, step);
+    } else {
+      for (std::size_t n = in.Number(in.Left()); n > 0 && !in.Failed(); --n) {
+        TAddition& added = step.Additions.emplace_back();
+        added.Slot = static_cast<std::uint8_t>(in.Number(kSlotCount));
+        added.IsLink = in.Number(1) != 0;
+        if (added.IsLink)
+          added.Link = UnpackLink(in);
+        else
+          added.Name.Assign(in.Text(TName::kCapacity));
+      }
+    }
+    step.Bytes = step.Size();
+    Bytes += step.Bytes;
+  }
+  if (in.Failed()) {
+    Clear();
+    return false;
+  }
+  Current = current;
+  SavedAt = static_cast<std::ptrdiff_t>(saved) - 1;
+  Changed();
+  return true;
 }
 
 }  // namespace kovira

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/model/knowledge_base.h"
+#include "core/model/packed_bytes.h"
 #include "core/model/table_journal.h"
 
 namespace kovira {
@@ -72,6 +73,15 @@ class TUndoHistory : private TTableJournal {
   TUndoResult Undo();
   TUndoResult Redo();
 
+  // The steps packed for a front end that keeps them with the network between
+  // runs (a page across a reload), appended to out, with where the network
+  // stands among them and which state was saved: the newest that fit in
+  // budget bytes, the oldest dropped first, then the redo steps farthest ahead.
+  void Pack(std::string& out, std::size_t budget) const;
+  // Puts back steps that Pack wrote for the network as it now stands, in
+  // place of any kept; false, with no steps kept, when they cannot be read.
+  bool Unpack(TUnpacker& in);
+
   // Called whenever CanUndo or CanRedo may have changed.
   std::function<void()> OnChange;
 
@@ -91,6 +101,8 @@ class TUndoHistory : private TTableJournal {
   TUndoResult Apply(TStep& step, bool forwards);
   void FollowSavedState();
   void Changed();
+  static void PackStep(std::string& out, const TStep& step);
+  static void UnpackTable(TUnpacker& in, TStep& step);
 
   TKnowledgeBase& Kb;
   TUndoLimits Limits;

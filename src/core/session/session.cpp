@@ -122,7 +122,7 @@ std::optional<TFilePath> TSession::AskFileName(TFileDialog dialog) {
   std::optional<TChosenFile> chosen = Con.AskFileName(request);
   if (!chosen || chosen->Path.Empty()) return std::nullopt;
   if (chosen->Typed && !HasExtension(chosen->Path))
-    chosen->Path = TFilePath(chosen->Path.System() + std::string(info.DefaultExt));
+    chosen->Path = chosen->Path.Extended(info.DefaultExt);
   last = chosen->Path;
   return chosen->Path;
 }

@@ -105,6 +105,10 @@ class TSession {
   bool RunHandler(const std::function<void()>& handler);
 
  private:
+  // What a page keeps of the session besides the network (kept_desktop.h).
+  friend std::string PackDesktop(const TSession& session, std::size_t budget);
+  friend bool RestoreDesktop(TSession& session, std::string_view packed);
+
   void HandleLine(std::string_view text);
   bool RunCommand(std::string_view line);
   // cut: the typed line was longer than the part read.

@@ -7,7 +7,7 @@
 namespace kovira {
 
 std::string DisplayName(const TFilePath& path) {
-  std::string text = Utf8ToCp1250(path.System());
+  std::string text = Utf8ToCp1250(path.Shown());
   std::replace_if(
       text.begin(), text.end(),
       [](char c) {

@@ -3,6 +3,7 @@
 // system can be given it.
 
 #include <string>
+#include <string_view>
 
 #include "core/file_path.h"
 
@@ -10,6 +11,7 @@ namespace kovira {
 
 // The name as the program's text shows it (in its 8-bit character set): a
 // character the set lacks, a malformed sequence or a control character is "?".
+// Only the part of the path that names the file to the user is shown.
 std::string DisplayName(const TFilePath& path);
 
 // Why the system cannot be given this name, or "" when it can: a NUL byte

@@ -8,7 +8,7 @@
 const BUTTONS = [
   ['&Yes', 6, 'default'], ['&No', 7, 'cancel'], ['&Ok', 1, 'default'],
   ['&Cancel', 2, 'cancel'], ['A&bort', 3], ['&Retry', 4], ['&Ignore', 5], ['&All', 8],
-  ['&Help', 0],
+  ['&Help', 0, 'help'],
 ];
 const KIND_CAPTIONS = ['Warning', 'Error', 'Information', 'Confirmation', 'Kovira'];
 const KIND_ICONS = ['!', '✖', 'i', '?'];
@@ -89,22 +89,37 @@ export function finish(dialog) {
 // gives Cancel. A box with Ok alone is closed by Enter, Space or Escape
 // wherever the focus is inside it.
 export function showMsgDlg(text, kind, buttons) {
+  const shown = BUTTONS.map((b) => ({ caption: b[0], result: b[1], role: b[2] }))
+    .filter((b, bit) => (buttons >> bit) & 1);
+  const escape = shown.find((b) => b.result === DR_CANCEL) || shown.find((b) => b.role === 'cancel');
+  if (escape) escape.escape = true;
+  return messageBox(text, kind, shown, DR_CANCEL);
+}
+
+// A question of the page's own, asked as the message dialog asks, with
+// buttons of its own captions ("&" before the access key): resolves to the
+// index of the one pressed, or -1 for the close box. Escape chooses nothing.
+export function askChoice(text, captions) {
+  return messageBox(text, 3, captions.map((caption, result) => ({ caption, result })), -1);
+}
+
+// shown: the buttons, each a caption, the result it gives, its role (Help
+// closes nothing) and whether Escape presses it.
+function messageBox(text, kind, shown, closeResult) {
   return new Promise((resolve) => {
-    const shown = BUTTONS.map((b, bit) => ({ bit, caption: b[0], result: b[1], role: b[2] }))
-      .filter((b) => (buttons >> b.bit) & 1);
     let dialog = null;
     const done = (result) => { finish(dialog); resolve(result); };
     const row = element('div', { class: 'buttons' });
     for (const b of shown) {
       b.element = element('button', { type: 'button', 'data-result': b.result }, ...captionNodes(b.caption));
-      b.element.addEventListener('click', () => { if (b.result !== 0) done(b.result); });
+      b.element.addEventListener('click', () => { if (b.role !== 'help') done(b.result); });
       row.append(b.element);
     }
     const body = element('div', { class: 'dialog-body' });
     if (kind !== 4) body.append(element('span', { class: `icon k${kind}`, 'aria-hidden': 'true' }, KIND_ICONS[kind] || ''));
     const message = element('p', { class: 'message', id: uniqueId('dialog-text') }, text);
     body.append(message);
-    dialog = modal(KIND_CAPTIONS[kind] || 'Kovira', () => done(DR_CANCEL), body, row);
+    dialog = modal(KIND_CAPTIONS[kind] || 'Kovira', () => done(closeResult), body, row);
     dialog.classList.add('msg');
     dialog.setAttribute('aria-describedby', message.id);  // read with the caption
     dialog.setAttribute('role', kind === 3 ? 'alertdialog' : 'dialog');
@@ -120,7 +135,7 @@ export function showMsgDlg(text, kind, buttons) {
         done(shown[0].result);
       } else if (e.key === 'Escape') {
         e.preventDefault();
-        const escape = shown.find((b) => b.result === DR_CANCEL) || shown.find((b) => b.role === 'cancel');
+        const escape = shown.find((b) => b.escape);
         if (escape) done(escape.result);
       } else if (['ArrowLeft', 'ArrowUp', 'ArrowRight', 'ArrowDown'].includes(e.key) && buttonsShown.length) {
         e.preventDefault();

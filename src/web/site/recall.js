@@ -19,6 +19,16 @@ export function lineSent(line) {
   closeEarlierList();
 }
 
+// The newest of them, for the browser's storage, and given back from it.
+export function keptLines() {
+  return ownLines.slice(-1000);
+}
+
+export function restoreLines(lines) {
+  ownLines.splice(0, ownLines.length, ...lines);
+  recallAt = -1;
+}
+
 // Up (1) or Down (-1).
 export function recall(step) {
   if (ownLines.length === 0) return;

@@ -1,15 +1,40 @@
-// The network kept in the browser's storage: written after every call, so
-// that a reload or a closed tab loses nothing, and given back to the program
-// when the page starts again. Leaving with an unsaved network, the browser
-// asks first (the network stays kept all the same).
-import { call, hasEnded, kovira } from './program.js';
+// What the page keeps in the browser's storage: the network, and with it the
+// history, the command list, the undo history and the lines Up and Down
+// recall. Written after every call, so that a reload or a closed tab loses
+// nothing, and given back to the program when the page starts again; a kept
+// value that cannot be read is left out, and the page starts all the same.
+// Leaving with an unsaved network, the browser asks first (the network stays
+// kept all the same).
+//
+// Two tabs or windows of the page share what is kept. When another one has
+// changed it, this one writes nothing more until the user has chosen: keep
+// this tab's network (written over the other's) or take the other one (put
+// back as at a reload). Another that forgot what was kept (it was closed)
+// replaces nothing: this tab's is kept again.
+import { call, enqueue, hasEnded, kovira } from './program.js';
+import { askChoice } from './dialogs.js';
+import { keptLines, restoreLines } from './recall.js';
 
 const KEPT = 'kovira.network';          // the network kept in the browser, base64
 const KEPT_CHANGED = 'kovira.changed';  // whether it was unsaved
+const KEPT_DESKTOP = 'kovira.desktop';  // the history, the command list and the undo history, base64
+const KEPT_LINES = 'kovira.lines';      // the lines for Up and Down, JSON
+// Written last, after the others, by every tab that changed any of them: its
+// storage event tells the other tabs that all of them are there.
+const KEPT_BY = 'kovira.keptBy';
 const KEPT_FILE = '/kept.kvr';
+const DESKTOP_FILE = '/kept.desktop';
+const OTHER_TAB = 'The network kept in this browser was changed in another tab or window.\n'
+  + 'Keep this tab\'s network, or take the other one?';
 
+const thisTab = Math.random().toString(36).slice(2);
+let writes = 0;
 let netChanged = false;
 let emptyNetwork = '';  // the kept form of an empty network: nothing worth keeping
+let emptyDesktop = '';  // the kept form of the history and lists at the start: likewise
+let restored = false;   // what was kept has been read: another tab's changes count from then on
+let otherWrote = false;  // another tab changed what is kept since this one read or wrote it
+let asking = false;      // the question about it is waiting or open
 
 function toBase64(bytes) {
   let text = '';
@@ -17,48 +42,130 @@ function toBase64(bytes) {
   return btoa(text);
 }
 
+// Bytes that are no base64 give none.
 function fromBase64(text) {
-  return Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  try {
+    return Uint8Array.from(atob(text ?? ''), (c) => c.charCodeAt(0));
+  } catch {
+    return new Uint8Array();
+  }
 }
 
-// The network as it now stands, in its kept form.
-function keptForm() {
-  kovira.ccall('kovira_keep_network', 'number', ['string'], [KEPT_FILE]);
-  return toBase64(kovira.FS.readFile(KEPT_FILE));
+// The network (0) or the history, the lists and the undo history (1) as they
+// now stand, in their kept form.
+function keptForm(desktop) {
+  const file = desktop ? DESKTOP_FILE : KEPT_FILE;
+  kovira.ccall('kovira_keep', 'number', ['string', 'number'], [file, desktop]);
+  return toBase64(kovira.FS.readFile(file));
+}
+
+// Whether the value of key changed; null removes it. A value the browser has
+// no room for is not kept.
+function put(key, value) {
+  if (localStorage.getItem(key) === value) return false;
+  try {
+    if (value === null) localStorage.removeItem(key);
+    else localStorage.setItem(key, value);
+  } catch {
+    localStorage.removeItem(key);
+  }
+  return true;
 }
 
 // Called once the program has started, before anything is restored.
 export function noteEmptyNetwork() {
-  emptyNetwork = keptForm();
+  emptyNetwork = keptForm(0);
+  emptyDesktop = keptForm(1);
 }
 
-// After every call: the network kept, or forgotten when it is empty and
-// unchanged.
+// After every call: everything kept, or forgotten when it is as at the start
+// (an empty unchanged network, no line sent, no step to undo). Nothing is
+// written while another tab's changes wait for the user's choice.
 export function keepNetwork() {
   netChanged = kovira._kovira_net_changed() !== 0;
   if (hasEnded()) return;
-  const kept = keptForm();
-  if (kept === emptyNetwork && !netChanged) {
-    forgetKept();
-  } else {
-    localStorage.setItem(KEPT, kept);
-    localStorage.setItem(KEPT_CHANGED, netChanged ? '1' : '0');
+  if (otherWrote) {
+    askAboutOther();
+    return;
   }
+  const network = keptForm(0);
+  const desktop = keptForm(1);
+  const keepsDesktop = desktop !== emptyDesktop;
+  const keepsNetwork = keepsDesktop || network !== emptyNetwork || netChanged;
+  let changed = put(KEPT, keepsNetwork ? network : null);
+  changed = put(KEPT_CHANGED, keepsNetwork ? (netChanged ? '1' : '0') : null) || changed;
+  changed = put(KEPT_DESKTOP, keepsDesktop ? desktop : null) || changed;
+  changed = put(KEPT_LINES, keepsDesktop ? JSON.stringify(keptLines()) : null) || changed;
+  if (changed) put(KEPT_BY, `${thisTab} ${++writes}`);
 }
 
 export function forgetKept() {
-  localStorage.removeItem(KEPT);
-  localStorage.removeItem(KEPT_CHANGED);
+  for (const key of [KEPT, KEPT_CHANGED, KEPT_DESKTOP, KEPT_LINES]) localStorage.removeItem(key);
+  put(KEPT_BY, `${thisTab} ${++writes}`);
 }
 
-// The kept network, if there is one, given back to the program, unsaved if
-// it was unsaved.
-export async function restoreKept() {
-  const kept = localStorage.getItem(KEPT);
-  if (kept === null) return;
-  kovira.FS.writeFile(KEPT_FILE, fromBase64(kept));
-  await call('kovira_restore', ['string', 'number'], [KEPT_FILE, localStorage.getItem(KEPT_CHANGED) === '1' ? 1 : 0]);
+// The lines for Up and Down as kept: none unless a list of texts.
+function readLines() {
+  try {
+    const lines = JSON.parse(localStorage.getItem(KEPT_LINES));
+    return Array.isArray(lines) ? lines.filter((line) => typeof line === 'string') : [];
+  } catch {
+    return [];
+  }
 }
+
+// What was kept, if anything, given back to the program: the network
+// unsaved if it was unsaved, then the history, the lists and the undo history
+// kept with it unless they cannot be read. Not an undo step. The line half
+// typed stays; the history, written again, is not read out line by line.
+export async function restoreKept() {
+  restored = true;
+  otherWrote = false;
+  const network = localStorage.getItem(KEPT);
+  if (network === null) return;
+  const lines = readLines();
+  kovira.FS.writeFile(KEPT_FILE, fromBase64(network));
+  kovira.FS.writeFile(DESKTOP_FILE, fromBase64(localStorage.getItem(KEPT_DESKTOP)));
+  const command = document.getElementById('command');
+  const history = document.getElementById('history');
+  const typed = command.value;
+  history.setAttribute('aria-busy', 'true');
+  await call('kovira_restore', ['string', 'number'], [KEPT_FILE, localStorage.getItem(KEPT_CHANGED) === '1' ? 1 : 0],
+    () => {
+      kovira.ccall('kovira_restore_desktop', 'number', ['string'], [DESKTOP_FILE]);
+      restoreLines(lines);
+    });
+  history.removeAttribute('aria-busy');
+  command.value = typed;
+}
+
+// Asks, once the calls before have ended, which network to go on with.
+// Closed by its close box, nothing is chosen: it is asked again before this
+// tab would next write.
+function askAboutOther() {
+  if (asking) return;
+  asking = true;
+  enqueue(async () => {
+    const choice = hasEnded() ? -1 : await askChoice(OTHER_TAB, ['&Keep this tab\'s network', '&Take the other one']);
+    asking = false;
+    if (choice === 0) {
+      otherWrote = false;
+      keepNetwork();
+    } else if (choice === 1) {
+      restoreKept();  // a call of its own, after this step
+    }
+  });
+}
+
+window.addEventListener('storage', (e) => {
+  if ((e.key !== KEPT_BY && e.key !== null) || !restored || hasEnded()) return;
+  if (localStorage.getItem(KEPT) === null) {
+    enqueue(keepNetwork);  // nothing of the other's to replace
+    return;
+  }
+  otherWrote = true;
+  askAboutOther();
+});
 
 window.addEventListener('beforeunload', (e) => {
   if (netChanged && !hasEnded()) {

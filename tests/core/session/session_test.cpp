@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/model/knowledge_base.h"
+#include "core/storage/file_names.h"
 #include "support/recording_console.h"
 #include "support/scratch_folder.h"
 
@@ -625,6 +627,33 @@ TEST_F(SessionTest, AFileOpenedFromOutsideIsShownAfterAnEmptyLine) {
             (Lines{"", "2 nodes  and  1 links loaded from " + file + "."}));
   EXPECT_EQ(console.Filter("network file used: "), Lines{file});
   EXPECT_FALSE(Network().IsFree(Network().FindSlot("TOM")));
+}
+
+// A page keeps its files in a file system of its own, in one folder the user
+// never sees: the history names them as the user named them, also when the
+// dialog's extension is added. Other names stay whole.
+TEST_F(SessionTest, NamesInAFolderTheUserNeverSeesAreShownAlone) {
+  const std::string folder = dir.string() + "/";
+  console.FileNamesHidden = folder.size();
+  console.FileNamesTyped = true;
+  Type("TOM IS A CAT.");
+  console.InputAnswers = {"Cats", "Eva"};
+  console.FileNames = {folder + "cats"};
+  EXPECT_EQ(HistoryAfter("SAVE.").back(), "2 nodes and 1 links saved in cats.kvr.");
+  EXPECT_TRUE(std::filesystem::exists(folder + "cats.kvr"));
+  console.FileNames = {folder + "history.txt"};
+  EXPECT_EQ(HistoryAfter("SAVE HISTORY.").back(), "History saved into history.txt");
+  std::ofstream(folder + "garbage.kvr") << "KVR";
+  console.DialogAnswers = {drYes};
+  console.FileNames = {folder + "garbage.kvr"};
+  Type("OPEN.");
+  EXPECT_EQ(console.Dialogs(), Lines{"ERROR in garbage.kvr file! kind=error"});
+  const std::string elsewhere =
+      (std::filesystem::temp_directory_path() / "kovira-none.kvr").string();
+  console.Calls.clear();
+  EXPECT_EQ(session.OpenFromOutside(TFilePath(elsewhere), false), TSession::TOpenOutcome::Failed);
+  EXPECT_EQ(console.Dialogs(), Lines{"ERROR : " + elsewhere + " file not found! kind=error"});
+  EXPECT_EQ(DisplayName(TFilePath(folder + "cats.kvr")), folder + "cats.kvr");
 }
 
 // A network a page kept and puts back at its next visit is where undo
