@@ -36,6 +36,19 @@ EMSCRIPTEN_KEEPALIVE int kovira_menu(const char* item) {
   return App()->RunMenuItem(item) ? 1 : 0;
 }
 
+// Whether the file at path holds a network the program can load: the page
+// gives back what it kept only then.
+EMSCRIPTEN_KEEPALIVE int kovira_network_readable(const char* path) {
+  const int file = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (file < 0) return 0;
+  std::string bytes(kovira::kLargestNetworkFile + 1, '\0');
+  const ssize_t got = ::read(file, bytes.data(), bytes.size());
+  ::close(file);
+  if (got < 0) return 0;
+  bytes.resize(static_cast<std::size_t>(got));
+  return kovira::DecodeNetwork(bytes).Status == kovira::TDecodeStatus::Loaded ? 1 : 0;
+}
+
 // The longest network file there can be: the page reads no more of a file.
 EMSCRIPTEN_KEEPALIVE int kovira_largest_network_file() {
   return static_cast<int>(kovira::kLargestNetworkFile);

@@ -33,7 +33,8 @@ void TWebApp::OpenDropped(const std::string& path) {
 }
 
 void TWebApp::Restore(const std::string& path, bool changed) {
-  Session.RestoreNetwork(TFilePath(path), changed);
+  // Shown by its name alone, as the user's files are.
+  Session.RestoreNetwork(TFilePath(path, path.find_last_of('/') + 1), changed);
 }
 
 void TWebApp::SaveNetInfo(std::string_view utf8Name) {

@@ -498,7 +498,7 @@ async function earlierEntries(page) {
   return page.$$eval('#earlier-list li', (items) => items.map((i) => i.textContent));
 }
 
-// Issue 18, row 6: GARFIELD IS A CAT., reload, Ctrl+Z, reload.
+// GARFIELD IS A CAT., reload, Ctrl+Z, reload: the step is still there to take back.
 test('a reload keeps the undo history, the history and the lines Up recalls', async () => {
   const page = await openPage();
   await typeAnswered(page, 'GARFIELD IS A CAT.');
@@ -559,20 +559,74 @@ test('kept values that cannot be read do not stop the page from starting', async
       assert.equal(await page.$eval('[data-item="undo"]', (b) => b.disabled), true, why);
     }
   }
-  // A network that cannot be read either: the page starts, and says so.
-  await page.evaluate(() => localStorage.setItem('kovira.network', '%%%'));
+  // A network that cannot be read either (no base64, or bytes that are no
+  // network): the page starts with an empty network and says so once; the
+  // value is set aside, not deleted, and its bytes can be saved as a file.
   page.on('dialog', (dialog) => dialog.accept());  // leaving with a changed network
-  await page.reload();
-  await page.waitForSelector('dialog[open]:modal', WAIT);
-  assert.deepEqual(await dialogText(page), { caption: 'Error', text: 'ERROR in kept.kvr file!', buttons: ['Ok'] });
-  await pressKey(page, 'Enter');
-  await page.waitForSelector('body[data-ready="true"]', WAIT);
-  await typeAnswered(page, 'Rex is a dog.');
-  assert.equal((await historyLines(page)).at(-1), 'Understood.');
+  const downloads = mkdtempSync(join(scratch, 'unreadable-'));
+  for (const value of ['%%%', btoa('KVR but not a network')]) {
+    await page.evaluate((v) => localStorage.setItem('kovira.network', v), value);
+    await page.reload();
+    await page.waitForSelector('dialog[open]:modal', WAIT);
+    const box = await dialogText(page);
+    assert.equal(box.text, 'The network kept in this browser could not be read; starting with an empty network.\n'
+      + 'Its bytes can be saved as a file: kept-network.kvr.', value);
+    assert.deepEqual(box.buttons, ['Save them as a file', 'Go on']);
+    if (value === '%%%') {
+      await page.keyboard.press('Enter');  // goes on
+    } else {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+      page.downloads = cdp;
+      const downloaded = waitForDownload(page);
+      await page.keyboard.press('Enter');  // saves them
+      await downloaded;
+      assert.equal(readFileSync(join(downloads, 'kept-network.kvr'), 'latin1'), 'KVR but not a network');
+    }
+    await page.waitForSelector('body[data-ready="true"]', WAIT);
+    assert.deepEqual(await page.evaluate(() => [localStorage.getItem('kovira.unreadable'), localStorage.getItem('kovira.network')]),
+      [value, null]);
+    await typeAnswered(page, 'Is Tom a cat?');
+    assert.equal((await historyLines(page)).at(-1), 'I dont know TOM', value);  // the program's own spelling
+  }
+  // Said once: the next start says nothing.
+  await reload(page);
+  assert.equal(await openDialog(page), null);
   await page.browserContext().close();
 });
 
-// Issue 18, row 7: two tabs of the page share what is kept.
+// A browser whose storage is full: the page says once that the network is
+// no longer kept, and once that it is kept again.
+test('a full storage is said once, and so is its end', async () => {
+  const page = await openPage();
+  await page.evaluate(() => {
+    const setItem = Storage.prototype.setItem;
+    window.storageFull = false;
+    Storage.prototype.setItem = function (key, value) {
+      if (window.storageFull && key.startsWith('kovira.')) throw new DOMException('full', 'QuotaExceededError');
+      return setItem.call(this, key, value);
+    };
+  });
+  const keeping = () => page.$eval('#keeping', (p) => (p.hidden ? null : { text: p.textContent, role: p.getAttribute('role') }));
+  await typeAnswered(page, 'Tom is a cat.');
+  assert.equal(await keeping(), null);
+  await page.evaluate(() => { window.storageFull = true; });
+  await typeAnswered(page, 'Tim is a cat.');
+  const full = await keeping();
+  assert.deepEqual(full, { role: 'status', text: 'This browser has no room left to keep the network: it is no longer '
+    + 'kept here. Save it as a file (File > Save) to keep it.' });
+  await typeAnswered(page, 'Is Tim a cat?');
+  assert.deepEqual(await keeping(), full, 'said once, and still there');
+  await page.evaluate(() => { window.storageFull = false; });
+  await typeAnswered(page, 'Rex is a dog.');
+  assert.deepEqual(await keeping(), { role: 'status', text: 'The network is kept in this browser again.' });
+  await reload(page);
+  await typeAnswered(page, 'Is Rex a dog?');
+  assert.equal((await historyLines(page)).at(-1), 'YES', 'kept again indeed');
+  await page.browserContext().close();
+});
+
+// Two tabs of the page share what is kept.
 test('a tab whose kept network another tab changed asks before writing over it', async () => {
   const context = await browser.createBrowserContext();
   const first = await openPage(null, context);
@@ -903,7 +957,7 @@ test('files chosen or dropped: odd names, unreadable and huge files, no copies k
   let before = (await historyLines(page)).length;
   await drop('gone.kvr', 10, true);
   await page.waitForSelector('dialog[open]', WAIT);
-  assert.equal(await dialogText(page), 'ERROR : gone.kvr could not be read: the file is gone');
+  assert.equal((await dialogText(page)).text, 'ERROR : gone.kvr could not be read: the file is gone');
   await pressKey(page, 'Enter');
   await settle(page);
   assert.deepEqual((await historyLines(page)).slice(before), []);
@@ -934,7 +988,7 @@ test('a network of too many links to draw says that the Listing shows them', asy
   const [chooser] = await Promise.all([page.waitForFileChooser(WAIT), page.click('#file-choice')]);
   await chooser.accept([join(folder, 'large.kvr')]);
   await settle(page);
-  assert.equal((await historyLines(page)).at(-1), '40 nodes  and  1600 links loaded from /large.kvr.');
+  assert.equal((await historyLines(page)).at(-1), '40 nodes  and  1600 links loaded from large.kvr.');
   await pressMenuKey(page, 'F2');
   await page.click('#netinfo-tab-1');
   await page.waitForFunction(() => /too many/.test(document.querySelector('#netinfo-picture').textContent), WAIT);

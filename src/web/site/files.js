@@ -73,6 +73,11 @@ function writeBack(name, bytes) {
   return true;
 }
 
+// Bytes of the page's own (not a file the program wrote) handed to the user.
+export function offerBytes(name, bytes) {
+  download(name, bytes);
+}
+
 function download(path, bytes) {
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));

@@ -29,8 +29,13 @@ async function start() {
   afterEachCall(keepNetwork);
   await loadProgram(page);
   noteEmptyNetwork();
-  restoreSearchMessages();
-  await restoreKept();
+  try {
+    restoreSearchMessages();
+    await restoreKept();
+  } catch (error) {
+    // Nothing kept in the browser may keep the page from starting.
+    console.error('Kovira: what this browser kept could not be given back', error);
+  }
   document.getElementById('loading').hidden = true;
   document.body.dataset.ready = 'true';
   document.getElementById('command').focus();

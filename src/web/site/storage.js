@@ -13,6 +13,7 @@
 // replaces nothing: this tab's is kept again.
 import { call, enqueue, hasEnded, kovira } from './program.js';
 import { askChoice } from './dialogs.js';
+import { offerBytes } from './files.js';
 import { keptLines, restoreLines } from './recall.js';
 
 const KEPT = 'kovira.network';          // the network kept in the browser, base64
@@ -40,6 +41,31 @@ function toBase64(bytes) {
   let text = '';
   for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
   return btoa(text);
+}
+
+// The bytes of a kept value, or null when it is no base64 at all.
+function strictBase64(text) {
+  if (typeof text !== 'string' || text.length % 4 !== 0 || !/^[A-Za-z0-9+/]*={0,2}$/.test(text)) return null;
+  try {
+    return Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  } catch {
+    return null;
+  }
+}
+
+// A kept network that cannot be read is not given to the program: it is
+// set aside (kept under a key of its own that the page never reads, not
+// deleted), the user is told once and may take its bytes as a file, and the
+// page starts with an empty network.
+const SET_ASIDE = 'kovira.unreadable';
+const UNREADABLE = 'The network kept in this browser could not be read; starting with an empty network.';
+
+async function setAside(value, bytes) {
+  put(SET_ASIDE, value);
+  for (const key of [KEPT, KEPT_CHANGED, KEPT_DESKTOP, KEPT_LINES]) localStorage.removeItem(key);
+  const choice = await askChoice(`${UNREADABLE}\nIts bytes can be saved as a file: kept-network.kvr.`,
+    ['&Save them as a file', '&Go on']);
+  if (choice === 0) offerBytes('kept-network.kvr', bytes ?? new TextEncoder().encode(value));
 }
 
 // Bytes that are no base64 give none.
@@ -72,6 +98,26 @@ function put(key, value) {
   return true;
 }
 
+// The line under the command line says once that the network is no longer
+// kept (the browser's storage is full, or refused), and once that it is
+// kept again.
+const NOT_KEPT = 'This browser has no room left to keep the network: it is no longer kept here. '
+  + 'Save it as a file (File > Save) to keep it.';
+const KEPT_AGAIN = 'The network is kept in this browser again.';
+let notKept = false;
+let keptAgainTimer = 0;
+
+function sayWhetherKept(failed) {
+  if (failed === notKept) return;
+  notKept = failed;
+  const line = document.getElementById('keeping');
+  clearTimeout(keptAgainTimer);
+  line.textContent = failed ? NOT_KEPT : KEPT_AGAIN;
+  line.classList.toggle('failing', failed);
+  line.hidden = false;
+  if (!failed) keptAgainTimer = setTimeout(() => { line.hidden = true; }, 10000);
+}
+
 // Called once the program has started, before anything is restored.
 export function noteEmptyNetwork() {
   emptyNetwork = keptForm(0);
@@ -97,6 +143,9 @@ export function keepNetwork() {
   changed = put(KEPT_DESKTOP, keepsDesktop ? desktop : null) || changed;
   changed = put(KEPT_LINES, keepsDesktop ? JSON.stringify(keptLines()) : null) || changed;
   if (changed) put(KEPT_BY, `${thisTab} ${++writes}`);
+  // Only the network itself counts: the history is let go first when room
+  // runs out.
+  sayWhetherKept(keepsNetwork && localStorage.getItem(KEPT) !== network);
 }
 
 export function forgetKept() {
@@ -123,8 +172,13 @@ export async function restoreKept() {
   otherWrote = false;
   const network = localStorage.getItem(KEPT);
   if (network === null) return;
+  const bytes = strictBase64(network);
+  if (bytes) kovira.FS.writeFile(KEPT_FILE, bytes);
+  if (!bytes || !kovira.ccall('kovira_network_readable', 'number', ['string'], [KEPT_FILE])) {
+    await setAside(network, bytes);
+    return;
+  }
   const lines = readLines();
-  kovira.FS.writeFile(KEPT_FILE, fromBase64(network));
   kovira.FS.writeFile(DESKTOP_FILE, fromBase64(localStorage.getItem(KEPT_DESKTOP)));
   const command = document.getElementById('command');
   const history = document.getElementById('history');
