@@ -54,11 +54,12 @@ constexpr std::array<std::string_view, kHelpLineCount> kHungarianLines{
 };
 
 // The same lines in English; the forms are the command language's own words
-// and are taken as they stand.
+// and are taken as they stand. Two headings also give the limits of a line
+// and of a word.
 constexpr std::array<std::string_view, kHelpLineCount> kEnglishLines{
     "Kovira help",
     "",
-    "Rules for entering sentences:",
+    "Rules for entering sentences (only the first 80 characters of a line are read):",
     "",
     "     General rules:",
     "          1. 1 A statement must end with a full stop.",
@@ -79,7 +80,7 @@ constexpr std::array<std::string_view, kHelpLineCount> kEnglishLines{
     kHungarianLines[20],
     kHungarianLines[21],
     "",
-    "     Other rules:",
+    "     Other rules (an Object is one word of at most 32 characters):",
     "          3. 1 Individual -> Object",
     "          3. 2 Class -> A  Object",
     "          3. 3 Class -> AN Object",

@@ -102,8 +102,11 @@ class TAnswerRecord final : private TTableWatch {
   // The line that was not a question: upper-cased, without its "?"; the
   // line that was not understood, with its end mark.
   const TSentence& Sentence() const { return Line; }
-  // The line not understood was longer than the part that was read.
+  // The line (not understood, or the question answered) was longer than the
+  // part that was read.
   bool SentenceWasCut() const { return LineCut; }
+  // The question just noted was read from a line that was longer.
+  void NoteLineCut(bool cut) { LineCut = cut; }
   TQuestionForm Form() const { return AskedForm; }
   bool AsksAboutIndividual() const;
   bool AsksMembership() const;  // IS ... A CLASS

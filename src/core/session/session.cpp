@@ -208,10 +208,16 @@ void TSession::RouteSentence(TSentence line, bool cut) {
   if (line.Last() == '?') {
     line.DropLast(1);
     understood = UnderstandQuestion({Kb, reply, Answer}, line);
+    if (understood) Answer.NoteLineCut(cut);
   }
+  StatementLast = false;
   if (!line.Empty() && line.Last() == '.') {
     line.DropLast(1);
-    understood = UnderstandStatement(Kb, line, reply);
+    understood = StatementLast = UnderstandStatement(Kb, line, reply, &Stated);
+    if (understood) {
+      Stated.Line = typed;
+      Stated.Cut = cut;
+    }
   }
   bool foundNothing = false;
   if (!understood) {
@@ -483,7 +489,7 @@ bool TSession::MenuItem(std::string_view name) {
 }
 
 std::vector<std::string> TSession::Explanation() const {
-  return ExplainAnswer(Answer);
+  return StatementLast ? ExplainStatement(Stated) : ExplainAnswer(Answer);
 }
 
 std::vector<std::string> TSession::Listing() const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/console.h"
+#include "core/language/statement_record.h"
 #include "core/model/knowledge_base.h"
 #include "core/model/reply.h"
 #include "core/model/undo_history.h"
@@ -84,6 +85,8 @@ class TSession {
   // --- what the windows show ---
   const TKnowledgeBase& Network() const { return Kb; }
   const TAnswerRecord& LastAnswer() const { return Answer; }
+  // Explain answer: how the last sentence was read, a statement's or the
+  // last question's record told (commands leave it as it was).
   std::vector<std::string> Explanation() const;
   std::vector<std::string> Listing() const;
   // What the picture emphasises: the last search, where it still holds.
@@ -147,7 +150,9 @@ class TSession {
   TConsole& Con;
   TKnowledgeBase Kb;
   TUndoHistory Undo{Kb};
-  TAnswerRecord Answer;  // after Kb: it stops watching the network before that goes
+  TAnswerRecord Answer;        // after Kb: it stops watching the network before that goes
+  TStatementRecord Stated;     // the last statement understood
+  bool StatementLast = false;  // the last sentence was that statement: Explanation tells it
   TLineList History;
   TLineList Commands;
   TReply Spare;

@@ -1,5 +1,8 @@
 #include "core/views/answer_explanation.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <string_view>
 
 #include "core/language/understood_forms.h"
@@ -56,6 +59,14 @@ std::string Shown(const TName& name) {
   return name.Empty() ? std::string("(empty)") : name.Str();
 }
 
+std::string_view NameText(const TName& name) {
+  return name.Empty() ? std::string_view("(empty)") : name.View();
+}
+
+std::string_view Article(const TName& name) {
+  return StartsWithVowel(name.View()) ? "an " : "a ";
+}
+
 std::string WithArticle(const TName& name) {
   return (StartsWithVowel(name.View()) ? "an " : "a ") + Shown(name);
 }
@@ -63,6 +74,58 @@ std::string WithArticle(const TName& name) {
 void Capitalise(std::string& text) {
   if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
     text.front() = static_cast<char>(text.front() - 32);
+}
+
+// What a pattern's $ and digit d stand for: $0 to $7 for args[d], $8 and
+// $9 for the names of a list ("A", "A and B", "A, B and C").
+struct TFill {
+  std::span<const std::string_view> Args;
+  std::array<std::span<const TName>, 2> Lists;
+};
+
+// The pattern filled in, its first letter a capital.
+std::string Filled(std::string_view pattern, const TFill& fill) {
+  std::string line;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const unsigned d = i + 1 < pattern.size() ? unsigned(pattern[i + 1]) - '0' : 10;
+    if (pattern[i] != '$' || d > 9) {
+      line += pattern[i];
+      continue;
+    }
+    ++i;
+    if (d < 8) {
+      line += fill.Args[d];
+      continue;
+    }
+    const std::span<const TName> names = fill.Lists[d - 8];
+    for (std::size_t n = 0; n < names.size(); ++n) {
+      if (n > 0) line += n + 1 == names.size() ? " and " : ", ";
+      line += NameText(names[n]);
+    }
+  }
+  Capitalise(line);
+  return line;
+}
+
+constexpr std::string_view kLongLine =
+    "Only the first 80 characters of a line count, and this line is longer.";
+
+// The sentence that the forms read from a line: without its "?", then
+// without its ".".
+std::string_view WithoutEndMarks(std::string_view line) {
+  if (line.ends_with('?')) line.remove_suffix(1);
+  if (line.ends_with('.')) line.remove_suffix(1);
+  return line;
+}
+
+// The blank-separated words of text after its first count, as the word
+// scanner reads them; blanks around them dropped.
+std::string_view WordsAfter(std::string_view text, int count) {
+  for (int i = 0; i <= count; ++i) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    if (i < count) text.remove_prefix(std::min(text.find(' '), text.size()));
+  }
+  return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 std::string JoinAnd(const std::vector<std::string>& items) {
@@ -94,6 +157,7 @@ class TExplainer {
         break;
     }
     SayAsked();
+    if (R.SentenceWasCut()) Say(std::string(kLongLine));
     if (R.UnknownName() >= 0) {
       SayUnknownName();
       return Lines;
@@ -115,16 +179,32 @@ class TExplainer {
   // Why the line was not read, then every form that would have been.
   void ExplainNotUnderstood() {
     const std::string_view line = R.Sentence().View();
-    std::string why = "I did not understand \"" + R.Sentence().Str() + "\": ";
-    if (line.ends_with('?'))
-      why += "it fits none of the question forms.";
-    else if (line.ends_with('.'))
-      why += "it is no command, and it fits none of the statement forms.";
-    else
-      why += "a statement must end with a full stop, and a question with a question mark.";
-    Say(why);
-    if (R.SentenceWasCut())
-      Say("Only the first 80 characters of a line count, and this line is longer.");
+    const std::string_view marked = line.substr(0, line.find_last_not_of(' ') + 1);
+    const bool spaced =
+        marked.size() < line.size() && (marked.ends_with('.') || marked.ends_with('?'));
+    std::string_view args[] = {line, marked.ends_with('.') ? "full stop" : "question mark", {}, {}};
+    Say(Filled(line.ends_with('?')
+                   ? "I did not understand \"$0\": it fits none of the question forms."
+               : line.ends_with('.') ? "I did not understand \"$0\": it is no command, and it fits "
+                                       "none of the statement forms."
+               : spaced ? "I did not understand \"$0\": it ends with spaces after its $1, and "
+                          "nothing may follow the $1."
+                        : "I did not understand \"$0\": a statement must end with a full stop, and "
+                          "a question with a question mark.",
+               {args, {}}));
+    if (R.SentenceWasCut()) Say(std::string(kLongLine));
+    // The words too long for any form to read.
+    const std::string_view words = WithoutEndMarks(marked);
+    for (std::size_t at = 0; at < words.size();) {
+      const std::size_t end = std::min(words.find(' ', at), words.size());
+      if (end - at > TName::kCapacity) {
+        const std::string count = std::to_string(end - at);
+        args[2] = words.substr(at, end - at);
+        args[3] = count;
+        Say(Filled("The word $2 has $3 characters, and a word may have at most 32.", {args, {}}));
+      }
+      at = end + 1;
+    }
     for (std::string& form : UnderstoodFormsText()) Lines.push_back(std::move(form));
   }
 
@@ -322,6 +402,91 @@ class TExplainer {
 
 std::vector<std::string> ExplainAnswer(const TAnswerRecord& record) {
   return TExplainer(record).Explain();
+}
+
+// A statement: how it was read, the words after its form, the names entered
+// and what became of its link.
+std::vector<std::string> ExplainStatement(const TStatementRecord& r) {
+  const auto form = static_cast<std::size_t>(r.Form);
+  const bool isClass = form < 2;  // Individual or Class IS Class
+  std::array<TName, 3> entered;
+  std::size_t enteredCount = 0;
+  const TName* words[] = {&r.Owner, &r.Target, &r.Filler};
+  for (int i = 0; i < 3; ++i)
+    if ((r.NewNames & (1 << i)) != 0) entered[enteredCount++] = *words[i];
+  // Each form reads a fixed number of words; the rest is not read.
+  static constexpr int kWordsRead[] = {4, 5, 4, 5};
+  const std::string_view args[] = {
+      r.Line.View(),                                                 // $0
+      NameText(r.Owner),                                             // $1
+      NameText(r.Target),                                            // $2
+      NameText(r.Filler),                                            // $3
+      form % 2 == 1 ? Article(r.Owner) : "",                         // $4: a Class's article
+      WordsAfter(WithoutEndMarks(r.Line.View()), kWordsRead[form]),  // $5: not read
+      enteredCount == 1 ? "" : "s",                                  // $6
+  };
+  // $8: the names entered, $9: the slot's values.
+  const TFill fill{args, {std::span<const TName>(entered.data(), enteredCount), r.Values}};
+  // The lines' patterns, filled in at the end.
+  std::array<std::string_view, 8> said;
+  std::size_t count = 0;
+  auto say = [&said, &count](std::string_view pattern) { said[count++] = pattern; };
+
+  static constexpr std::string_view kReadAs[] = {
+      "I read \"$0\" as Individual IS Class, with the Individual $1 and the Class $2.",
+      "I read \"$0\" as Class IS Class, with the Classes $1 and $2.",
+      "I read \"$0\" as Individual's Slot IS Filler, with the Individual $1, the Slot $2 and the "
+      "Filler $3.",
+      "I read \"$0\" as Class's Slot IS Filler, with the Class $1, the Slot $2 and the Filler $3.",
+  };
+  say(kReadAs[form]);
+  if (r.Line.View().ends_with(".?"))
+    say("It ends in a full stop and a question mark: without the question mark it is a "
+        "statement.");
+  if (r.Cut) say(kLongLine);
+  if (!args[5].empty())
+    say(isClass ? "A Class is A or AN and one word, so the form ends at $2 and I did not read $5."
+                : "A Filler is one word, so the form ends at $3 and I did not read $5.");
+  if (r.Owner.Empty() || r.Target.Empty() || (!isClass && r.Filler.Empty()))
+    say("(empty) is an empty word, read where the form needs a word, and a name like any other.");
+  if (enteredCount > 0) say("I entered the new name$6 $8.");
+
+  static constexpr std::string_view kStored[] = {
+      "I stored that $1 is an instance of $2.",
+      "I stored that $4$1 is a subclass of $2.",
+      "I stored that $4$1's $2 is $3.",
+  };
+  static constexpr std::string_view kExisted[] = {
+      "$1 was already an instance of $2, so nothing new was stored.",
+      "$4$1 was already a subclass of $2, so nothing new was stored.",
+      "$4$1's $2 already had the value $3, so nothing new was stored.",
+  };
+  const std::size_t link = std::min<std::size_t>(form, 2);
+  switch (r.Outcome) {
+    case TAddOutcome::Added:
+      say(kStored[link]);
+      if (r.Values.size() > 1)
+        say("A new value does not replace an old one: $4$1's $2 has the values $9.");
+      break;
+    case TAddOutcome::LinkExists:
+      say(kExisted[link]);
+      break;
+    case TAddOutcome::TableFull:
+      say("No link was stored: the network holds as many names as it can (100).");
+      break;
+    case TAddOutcome::NameUnusable:
+      say("No link was stored: a name of 32 asterisks cannot be used, for it marks a free slot.");
+      break;
+    case TAddOutcome::TooManyLinks:
+      say("No link was stored: $1 already has 255 links, as many as a name can have.");
+      break;
+    default:
+      say("No link was stored.");
+      break;
+  }
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < count; ++i) lines.push_back(Filled(said[i], fill));
+  return lines;
 }
 
 }  // namespace kovira

@@ -1,11 +1,11 @@
 #pragma once
-// The window that tells how the last question was answered: the explanation
-// in a read-only text that can be selected and copied, and an OK button that
-// closes it. Modeless and made once: it can stay open beside the main window
-// (a window of its own, which can go behind it) while questions go on, and
-// the main window gives it each new explanation. On a low screen it is made
-// lower (its text scrolls) rather than cover the command line or leave the
-// screen.
+// The window that tells how the last sentence was read and answered: the
+// explanation in a read-only text that can be selected and copied, and an OK
+// button that closes it. Modeless and made once: it can stay open beside the
+// main window (a window of its own, which can go behind it) while lines go
+// on, and the main window gives it each new explanation. On a low screen it
+// is made lower (its text scrolls) rather than cover the command line or
+// leave the screen.
 
 #include <QDialog>
 #include <QString>

@@ -14,6 +14,7 @@
 #include "core/model/knowledge_base.h"
 #include "core/session/session.h"
 #include "core/storage/network_file.h"
+#include "support/full_network.h"
 #include "support/network_samples.h"
 #include "support/recording_console.h"
 #include "support/scratch_folder.h"
@@ -36,11 +37,11 @@ class TProgram {
     Type("OPEN.");
     Console.DialogAnswers.clear();
   }
-  Lines Explanation() const {
-    const Lines told = ExplainAnswer(Session.LastAnswer());
-    EXPECT_EQ(Session.Explanation(), told);
-    return told;
-  }
+  // Explain answer: the last sentence's explanation.
+  Lines Explanation() const { return Session.Explanation(); }
+  // The last question's record, told: Explain answer's text while the last
+  // sentence is a question or a line not understood.
+  Lines AnswerTold() const { return ExplainAnswer(Session.LastAnswer()); }
 
   test::TSessionUnderTest Program;
   test::TRecordingConsole& Console = Program.Console;
@@ -167,22 +168,31 @@ TEST(AnswerExplanationTest, TellsHowEachKindOfAnswerCameAbout) {
     TProgram session;
     session.TypeAll(c.Typed);
     EXPECT_EQ(session.Explanation(), c.Expected);
+    EXPECT_EQ(session.AnswerTold(), c.Expected);
   }
 }
 
 TEST(AnswerExplanationTest, BeforeAnyQuestionAndAfterALineThatIsNoQuestion) {
   TProgram session;
   EXPECT_EQ(session.Explanation(), Lines{"No question has been answered yet."});
-  session.Type("TOM IS A CAT.");  // statements are not questions
-  EXPECT_EQ(session.Explanation(), Lines{"No question has been answered yet."});
+  session.Type("TOM IS A CAT.");  // a statement is explained from its own record
+  EXPECT_EQ(session.Explanation().at(0),
+            "I read \"TOM IS A CAT.\" as Individual IS Class, with the Individual TOM and the "
+            "Class CAT.");
+  EXPECT_EQ(session.AnswerTold(), Lines{"No question has been answered yet."});
   session.Type("Tom is a cat.?");  // read as a statement, not as a question
-  EXPECT_EQ(session.Explanation(),
+  EXPECT_EQ(session.AnswerTold(),
             Lines{"I could not read \"TOM IS A CAT.?\" as a question, so there is no answer to "
                   "explain."});
+  EXPECT_EQ(session.Explanation().at(1),
+            "It ends in a full stop and a question mark: without the question mark it is a "
+            "statement.");
   session.Type("IS TOM A CAT?");
   EXPECT_EQ(session.Explanation().at(1), "I answered YES.");
   session.Type("TOM IS A DOG.");  // a statement leaves the last question's record
-  EXPECT_EQ(session.Explanation().at(0), "You asked whether TOM is a CAT.");
+  EXPECT_EQ(session.AnswerTold().at(0), "You asked whether TOM is a CAT.");
+  EXPECT_EQ(session.Explanation().back(), "I stored that TOM is an instance of DOG.");
+  EXPECT_FALSE(session.Session.SearchHighlight().Nodes.empty());  // the question's, still
 }
 
 // A line that no command and no form read: why not, then every form that is
@@ -191,22 +201,50 @@ TEST(AnswerExplanationTest, ALineNotUnderstoodIsToldWithTheFormsThatAre) {
   struct TCase {
     std::string Typed;
     std::string Why;
+    Lines More;  // told before the forms
   };
   const std::string eighty(76, 'X');
+  const std::string word33(33, 'W'), name31(31, 'N');
+  const std::string mostAllowed = ", and a word may have at most 32.";
   const std::vector<TCase> cases{
-      {"Is Tom?", "I did not understand \"IS TOM?\": it fits none of the question forms."},
+      {"LUCY IS A DOG. ",
+       "I did not understand \"LUCY IS A DOG. \": it ends with spaces after its full stop, and "
+       "nothing may follow the full stop.",
+       {}},
+      {"IS LUCY A DOG?   ",
+       "I did not understand \"IS LUCY A DOG?   \": it ends with spaces after its question mark, "
+       "and nothing may follow the question mark.",
+       {}},
+      {"TOM IS A " + word33 + ".",
+       "I did not understand \"TOM IS A " + word33 +
+           ".\": it is no command, and it fits none of the statement forms.",
+       {"The word " + word33 + " has 33 characters" + mostAllowed}},
+      {word33 + " IS A CAT " + word33 + "W?",
+       "I did not understand \"" + word33 + " IS A CAT " + word33 +
+           "W?\": it fits none of the question forms.",
+       {"The word " + word33 + " has 33 characters" + mostAllowed,
+        "The word " + word33 + "W has 34 characters" + mostAllowed}},
+      {name31 + "'S COLOUR IS RED.",
+       "I did not understand \"" + name31 +
+           "'S COLOUR IS RED.\": it is no command, and it fits none of the statement forms.",
+       {"The word " + name31 + "'S has 33 characters" + mostAllowed}},
+      {"Is Tom?", "I did not understand \"IS TOM?\": it fits none of the question forms.", {}},
       {"TOM ARE A CAT.",
        "I did not understand \"TOM ARE A CAT.\": it is no command, and it fits none of the "
-       "statement forms."},
+       "statement forms.",
+       {}},
       {"Hello",
        "I did not understand \"HELLO\": a statement must end with a full stop, and a question "
-       "with a question mark."},
+       "with a question mark.",
+       {}},
       {"QUIT",
        "I did not understand \"QUIT\": a statement must end with a full stop, and a "
-       "question with a question mark."},
+       "question with a question mark.",
+       {}},
       {"IS TOM A CAT.?",
        "I did not understand \"IS TOM A CAT.?\": it fits none of the question "
-       "forms."},
+       "forms.",
+       {}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Typed);
@@ -214,6 +252,7 @@ TEST(AnswerExplanationTest, ALineNotUnderstoodIsToldWithTheFormsThatAre) {
     session.Type(c.Typed);
     ASSERT_EQ(session.Console.History.back(), "I don't understand.");
     Lines expected{c.Why};
+    for (const std::string& line : c.More) expected.push_back(line);
     for (const std::string& line : UnderstoodFormsText()) expected.push_back(line);
     EXPECT_EQ(session.Explanation(), expected);
   }
@@ -231,12 +270,19 @@ TEST(AnswerExplanationTest, ALineNotUnderstoodIsToldWithTheFormsThatAre) {
   EXPECT_EQ(told[1], "Only the first 80 characters of a line count, and this line is longer.");
 }
 
-TEST(AnswerExplanationTest, ALineNotUnderstoodStaysExplainedUntilTheNextQuestion) {
+TEST(AnswerExplanationTest, ALineNotUnderstoodStaysExplainedUntilTheNextSentence) {
   TProgram session;
   session.TypeAll({"TOM IS A CAT.", "IS TOM A CAT?", "TOM ARE A CAT."});
   const Lines notUnderstood = session.Explanation();
   EXPECT_EQ(notUnderstood.at(0).rfind("I did not understand \"TOM ARE A CAT.\"", 0), 0u);
-  session.TypeAll({"TOM IS A PET.", "NEW.", ""});  // statements, commands, an empty line
+  session.TypeAll({"NEW.", "", "HELP."});  // commands and an empty line
+  EXPECT_EQ(session.Explanation(), notUnderstood);
+  session.Type("TOM IS A PET.");
+  EXPECT_EQ(session.Explanation().at(0).rfind("I read \"TOM IS A PET.\"", 0), 0u);
+  EXPECT_EQ(session.AnswerTold(), notUnderstood);
+  session.TypeAll({"NEW.", ""});
+  EXPECT_EQ(session.Explanation().at(0).rfind("I read \"TOM IS A PET.\"", 0), 0u);
+  session.Type("TOM ARE A CAT.");
   EXPECT_EQ(session.Explanation(), notUnderstood);
   session.TypeAll({"TOM IS A CAT.", "IS TOM A CAT?"});
   EXPECT_EQ(session.Explanation().at(0), "You asked whether TOM is a CAT.");
@@ -272,7 +318,7 @@ TEST(AnswerExplanationTest, AFreeSlotNamedByTheAnswerIsToldAsItWas) {
   later.TypeAll({"TOM IS A CAT.", "WHAT IS TOM'S CAT?"});
   later.Type("LLLL IS A DOG.");  // its letters add up to 304: the name goes into slot 1
   ASSERT_EQ(later.Kb.Node(1).Name.View(), "LLLL");
-  EXPECT_EQ(later.Explanation(), expected);
+  EXPECT_EQ(later.AnswerTold(), expected);
 }
 
 TEST(AnswerExplanationTest, AClassLinkWithoutValueDecidesForNo) {
@@ -310,6 +356,171 @@ TEST(AnswerExplanationTest, ExplainingChangesNothingAndWritesNothing) {
   EXPECT_TRUE(test::TNetState(session.Kb) == before);
 }
 
+// A statement: how its form read it, the words after the form that were not
+// read, the names entered and what became of its link. The history is what
+// it always was: the explanation is a view of its own.
+struct TStatementCase {
+  std::string Title;
+  Lines Typed;  // the statement last
+  Lines Expected;
+};
+
+std::vector<TStatementCase> StatementCases() {
+  const std::string x32(32, 'X'), stars(32, '*'), blanks(67, ' ');
+  return {
+      {"the words after the Class are not read",
+       {"TOM IS A BLACK CAT."},
+       {"I read \"TOM IS A BLACK CAT.\" as Individual IS Class, with the Individual TOM and the "
+        "Class BLACK.",
+        "A Class is A or AN and one word, so the form ends at BLACK and I did not read CAT.",
+        "I entered the new names TOM and BLACK.", "I stored that TOM is an instance of BLACK."}},
+      {"a subclass",
+       {"A CAT IS AN ANIMAL."},
+       {"I read \"A CAT IS AN ANIMAL.\" as Class IS Class, with the Classes CAT and ANIMAL.",
+        "I entered the new names CAT and ANIMAL.", "I stored that a CAT is a subclass of ANIMAL."}},
+      {"the words after a subclass's Class are not read",
+       {"TOM IS A CAT.", "AN ANIMAL IS A THING.", "A CAT IS AN ANIMAL OR A PET."},
+       {"I read \"A CAT IS AN ANIMAL OR A PET.\" as Class IS Class, with the Classes CAT and "
+        "ANIMAL.",
+        "A Class is A or AN and one word, so the form ends at ANIMAL and I did not read OR A PET.",
+        "I stored that a CAT is a subclass of ANIMAL."}},
+      {"an individual's slot",
+       {"TOM IS A CAT.", "TOM'S COLOUR IS BLACK."},
+       {"I read \"TOM'S COLOUR IS BLACK.\" as Individual's Slot IS Filler, with the Individual "
+        "TOM, the Slot COLOUR and the Filler BLACK.",
+        "I entered the new names COLOUR and BLACK.", "I stored that TOM's COLOUR is BLACK."}},
+      {"a second value beside the first",
+       {"A CAT'S COLOUR IS GREY.", "A CAT'S COLOUR IS BLACK."},
+       {"I read \"A CAT'S COLOUR IS BLACK.\" as Class's Slot IS Filler, with the Class CAT, the "
+        "Slot COLOUR and the Filler BLACK.",
+        "I entered the new name BLACK.", "I stored that a CAT's COLOUR is BLACK.",
+        "A new value does not replace an old one: a CAT's COLOUR has the values GREY and "
+        "BLACK."}},
+      {"a third value, and the words after the Filler",
+       {"TOM'S COLOUR IS BLACK.", "TOM IS A CAT.", "TOM'S COLOUR IS WHITE.",
+        "TOM'S COLOUR IS GREY AND BROWN."},
+       {"I read \"TOM'S COLOUR IS GREY AND BROWN.\" as Individual's Slot IS Filler, with the "
+        "Individual TOM, the Slot COLOUR and the Filler GREY.",
+        "A Filler is one word, so the form ends at GREY and I did not read AND BROWN.",
+        "I entered the new name GREY.", "I stored that TOM's COLOUR is GREY.",
+        "A new value does not replace an old one: TOM's COLOUR has the values BLACK, WHITE and "
+        "GREY."}},
+      {"an instance link that existed",
+       {"TOM IS A CAT.", "TOM IS A CAT."},
+       {"I read \"TOM IS A CAT.\" as Individual IS Class, with the Individual TOM and the Class "
+        "CAT.",
+        "TOM was already an instance of CAT, so nothing new was stored."}},
+      {"a subclass link that existed, typed in small letters",
+       {"A CAT IS AN ANIMAL.", "a cat is an animal."},
+       {"I read \"A CAT IS AN ANIMAL.\" as Class IS Class, with the Classes CAT and ANIMAL.",
+        "A CAT was already a subclass of ANIMAL, so nothing new was stored."}},
+      {"a slot value that existed, and the words after it",
+       {"A CAT'S COLOUR IS GREY.", "A CAT'S COLOUR IS GREY AS ASH."},
+       {"I read \"A CAT'S COLOUR IS GREY AS ASH.\" as Class's Slot IS Filler, with the Class CAT, "
+        "the Slot COLOUR and the Filler GREY.",
+        "A Filler is one word, so the form ends at GREY and I did not read AS ASH.",
+        "A CAT's COLOUR already had the value GREY, so nothing new was stored."}},
+      {"blanks between the words",
+       {"  TOM   IS A  BLACK   CAT  DOG ."},
+       {"I read \"  TOM   IS A  BLACK   CAT  DOG .\" as Individual IS Class, with the Individual "
+        "TOM and the Class BLACK.",
+        "A Class is A or AN and one word, so the form ends at BLACK and I did not read CAT  DOG.",
+        "I entered the new names TOM and BLACK.", "I stored that TOM is an instance of BLACK."}},
+      {"a full stop and a question mark",
+       {"Tom is a cat.?"},
+       {"I read \"TOM IS A CAT.?\" as Individual IS Class, with the Individual TOM and the Class "
+        "CAT.",
+        "It ends in a full stop and a question mark: without the question mark it is a statement.",
+        "I entered the new names TOM and CAT.", "I stored that TOM is an instance of CAT."}},
+      {"a word used twice is one name",
+       {"TOM'S TOM IS TOM."},
+       {"I read \"TOM'S TOM IS TOM.\" as Individual's Slot IS Filler, with the Individual TOM, the "
+        "Slot TOM and the Filler TOM.",
+        "I entered the new name TOM.", "I stored that TOM's TOM is TOM."}},
+      {"a line that ends before its Class",
+       {"TOM IS A."},
+       {"I read \"TOM IS A.\" as Individual IS Class, with the Individual TOM and the Class "
+        "(empty).",
+        "(empty) is an empty word, read where the form needs a word, and a name like any other.",
+        "I entered the new names TOM and (empty).",
+        "I stored that TOM is an instance of (empty)."}},
+      {"a word of 32 characters is read",
+       {"TOM IS A " + x32 + "."},
+       {"I read \"TOM IS A " + x32 +
+            ".\" as Individual IS Class, with the Individual TOM and the "
+            "Class " +
+            x32 + ".",
+        "I entered the new names TOM and " + x32 + ".",
+        "I stored that TOM is an instance of " + x32 + "."}},
+      {"a line of more than 80 characters",
+       {"TOM IS A CAT" + blanks + ". AND A DOG."},
+       {"I read \"TOM IS A CAT" + blanks +
+            ".\" as Individual IS Class, with the Individual TOM and the Class CAT.",
+        "Only the first 80 characters of a line count, and this line is longer.",
+        "I entered the new names TOM and CAT.", "I stored that TOM is an instance of CAT."}},
+      {"a name that cannot be told from a free slot",
+       {stars + " IS A CAT."},
+       {"I read \"" + stars + " IS A CAT.\" as Individual IS Class, with the Individual " + stars +
+            " and the Class CAT.",
+        "I entered the new name CAT.",
+        "No link was stored: a name of 32 asterisks cannot be used, for it marks a free slot."}},
+  };
+}
+
+TEST(AnswerExplanationTest, AStatementIsToldAsItsFormReadIt) {
+  for (const TStatementCase& c : StatementCases()) {
+    SCOPED_TRACE(c.Title);
+    TProgram session;
+    session.TypeAll(c.Typed);
+    const std::size_t calls = session.Console.Calls.size();
+    EXPECT_EQ(session.Explanation(), c.Expected);
+    EXPECT_EQ(session.Console.Calls.size(), calls);  // nothing said, nothing asked
+    // The answer is what it always was.
+    ASSERT_FALSE(session.Console.History.empty());
+    const std::string answer = session.Console.History.back();
+    EXPECT_TRUE(answer == "Understood." || answer == " Understood. ") << answer;
+  }
+}
+
+TEST(AnswerExplanationTest, AStatementOnAFullTableOrANameWithAllItsLinks) {
+  test::TScratchFolder scratch;
+  ASSERT_FALSE(scratch.Path.empty());
+  TKnowledgeBase full;
+  test::FillFullNetwork(full);
+  ASSERT_EQ(full.NodeCount(), 100);
+  SaveInto(full, scratch.File("full.kvr"));
+  TProgram session;
+  session.Open(scratch.File("full.kvr"));
+  ASSERT_EQ(session.Kb.NodeCount(), 100);
+  session.Type("REX IS A DOG.");
+  EXPECT_EQ(session.Console.Dialogs().back(), "ERROR: Network table is full! kind=error");
+  EXPECT_EQ(session.Explanation(),
+            (Lines{"I read \"REX IS A DOG.\" as Individual IS Class, with the Individual REX and "
+                   "the Class DOG.",
+                   "No link was stored: the network holds as many names as it can (100)."}));
+
+  // 256 values of TOM's slots: the last one is refused.
+  TProgram links;
+  for (int slot = 0; slot < 16; ++slot)
+    for (int fill = 0; fill < 16; ++fill)
+      links.Type("TOM'S S" + std::to_string(slot) + " IS S" + std::to_string(fill) + ".");
+  EXPECT_EQ(links.Explanation().back(),
+            "No link was stored: TOM already has 255 links, as many as a name can have.");
+}
+
+TEST(AnswerExplanationTest, AQuestionReadFromALongerLineSaysSo) {
+  TProgram session;
+  session.Type("TOM IS A CAT.");
+  session.Type("IS TOM A CAT" + std::string(67, ' ') + "?, SAID THE TEACHER");
+  ASSERT_EQ(session.Console.History.back(), "YES");
+  EXPECT_EQ(session.Explanation(),
+            (Lines{"You asked whether TOM is a CAT.",
+                   "Only the first 80 characters of a line count, and this line is longer.",
+                   "I answered YES.", "That was stated directly: TOM is a CAT."}));
+  session.Type("IS TOM A CAT?");
+  EXPECT_EQ(session.Explanation().at(1), "I answered YES.");
+}
+
 // Each of these changes the network after the question; the explanation must
 // still tell of the network that the question was asked of.
 struct TLaterChange {
@@ -322,7 +533,8 @@ TEST(AnswerExplanationTest, TheRecordDescribesTheNetworkAsItWasWhenAsked) {
                        "AN ANIMAL'S COLOUR IS WHITE.", "WHAT IS TOM'S COLOUR?"};
   TProgram asked;
   asked.TypeAll(setUp);
-  const Lines expected = asked.Explanation();
+  const Lines expected = asked.AnswerTold();
+  ASSERT_EQ(asked.Explanation(), expected);
   ASSERT_GE(expected.size(), 4u);
   // Networks to open instead: an empty one, and the same names without links.
   test::TScratchFolder scratch;
@@ -396,10 +608,10 @@ TEST(AnswerExplanationTest, TheRecordDescribesTheNetworkAsItWasWhenAsked) {
     for (bool readFirst : {false, true}) {
       TProgram later;
       later.TypeAll(setUp);
-      if (readFirst) later.Explanation();
+      if (readFirst) later.AnswerTold();
       change.Change(later);
       EXPECT_TRUE(later.Console.Filter("application error: ").empty());
-      EXPECT_EQ(later.Explanation(), expected);
+      EXPECT_EQ(later.AnswerTold(), expected);
     }
   }
 }

@@ -1,4 +1,4 @@
-// Edit > Explain answer: the explanation of the last answer in a window
+// Edit > Explain answer: how the last sentence was read and answered, in a window
 // that stays open beside the main window and follows each new line, whose
 // text can be selected, leaving history, command list and network as they
 // were.
@@ -80,10 +80,10 @@ class ExplainFormTest : public QObject {
 
     const QString shown = Explain();
     QCOMPARE(shown, Expected());
-    // The question before the last statement is explained, as it was asked.
-    QVERIFY(shown.contains("TOM is a CAT; a CAT is an ANIMAL."));
-    QVERIFY(shown.contains("An ANIMAL's COLOUR is GREY, so TOM's COLOUR is GREY."));
-    QVERIFY(!shown.contains("BLACK"));
+    // The last statement is explained: how it was read and what it stored.
+    QVERIFY(shown.startsWith("I read \"TOM'S COLOUR IS BLACK.\" as Individual's Slot IS Filler"));
+    QVERIFY(shown.contains("I stored that TOM's COLOUR is BLACK."));
+    QVERIFY(!shown.contains("You asked"));
 
     QCOMPARE(Lines(Main.HistoryView()), history);
     QCOMPARE(Entries(Main.CommandBox()), commands);
@@ -135,7 +135,10 @@ class ExplainFormTest : public QObject {
     F().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&F()));
     Type("A CAT IS AN ANIMAL.");
-    QCOMPARE(Form().Text(), first);  // a statement leaves the last question's record
+    QCOMPARE(Form().Text(), Expected());  // a statement is explained too
+    QVERIFY(Form().Text().contains("I stored that a CAT is a subclass of ANIMAL."));
+    Type("TOM IS A BLACK CAT.");
+    QVERIFY(Form().Text().contains("so the form ends at BLACK and I did not read CAT."));
     Type("IS TOM AN ANIMAL?");
     QVERIFY(Form().isVisible());
     QCOMPARE(Form().Text(), Expected());
