@@ -542,7 +542,8 @@ test('a reload keeps the undo history, the history and the lines Up recalls', as
 // A kept value that cannot be read is left out: the page starts all the same,
 // the network loaded, with a fresh history and nothing to undo.
 test('kept values that cannot be read do not stop the page from starting', async () => {
-  const page = await openPage();
+  const downloads = mkdtempSync(join(scratch, 'unreadable-'));
+  const page = await openPage(downloads);
   await typeAnswered(page, 'TOM IS A CAT.');
   const kept = await page.evaluate(() => localStorage.getItem('kovira.desktop'));
   assert.ok(kept, 'the history and the undo history are kept');
@@ -563,7 +564,6 @@ test('kept values that cannot be read do not stop the page from starting', async
   // network): the page starts with an empty network and says so once; the
   // value is set aside, not deleted, and its bytes can be saved as a file.
   page.on('dialog', (dialog) => dialog.accept());  // leaving with a changed network
-  const downloads = mkdtempSync(join(scratch, 'unreadable-'));
   for (const value of ['%%%', btoa('KVR but not a network')]) {
     await page.evaluate((v) => localStorage.setItem('kovira.network', v), value);
     await page.reload();
@@ -575,9 +575,6 @@ test('kept values that cannot be read do not stop the page from starting', async
     if (value === '%%%') {
       await page.keyboard.press('Enter');  // goes on
     } else {
-      const cdp = await page.createCDPSession();
-      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
-      page.downloads = cdp;
       const downloaded = waitForDownload(page);
       await page.keyboard.press('Enter');  // saves them
       await downloaded;
