@@ -11,12 +11,15 @@
 #include <random>
 #include <string>
 
+#include "core/session/kept_desktop.h"
 #include "core/storage/charset.h"
 #include "core/storage/network_file.h"
 #include "core/views/network_dot.h"
 #include "dot_plain_networks.h"
+#include "kept_desktop_lines.h"
 #include "support/memory_file_system.h"
 #include "support/network_samples.h"
+#include "support/recording_console.h"
 
 using namespace kovira;
 
@@ -136,6 +139,22 @@ void DotPlainSeeds(const std::filesystem::path& folder) {
 
 }  // namespace
 
+// What the page keeps beside the network: packed from sessions that typed
+// the fuzz target's lines, then undid some and typed more.
+void KeptDesktopSeeds(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (const int undo : {0, 1, 3}) {
+    test::TSessionUnderTest s;
+    for (const std::string_view line : kKeptDesktopLines) s.Session.LineSent(line);
+    for (int i = 0; i < undo; ++i) s.Session.UndoStep();
+    if (undo == 1) s.Session.LineSent("A CAT'S SOUND IS MEOW.");
+    // Packed at the network the target types: undone steps are redone first.
+    while (s.Session.UndoHistory().CanRedo() && undo == 3) s.Session.RedoStep();
+    WriteFile(folder / ("kept" + std::to_string(undo) + ".bin"),
+              PackDesktop(s.Session, std::size_t{1} << 20));
+  }
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s CORPUS_FOLDER\n", argv[0]);
@@ -144,5 +163,6 @@ int main(int argc, char** argv) {
   LoaderSeeds(std::filesystem::path(argv[1]) / "loader");
   TypedLineSeeds(std::filesystem::path(argv[1]) / "typed_lines");
   DotPlainSeeds(std::filesystem::path(argv[1]) / "dot_plain");
+  KeptDesktopSeeds(std::filesystem::path(argv[1]) / "kept_desktop");
   return 0;
 }

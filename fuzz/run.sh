@@ -10,7 +10,7 @@ build=$1
 seconds=${2:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 status=0
-for target in loader typed_lines dot_plain; do
+for target in loader typed_lines dot_plain kept_desktop; do
   work="$build/fuzz-corpus/$target"
   artifacts="$build/fuzz-artifacts/$target"
   log="$build/fuzz-$target.log"

@@ -1,6 +1,7 @@
 #include "core/session/kept_desktop.h"
 
 #include "core/model/packed_bytes.h"
+#include "core/model/table_soundness.h"
 #include "core/storage/file_system.h"
 #include "core/storage/network_format.h"
 
@@ -14,6 +15,10 @@ void PackLines(std::string& out, const TLineList& lines, std::size_t budget) {
   for (std::size_t size = 0; from > 0 && (size += lines[from - 1].size() + 2) <= budget;) --from;
   PackNumber(out, lines.Size() - from);
   for (; from < lines.Size(); ++from) PackText(out, lines[from]);
+}
+
+bool Sound(const TKnowledgeBase& kb) {
+  return TableProblem(kb).empty();
 }
 
 }  // namespace
@@ -50,8 +55,38 @@ bool RestoreDesktop(TSession& session, std::string_view packed) {
       session.Undo.Clear();
       return false;
     }
+    if (check && !StepsLeadToSoundTables(session, network)) return false;
   }
   return true;
+}
+
+// Kept steps come from outside the program and could lead the network
+// through tables that are not sound (a name away from its slot, links on a
+// free slot): every table they lead to, back to the first step and on to the
+// last, is checked, and the network is left where it stood.
+bool StepsLeadToSoundTables(TSession& session, std::string_view network) {
+  TUndoHistory& undo = session.Undo;
+  TKnowledgeBase& kb = session.Kb;
+  const TNodeTable table = kb.NodeTable();
+  const std::string title = kb.GetNetTitle(), author = kb.GetNetAuthor();
+  const bool inUse = kb.IsNetInUse(), changed = kb.IsNetChanged();
+  const std::size_t at = undo.UndoCount();
+  // Where it stood, the network must be the one packed, reached either way.
+  const auto there = [&] { return undo.UndoCount() != at || EncodeNetwork(kb).Bytes == network; };
+  bool sound = true;
+  while (sound && undo.CanUndo()) sound = undo.Undo().Outcome == TUndoResult::Done && Sound(kb);
+  while (sound && undo.CanRedo())
+    sound = undo.Redo().Outcome == TUndoResult::Done && Sound(kb) && there();
+  while (sound && undo.UndoCount() > at) sound = undo.Undo().Outcome == TUndoResult::Done;
+  sound = sound && there();
+  if (!sound) {
+    undo.Clear();
+    kb.ReplaceNodeTable(table);
+    kb.StoreTitleAndAuthor(title, author);
+    kb.SetNetInUse(inUse);
+  }
+  session.SetNetChanged(changed);
+  return sound;
 }
 
 bool RestoreDesktop(TSession& session, const TFilePath& file) {

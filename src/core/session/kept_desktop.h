@@ -24,6 +24,9 @@ std::string PackDesktop(const TSession& session, std::size_t budget);
 // belongs to another network: the history and the list stay, with no step to
 // undo.
 bool RestoreDesktop(TSession& session, std::string_view packed);
+// Whether the steps just put back lead only through sound tables (see the
+// source); false puts the network back as packed, with no step.
+bool StepsLeadToSoundTables(TSession& session, std::string_view network);
 // The same, packed in a file (none when it cannot be read).
 bool RestoreDesktop(TSession& session, const TFilePath& file);
 

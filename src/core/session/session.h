@@ -111,6 +111,7 @@ class TSession {
   // What a page keeps of the session besides the network (kept_desktop.h).
   friend std::string PackDesktop(const TSession& session, std::size_t budget);
   friend bool RestoreDesktop(TSession& session, std::string_view packed);
+  friend bool StepsLeadToSoundTables(TSession& session, std::string_view network);
 
   void HandleLine(std::string_view text);
   bool RunCommand(std::string_view line);
