@@ -40,8 +40,8 @@ void TWebApp::Restore(const std::string& path, bool changed) {
 void TWebApp::SaveNetInfo(std::string_view utf8Name) {
   const std::optional<TFilePath> named = TWebConsole::PagePath(utf8Name);
   if (!named) return;
-  const std::string& name = named->System();
-  const TFilePath path(name.find('.') == std::string::npos ? name + ".txt" : name);
+  const TFilePath path =
+      named->Shown().find('.') == std::string_view::npos ? named->Extended(".txt") : *named;
   if (Session.RunHandler([&] { Session.SaveListing(path); })) page::OfferDownload(path.System());
 }
 

@@ -33,6 +33,8 @@ const DR_OK = 1;
 const DR_CANCEL = 2;
 const MK_ERROR = 1;
 const MK_CUSTOM = 4;  // the application's error box
+// The folder of the page's file system that holds the user's files (site/files.js).
+const FILES = '/files/';
 // The terminal front end's menu lines, ":" and the item's name, besides
 // ":trace", ":why" (Explain answer) and ":help en".
 const MENU_ITEMS = ['title', 'author', 'netinfo', 'help', 'about', 'close', 'undo', 'redo'];
@@ -113,14 +115,14 @@ async function play(input, scratch, { pageLines = false, prepare = () => {} } = 
     },
     // A name typed to save is given as typed; one to open names a file of the
     // scratch folder (a network file when it has no extension), which the
-    // page puts in its root folder.
+    // page puts in its folder of the user's files.
     askFileName(dialog, title, offered, open) {
       const answer = next();
       if (answer === null || answer === '') return later(null);
       if (!open) return later(answer);
       const picked = [answer, `${answer}.kvr`].find((file) => existsSync(join(scratch, file)));
       assert.ok(picked, `there is no file ${answer} to pick`);
-      kovira.FS.writeFile(`/${picked}`, readFileSync(join(scratch, picked)));
+      kovira.FS.writeFile(`${FILES}${picked}`, readFileSync(join(scratch, picked)));
       return later(picked);
     },
   };
@@ -134,10 +136,11 @@ async function play(input, scratch, { pageLines = false, prepare = () => {} } = 
     kovira.ccall('kovira_keep', 'number', ['string', 'number'], ['/kept.kvr', 0]);
     kovira.ccall('kovira_keep', 'number', ['string', 'number'], ['/kept.desktop', 1]);
   };
-  // A file of the scratch folder put in the page's root folder.
-  const put = (file) => {
-    kovira.FS.writeFile(`/${file}`, readFileSync(join(scratch, file)));
-    return `/${file}`;
+  // A file of the scratch folder put in the page's folder of the user's
+  // files (or, to restore, in its root, as the kept network is).
+  const put = (file, folder = FILES) => {
+    kovira.FS.writeFile(`${folder}${file}`, readFileSync(join(scratch, file)));
+    return `${folder}${file}`;
   };
   kovira._kovira_start();
   prepare(kovira);
@@ -147,7 +150,7 @@ async function play(input, scratch, { pageLines = false, prepare = () => {} } = 
     if (pageLines && pageLine === ':drop') {
       await call('kovira_open_dropped', [put(file)]);
     } else if (pageLines && pageLine === ':restore') {
-      await call('kovira_restore', [put(file), 0]);
+      await call('kovira_restore', [put(file, '/'), 0]);
     } else if (pageLines && pageLine === ':restore-kept') {
       // What the last run kept (prepare put it back in the file system), as
       // the page restores it: the network, then what was kept with it.
@@ -230,7 +233,7 @@ test('a dropped file and the kept network open as OPEN. opens them', withScratch
 // is offered.
 test('Save to TXT offers the listing that Network information shows', withScratch(async (scratch) => {
   const { windows, boxes } = await play(['TOM IS A CAT.', ':netinfo', ':save-txt info', ':save-txt taken.txt'],
-    scratch, { pageLines: true, prepare: (kovira) => kovira.FS.mkdir('/taken.txt') });
+    scratch, { pageLines: true, prepare: (kovira) => kovira.FS.mkdir(`${FILES}taken.txt`) });
   assert.equal(readFileSync(join(scratch, 'info.txt'), 'utf8'), windows[0].map((line) => `${line}\r\n`).join(''));
   assert.deepEqual(boxes.map((box) => box.kind), [MK_CUSTOM]);
   assert.ok(boxes[0].text.includes(' taken.txt') && !boxes[0].text.includes('/'), boxes[0].text);
