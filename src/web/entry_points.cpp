@@ -80,6 +80,12 @@ EMSCRIPTEN_KEEPALIVE void kovira_save_netinfo(const char* utf8Name) {
   App()->SaveNetInfo(utf8Name);
 }
 
+// The network as DOT text (UTF-8, ended by a zero byte), the last search
+// emphasised; it stays where it lies until the next call of this.
+EMSCRIPTEN_KEEPALIVE const char* kovira_network_dot() {
+  return App()->NetworkDot().c_str();
+}
+
 // Writes the whole network file to path (in the in-memory file system), or
 // with desktop the history, the command list and the undo history packed,
 // for the page to keep in the browser's storage; no report, no dialog.

@@ -46,12 +46,19 @@ class TWebApp {
   // typed (UTF-8; a name without an extension gets ".txt") and offered for
   // download.
   void SaveNetInfo(std::string_view utf8Name);
+  // The network as DOT text (UTF-8), for the page's picture panel: held
+  // until the next call, so that the page may read it where it lies.
+  const std::string& NetworkDot() {
+    Dot = Console.NetworkDotText();
+    return Dot;
+  }
 
  private:
   void ShowUndoState();
 
   TWebConsole Console{Session};  // only keeps the session for its windows
   TSession Session{Console};
+  std::string Dot;  // the last NetworkDot
 };
 
 }  // namespace kovira

@@ -130,10 +130,13 @@ void TWebConsole::ShowWindowLines(std::string_view window, const std::vector<std
   page::ShowWindow(window, ShownLines(lines));
 }
 
+// The DOT text quotes its names itself; only the character set changes.
+std::string TWebConsole::NetworkDotText() {
+  return Converter.ToUtf8(NetworkDot(Session.Network(), Session.SearchHighlight()));
+}
+
 void TWebConsole::ShowNetInfoWindow() {
-  // The DOT text quotes its names itself; only the character set changes.
-  page::ShowNetInfo(ShownLines(Session.Listing()),
-                    Converter.ToUtf8(NetworkDot(Session.Network(), Session.SearchHighlight())));
+  page::ShowNetInfo(ShownLines(Session.Listing()), NetworkDotText());
 }
 
 // The page holds both languages of the help text and opens it in the one

@@ -57,6 +57,9 @@ class TWebConsole : public TConsole {
   std::string TakeTypedLine(std::string_view utf8);
   // Lines of a window (the program's character set) shown in the page.
   void ShowWindowLines(std::string_view window, const std::vector<std::string>& lines);
+  // The network as DOT text (UTF-8), the last search emphasised: what the
+  // network information's picture and the page's picture panel lay out.
+  std::string NetworkDotText();
 
  private:
   std::string Shown(std::string_view text);  // UTF-8, control characters as "?"

@@ -195,7 +195,19 @@ export const FILE_TYPES = [
   [['Text files (*.txt)', '.txt'], ['All files (*.*)', '']],
   [['Text files (*.txt)', '.txt'], ['All files (*.*)', '']],  // network information
   [['SVG picture (*.svg)', '.svg']],                          // the picture
+  [['SVG picture (*.svg)', '.svg'], ['PNG picture (*.png)', '.png']],  // the picture panel's
 ];
+
+// The name's extension when it is one of these types', changed for the
+// type chosen; a name without one gets it when every type has one (the
+// pictures: the page, not the program, gives them their files).
+function typedName(name, types, chosen) {
+  const dot = name.lastIndexOf('.');
+  const extension = dot > name.lastIndexOf('/') ? name.slice(dot).toLowerCase() : '';
+  if (extension === '') return types.every(([, e]) => e !== '') ? name + chosen : name;
+  if (chosen !== '' && types.some(([, e]) => e === extension)) return name.slice(0, dot) + chosen;
+  return name;
+}
 
 // The save dialogs: a name field offered with the last name (or the default
 // one), and the file types. Resolves to the name typed, or null.
@@ -209,7 +221,16 @@ export function askSaveName(dialogIndex, title, offered) {
     const save = element('button', { type: 'button' }, ...captionNodes('&Save'));
     const cancel = element('button', { type: 'button' }, ...captionNodes('&Cancel'));
     const done = (answer) => { finish(dialog); resolve(answer); };
-    const accept = () => { if (name.value.trim() !== '') done(name.value); };
+    const typeList = FILE_TYPES[dialogIndex];
+    const chosen = () => typeList[types.selectedIndex][1];
+    const accept = () => {
+      if (name.value.trim() === '') return;
+      done(typeList.every(([, e]) => e !== '') ? typedName(name.value, typeList, chosen()) : name.value);
+    };
+    // Choosing another type changes a name's extension that was one of them.
+    types.addEventListener('change', () => {
+      if (name.value.trim() !== '') name.value = typedName(name.value, typeList, chosen());
+    });
     save.addEventListener('click', accept);
     cancel.addEventListener('click', () => done(null));
     dialog = modal(title, () => done(null),

@@ -4,10 +4,11 @@
 // click or Alt with its underlined letter. In an open menu the arrow keys
 // move, Enter chooses, the underlined letter chooses, Escape closes it (back
 // to the menu bar when it was opened from there, else to the command line).
-// Also the keys that run its items from anywhere (F1, F2, Ctrl+Z), the undo
+// Also the keys that run its items from anywhere (F1, F2, F3, Ctrl+Z), the undo
 // items' state, and the choice of search messages, kept in the browser.
 import { call, kovira } from './program.js';
 import { sendLine } from './command.js';
+import { openPicturePanel } from './picture_panel.js';
 
 const SEARCH_MESSAGES = 'kovira.searchMessages';
 const command = document.getElementById('command');
@@ -57,6 +58,7 @@ function runMenuItem(button) {
     localStorage.setItem(SEARCH_MESSAGES, show ? '1' : '0');
     return call('kovira_show_search_messages', ['number'], [show ? 1 : 0]);
   }
+  if (item === 'picture') return openPicturePanel();
   if (item === 'trace') button.setAttribute('aria-checked', String(button.getAttribute('aria-checked') !== 'true'));
   return call('kovira_menu', ['string'], [item]);
 }
@@ -141,9 +143,9 @@ document.addEventListener('keydown', (e) => {
   } else if (e.altKey && e.key.toLowerCase() === 'c') {
     e.preventDefault();
     command.focus();
-  } else if (e.key === 'F1' || e.key === 'F2') {
+  } else if (['F1', 'F2', 'F3'].includes(e.key)) {
     e.preventDefault();
-    runMenuItem(menuItem(e.key === 'F1' ? 'help' : 'netinfo'));
+    runMenuItem(menuItem({ F1: 'help', F2: 'netinfo', F3: 'picture' }[e.key]));
   } else if (e.ctrlKey && e.key.toLowerCase() === 'z' && (e.target !== command || command.value === '')) {
     // In the command line the typing is taken back first, by the browser.
     e.preventDefault();

@@ -12,11 +12,15 @@
 //   menus.js     the menu bar and the keys that run its items
 //   drop.js      a network file dropped on the page
 //   dialogs.js   the program's dialogs; netinfo.js, the network information
+//   picture_panel.js  the picture beside the history (picture_layout.js)
+//   console_scale.js  Ctrl++ and Ctrl+- for the whole console
 import { page } from './bridge.js';
 import { afterEachCall, loadProgram, programReady } from './program.js';
 import { keepNetwork, noteEmptyNetwork, restoreKept } from './storage.js';
 import { restoreSearchMessages } from './menus.js';
 import './drop.js';
+import './console_scale.js';
+import './picture_panel.js';
 
 document.getElementById('restart').addEventListener('click', () => window.location.reload());
 

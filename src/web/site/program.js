@@ -8,7 +8,7 @@ export let kovira = null;  // the loaded program, once loadProgram has run
 let queue = Promise.resolve();
 let pending = 0;
 let ended = false;
-let afterCall = () => {};
+const afterCalls = [];
 let started = false;
 let markStarted = () => {};
 const whenStarted = new Promise((resolve) => { markStarted = resolve; });
@@ -22,9 +22,10 @@ export async function loadProgram(page) {
   return kovira;
 }
 
-// What runs after every call that reached the program.
+// What runs after every call that reached the program (each step given, in
+// the order given).
 export function afterEachCall(step) {
-  afterCall = step;
+  afterCalls.push(step);
 }
 
 // One call into the program, after the ones before it have ended; none once
@@ -38,7 +39,7 @@ export function call(name, types = [], args = [], then = () => {}) {
         const values = typeof args === 'function' ? args() : args;
         await kovira.ccall(name, 'number', types, values, { async: true });
         then();
-        afterCall();
+        for (const step of afterCalls) step();
       }
     } finally {
       document.body.dataset.busy = String(--pending);

@@ -13,6 +13,7 @@ let halfTyped = '';
 
 // A line sent: kept for recall (unless empty), and the recall begun afresh.
 export function lineSent(line) {
+  noMoreHint();
   if (line !== '') ownLines.push(line);
   recallAt = -1;
   halfTyped = '';
@@ -25,8 +26,15 @@ export function keptLines() {
 }
 
 export function restoreLines(lines) {
+  if (lines.length > 0) noMoreHint();
   ownLines.splice(0, ownLines.length, ...lines);
   recallAt = -1;
+}
+
+// The command line's hint of what to type shows only until a first line is
+// sent (a network kept with its lines has had one).
+function noMoreHint() {
+  command.removeAttribute('placeholder');
 }
 
 // Up (1) or Down (-1).
