@@ -1500,9 +1500,434 @@ describe('small things a class notices', () => {
       await page.waitForSelector('#netinfo-picture svg', WAIT);
       shown = await buttonsInView();
       assert.deepEqual(shown, allIn(shown), `${height}: the picture`);
-      assert.deepEqual(shown.buttons.map(([name]) => name), ['Listing', 'Picture', 'Save picture', 'Close']);
+      assert.deepEqual(shown.buttons.map(([name]) => name), ['Listing', 'Picture', 'Save picture', 'Open beside', 'Close']);
       await pressKey(page, 'Escape');
       await page.browserContext().close();
     }
+  });
+});
+
+// The picture panel as the page shows it: its boxes' names, the names in
+// red, how many times it was drawn, its zoom and whether it is fitted.
+async function panelState(page) {
+  return page.evaluate(() => {
+    const panel = document.getElementById('picture-panel');
+    const view = document.getElementById('picture-view');
+    const names = (selector) => [...panel.querySelectorAll(selector)].map((t) => t.textContent).sort();
+    const red = (kind) => [...panel.querySelectorAll(`svg g.${kind}`)]
+      .filter((g) => g.querySelector('[stroke="#d0202a"]'))
+      .map((g) => (kind === 'node' ? g.querySelector('text') : g.querySelector('title')).textContent).sort();
+    return {
+      open: !panel.hidden && panel.getClientRects().length > 0,
+      boxes: names('svg g.node text'),
+      redBoxes: red('node'),
+      redLinks: red('edge'),
+      drawings: Number(panel.dataset.drawings ?? 0),
+      state: panel.dataset.state,
+      note: panel.querySelector('.picture-note').hidden ? '' : panel.querySelector('.picture-note').textContent,
+      zoom: Number(view.dataset.zoom),
+      fit: view.dataset.fit === 'true',
+      focus: document.activeElement.id,
+    };
+  });
+}
+
+// Waits until the panel has been drawn more than `drawings` times and is not
+// laying out a newer network.
+async function waitForDrawing(page, drawings) {
+  await page.waitForFunction((before) => {
+    const panel = document.getElementById('picture-panel');
+    return Number(panel.dataset.drawings ?? 0) > before && panel.dataset.state !== 'drawing';
+  }, WAIT, drawings);
+  return panelState(page);
+}
+
+// What the picture is, measured on the screen: the names' size in CSS
+// pixels against the history's text, the picture's size against the room
+// the panel gives it, and the room's own.
+async function pictureGeometry(page) {
+  return page.evaluate(() => {
+    const view = document.getElementById('picture-view');
+    const svg = view.querySelector('svg');
+    const box = svg.getBoundingClientRect();
+    const [, , width, height] = svg.getAttribute('viewBox').split(/\s+/).map(Number);
+    const font = Number(svg.querySelector('g.node text').getAttribute('font-size'));
+    const style = getComputedStyle(view);
+    return {
+      namePx: (font * box.width) / width,
+      nameHeightPx: (font * box.height) / height,
+      historyPx: parseFloat(getComputedStyle(document.getElementById('history')).fontSize),
+      width: box.width,
+      height: box.height,
+      roomX: view.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+      roomY: view.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
+    };
+  });
+}
+
+// Typed key by key into the command line, as a person types, and answered.
+async function typeInCommandLine(page, line) {
+  await page.keyboard.type(line);
+  await page.keyboard.press('Enter');
+  await settle(page);
+}
+
+const near = (a, b, why) => assert.ok(Math.abs(a - b) < 0.5, `${why}: ${a} against ${b}`);
+
+describe('the picture panel and the console for a projector', () => {
+  test('F3 opens the picture beside the history; typing goes on and each line is drawn at once', async () => {
+    const page = await openPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    assert.equal((await panelState(page)).open, false, 'closed at first');
+    await page.keyboard.press('F3');
+    let state = await panelState(page);
+    assert.equal(state.open, true);
+    assert.equal(state.focus, 'command', 'the focus stays in the command line');
+    await page.waitForFunction(() => document.getElementById('picture-panel').dataset.state === 'none', WAIT);
+    assert.equal((await panelState(page)).note, 'Teach me: TOM IS A CAT.');
+
+    // Beside the history, which keeps a readable width.
+    const [history, panel] = await page.$$eval('#history, #picture-panel',
+      (boxes) => boxes.map((b) => b.getBoundingClientRect().toJSON()));
+    assert.ok(panel.left >= history.right, 'beside the history');
+    const historyPx = await page.$eval('#history', (h) => parseFloat(getComputedStyle(h).fontSize));
+    assert.ok(history.width >= 24 * historyPx, `the history is ${history.width}px wide`);
+
+    // Typed straight after, without a click: a statement, then a question.
+    let drawings = state.drawings;
+    await typeInCommandLine(page, 'TOM IS A CAT.');
+    state = await waitForDrawing(page, drawings);
+    assert.equal((await historyLines(page)).at(-2), ' > TOM IS A CAT.');
+    assert.deepEqual(state.boxes, ['CAT', 'TOM']);
+    assert.deepEqual(state.redBoxes, []);
+    for (const line of ['A CAT IS AN ANIMAL.', 'EVI IS A CAT.']) {
+      drawings = state.drawings;
+      await typeInCommandLine(page, line);
+      state = await waitForDrawing(page, drawings);
+    }
+    assert.deepEqual(state.boxes, ['ANIMAL', 'CAT', 'EVI', 'TOM']);
+    drawings = state.drawings;
+    await typeInCommandLine(page, 'IS TOM AN ANIMAL?');
+    state = await waitForDrawing(page, drawings);
+    assert.equal((await historyLines(page)).at(-1), 'YES');
+    assert.deepEqual(state.redBoxes, ['ANIMAL', 'CAT', 'TOM'], 'the search in red');
+    assert.equal(state.redLinks.length, 2, `the two links the search took: ${state.redLinks}`);
+    assert.equal(state.focus, 'command');
+
+    // The names at least as large as the history's text: at 100% exactly.
+    const shape = await pictureGeometry(page);
+    near(shape.namePx, shape.historyPx * state.zoom, 'a name at the zoom');
+    assert.ok(shape.namePx >= shape.historyPx - 0.01);
+
+    // The same question again gives the same picture: it is not drawn again.
+    await page.$eval('#picture-panel svg', (svg) => { svg.dataset.kept = 'yes'; });
+    await typeInCommandLine(page, 'IS TOM AN ANIMAL?');
+    await typeInCommandLine(page, 'WHAT IS TOM?');  // an answer that changes no red
+    const after = await panelState(page);
+    assert.equal(after.drawings, state.drawings, 'nothing drawn again');
+    assert.equal(await page.$eval('#picture-panel svg', (svg) => svg.dataset.kept), 'yes');
+
+    // Lines pasted at once: the picture ends with the last network, however
+    // many of the networks between were laid out.
+    drawings = after.drawings;
+    await page.evaluate(() => {
+      const data = new DataTransfer();
+      data.setData('text/plain', 'REX IS A DOG.\nA DOG IS AN ANIMAL.\nFIDO IS A DOG.\nIS REX AN ANIMAL?\n');
+      document.getElementById('command').dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    });
+    await settle(page);
+    state = await waitForDrawing(page, drawings);
+    assert.deepEqual(state.boxes, ['ANIMAL', 'CAT', 'DOG', 'EVI', 'FIDO', 'REX', 'TOM']);
+    assert.deepEqual(state.redBoxes, ['ANIMAL', 'DOG', 'REX'], 'the last question\'s search');
+
+    // Escape in the panel closes it and gives the command line the focus.
+    await page.focus('#picture-view');
+    await page.keyboard.press('Escape');
+    state = await panelState(page);
+    assert.equal(state.open, false);
+    assert.equal(state.focus, 'command');
+    await page.browserContext().close();
+  });
+
+  test('Fit is kept across redraws and resizes; a zoom is kept until Fit', async () => {
+    const page = await openPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.click('#menu-edit');
+    await page.click('[data-item="picture"]');
+    assert.equal((await panelState(page)).focus, 'command', 'from the menu too');
+    let state = await panelState(page);
+    await typeInCommandLine(page, 'TOM IS A CAT.');
+    state = await waitForDrawing(page, state.drawings);
+    // Fitted: the whole picture in the panel, filling it one way, never
+    // under 100%.
+    const fitted = async (why) => {
+      const shape = await pictureGeometry(page);
+      const fill = Math.max(shape.width / shape.roomX, shape.height / shape.roomY);
+      const s = await panelState(page);
+      assert.equal(s.fit, true, why);
+      if (s.zoom > 1) near(fill * 100, 100, `${why}: fills the panel`);
+      else assert.ok(fill >= 0.99, `${why}: at 100% it is larger than the panel`);
+      assert.ok(s.zoom >= 1, why);
+      near(shape.namePx, shape.historyPx * s.zoom, why);
+      return s.zoom;
+    };
+    const wide = await fitted('first drawn');
+    assert.ok(wide > 1, 'a small picture is enlarged');
+    state = await panelState(page);
+    await typeInCommandLine(page, 'A CAT IS AN ANIMAL.');
+    state = await waitForDrawing(page, state.drawings);
+    const taller = await fitted('drawn again');
+    await page.setViewport({ width: 1000, height: 500 });
+    await page.waitForFunction((z) => Number(document.getElementById('picture-view').dataset.zoom) !== z, WAIT, taller);
+    assert.ok(await fitted('a smaller window') < taller);
+
+    // Zoomed by keys in the panel: kept across a redraw and a resize.
+    await page.focus('#picture-view');
+    const fitZoom = (await panelState(page)).zoom;
+    await page.keyboard.press('+');
+    state = await panelState(page);
+    near(state.zoom * 100, fitZoom * 125, '+');
+    assert.equal(state.fit, false);
+    await page.keyboard.press('-');
+    await page.keyboard.press('-');
+    near((await panelState(page)).zoom * 100, (fitZoom / 1.25) * 100, '-');
+    await page.keyboard.press('+');
+    await page.keyboard.press('+');
+    const zoomed = (await panelState(page)).zoom;
+    await page.focus('#command');
+    await typeInCommandLine(page, 'EVI IS A CAT.');
+    state = await waitForDrawing(page, state.drawings);
+    assert.equal(state.zoom, zoomed, 'kept across a redraw');
+    assert.equal(state.fit, false);
+    await page.setViewport({ width: 1200, height: 760 });
+    await new Promise((resolve) => setTimeout(resolve, 100));  // a resize is observed after a frame
+    assert.equal((await panelState(page)).zoom, zoomed, 'kept across a resize');
+    near((await pictureGeometry(page)).namePx, (await pictureGeometry(page)).historyPx * zoomed, 'drawn at it');
+
+    // Ctrl+wheel on the picture zooms it, not the page.
+    const view = await page.$eval('#picture-view', (v) => v.getBoundingClientRect().toJSON());
+    await page.mouse.move(view.left + view.width / 2, view.top + view.height / 2);
+    await page.keyboard.down('Control');
+    await page.mouse.wheel({ deltaY: -150 });
+    await page.keyboard.up('Control');
+    await page.waitForFunction((z) => Number(document.getElementById('picture-view').dataset.zoom) > z, WAIT, zoomed);
+    near((await panelState(page)).zoom * 100, zoomed * Math.exp(0.5) * 100, 'Ctrl+wheel');
+    assert.equal(await page.evaluate(() => window.visualViewport.scale), 1, 'the page is not zoomed');
+
+    // A drag scrolls the enlarged picture.
+    const scrolled = () => page.$eval('#picture-view', (v) => [v.scrollLeft, v.scrollTop]);
+    await page.$eval('#picture-view', (v) => { v.scrollLeft = 0; v.scrollTop = 0; });
+    await page.mouse.move(view.left + view.width / 2, view.top + view.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(view.left + view.width / 2 - 60, view.top + view.height / 2 - 40, { steps: 4 });
+    await page.mouse.up();
+    const [left, top] = await scrolled();
+    assert.ok(left > 30 && top > 20, `scrolled by the drag: ${left}, ${top}`);
+
+    // Fit, by its button, then kept across a redraw; 0 fits too.
+    await page.click('#picture-fit');
+    await fitted('Fit');
+    state = await panelState(page);
+    await page.focus('#command');
+    await typeInCommandLine(page, 'IS EVI AN ANIMAL?');
+    state = await waitForDrawing(page, state.drawings);
+    await fitted('Fit drawn again');
+    await page.click('#picture-zoom-in');
+    assert.equal((await panelState(page)).fit, false, 'its button zooms in');
+    await page.focus('#picture-view');
+    await page.keyboard.press('0');
+    await fitted('0');
+    await page.browserContext().close();
+  });
+
+  test('two fingers pinch the picture, and the page itself stays unzoomed', async () => {
+    const page = await openPage();
+    await page.setViewport({ width: 1280, height: 800, hasTouch: true });
+    await page.keyboard.press('F3');
+    let state = await panelState(page);
+    await typeInCommandLine(page, 'TOM IS A CAT.');
+    state = await waitForDrawing(page, state.drawings);
+    const before = state.zoom;
+    const view = await page.$eval('#picture-view', (v) => v.getBoundingClientRect().toJSON());
+    assert.equal(await page.$eval('#picture-view', (v) => getComputedStyle(v).touchAction), 'none');
+    const x = view.left + view.width / 2;
+    const y = view.top + view.height / 2;
+    const cdp = await page.createCDPSession();
+    const touch = (type, spread) => cdp.send('Input.dispatchTouchEvent', {
+      type, touchPoints: type === 'touchEnd' ? [] : [{ x: x - spread, y, id: 1 }, { x: x + spread, y, id: 2 }],
+    });
+    await touch('touchStart', 40);
+    for (const spread of [50, 60, 70, 80]) await touch('touchMove', spread);
+    await touch('touchEnd', 0);
+    await page.waitForFunction((z) => Number(document.getElementById('picture-view').dataset.zoom) > z, WAIT, before);
+    near((await panelState(page)).zoom * 100, before * 2 * 100, 'twice as far apart, twice the zoom');
+    assert.equal(await page.evaluate(() => window.visualViewport.scale), 1);
+    await page.browserContext().close();
+  });
+
+  test('on a phone the picture takes the full width above the history', async () => {
+    const page = await openPage();
+    await page.setViewport({ width: 390, height: 844 });
+    await page.keyboard.press('F3');
+    let state = await panelState(page);
+    await typeInCommandLine(page, 'TOM IS A CAT.');
+    state = await waitForDrawing(page, state.drawings);
+    const [main, history, panel, command] = await page.$$eval('main, #history, #picture-panel, #command',
+      (boxes) => boxes.map((b) => b.getBoundingClientRect().toJSON()));
+    assert.ok(panel.width >= main.width - 20, `the full width: ${panel.width} of ${main.width}`);
+    assert.ok(panel.bottom <= history.top, 'above the history');
+    assert.ok(history.height > 100, 'the history stays in view');
+    assert.ok(command.bottom <= 844, 'so does the command line');
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
+    assert.equal(state.focus, 'command');
+    await page.browserContext().close();
+  });
+
+  test('the panel stays open across a reload, and closed once closed; Network information opens it beside', async () => {
+    const page = await openPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    await typeLine(page, 'TOM IS A CAT.');
+    await pressMenuKey(page, 'F2');
+    await page.click('#netinfo-tab-1');
+    await page.waitForSelector('#netinfo-picture svg', WAIT);
+    await page.click('#open-beside');
+    assert.equal(await page.$('dialog[open]'), null, 'the dialog gives way to the panel');
+    let state = await waitForDrawing(page, 0);
+    assert.deepEqual(state.boxes, ['CAT', 'TOM']);
+    assert.equal(state.focus, 'command');
+    await reload(page);
+    state = await waitForDrawing(page, 0);
+    assert.equal(state.open, true, 'open again after the reload');
+    assert.deepEqual(state.boxes, ['CAT', 'TOM'], 'with the kept network');
+    await page.click('#picture-close');
+    assert.equal((await panelState(page)).open, false);
+    await reload(page);
+    assert.equal((await panelState(page)).open, false, 'closed after the reload');
+    await page.browserContext().close();
+  });
+
+  test('Full screen: the panel alone, by its button or F; Escape and F leave it', async () => {
+    const page = await openPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.keyboard.press('F3');
+    let state = await panelState(page);
+    await typeInCommandLine(page, 'TOM IS A CAT.');
+    state = await waitForDrawing(page, state.drawings);
+    const fullScreen = () => page.evaluate(() => document.fullscreenElement?.id ?? null);
+    await page.click('#picture-full-screen');
+    await page.waitForFunction(() => document.fullscreenElement !== null, WAIT);
+    assert.equal(await fullScreen(), 'picture-panel');
+    assert.equal(await page.$eval('#picture-full-screen', (b) => b.getAttribute('aria-pressed')), 'true');
+    await page.focus('#picture-view');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.fullscreenElement === null, WAIT);
+    assert.equal((await panelState(page)).open, true, 'Escape leaves full screen, not the panel');
+    await page.keyboard.press('f');
+    await page.waitForFunction(() => document.fullscreenElement !== null, WAIT);
+    await page.keyboard.press('f');
+    await page.waitForFunction(() => document.fullscreenElement === null, WAIT);
+    assert.equal(await page.$eval('#picture-full-screen', (b) => b.getAttribute('aria-pressed')), 'false');
+    await page.browserContext().close();
+  });
+
+  test('Save picture offers the picture as SVG and as PNG', async () => {
+    const downloads = mkdtempSync(join(scratch, 'picture-'));
+    const page = await openPage(downloads);
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.keyboard.press('F3');
+    let state = await panelState(page);
+    for (const line of ['TOM IS A CAT.', 'ÉVI IS A CAT.', 'IS TOM A CAT?']) await typeInCommandLine(page, line);
+    state = await waitForDrawing(page, state.drawings);
+    const shape = await pictureGeometry(page);
+    const atFull = await page.$eval('#picture-view svg', (svg) => svg.getAttribute('viewBox').split(/\s+/).map(Number));
+
+    // [what is typed, the type chosen, the file that comes]
+    const saves = [
+      [null, null, 'Network.svg'],
+      ['board', 'PNG picture (*.png)', 'board.png'],
+      ['Network.svg', 'PNG picture (*.png)', 'Network.png'],
+      ['lesson.png', 'SVG picture (*.svg)', 'lesson.svg'],
+    ];
+    for (const [typed, type, file] of saves) {
+      await page.click('#picture-save');
+      await page.waitForSelector('#file-name', WAIT);
+      assert.equal(await page.$eval('#file-name', (f) => f.value), 'Network.svg');
+      if (typed !== null) await page.$eval('#file-name', (f, text) => { f.value = text; }, typed);
+      if (type !== null) await page.select('#file-type', type);
+      const downloaded = waitForDownload(page);
+      await page.focus('#file-name');
+      await pressKey(page, 'Enter');
+      await downloaded;
+      const bytes = readFileSync(join(downloads, file));
+      if (file.endsWith('.svg')) {
+        const text = bytes.toString('utf8');
+        assert.match(text, /^<\?xml[^>]*\?>\n<svg[^>]*xmlns="http:\/\/www\.w3\.org\/2000\/svg"/, file);
+        assert.ok(text.includes('>ÉVI<') && text.includes('#d0202a'), `${file}: the names and the search`);
+        const width = Number(/<svg[^>]* width="(\d+)"/.exec(text)?.[1]);
+        near(width, Math.round(atFull[2] * shape.historyPx / 10), `${file}: at 100%`);
+      } else {
+        assert.deepEqual([...bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], file);
+        // IHDR: twice the picture's 100%.
+        near(bytes.readUInt32BE(16), Math.round(atFull[2] * 2 * shape.historyPx / 10), `${file}: its width`);
+        near(bytes.readUInt32BE(20), Math.round(atFull[3] * 2 * shape.historyPx / 10), `${file}: its height`);
+      }
+      assert.equal((await panelState(page)).focus, 'picture-save', `${file}: back where it was`);
+    }
+    assert.deepEqual(await page.evaluate(() => window.refused), [], 'the policy refused nothing');
+    await page.browserContext().close();
+  });
+
+  test('Ctrl++ and Ctrl+- scale the whole console, not the browser, and the scale is kept', async () => {
+    const page = await openPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.keyboard.press('F3');
+    await page.evaluate(() => {
+      window.prevented = [];
+      window.addEventListener('keydown', (e) => { if (e.ctrlKey) window.prevented.push(e.defaultPrevented); });
+    });
+    const sizes = () => page.evaluate(() => ['#history', '#command', '#menu-edit', '#picture-panel-title', '#status']
+      .map((s) => parseFloat(getComputedStyle(document.querySelector(s)).fontSize)));
+    const plain = await sizes();
+    const ctrl = async (key) => {
+      await page.keyboard.down('Control');
+      await page.keyboard.press(key);
+      await page.keyboard.up('Control');
+    };
+    // [keys, the scale after them]
+    const steps = [[['='], 1.1], [['='], 1.25], [['+'], 1.5], [['-'], 1.25], [['0'], 1], [['-', '-'], 0.8],
+      [['0', '+', '+', '+', '+', '+', '+', '+', '+', '+'], 3]];
+    for (const [keys, scale] of steps) {
+      for (const key of keys) await ctrl(key);
+      const now = await sizes();
+      now.forEach((size, i) => near(size * 100, plain[i] * scale * 100, `${keys} gives ${scale}: ${now}`));
+    }
+    assert.ok((await page.evaluate(() => window.prevented)).every((p) => p), 'the browser does not zoom too');
+    assert.equal(await page.evaluate(() => window.visualViewport.scale), 1);
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true,
+      'at 3 the page still fits without sideways scrolling');
+    await ctrl('-');
+    await reload(page);
+    (await sizes()).forEach((size, i) => near(size * 100, plain[i] * 2.5 * 100, 'kept after a reload'));
+    await ctrl('0');
+    await reload(page);
+    (await sizes()).forEach((size, i) => near(size, plain[i], 'its own size kept'));
+    await page.browserContext().close();
+  });
+
+  test('the empty command line says what to type until the first line is sent', async () => {
+    const page = await openPage();
+    const hint = () => page.$eval('#command', (c) => c.getAttribute('placeholder'));
+    assert.equal(await hint(), 'Type a sentence, e.g. TOM IS A CAT.');
+    await page.type('#command', 'TOM');
+    await page.$eval('#command', (c) => { c.value = ''; });
+    assert.equal(await hint(), 'Type a sentence, e.g. TOM IS A CAT.', 'typing and deleting keep it');
+    await typeLine(page, 'TOM IS A CAT.');
+    assert.equal(await hint(), null);
+    await typeLine(page, 'NEW.');
+    while (await openDialog(page)) await pressKey(page, 'Enter');
+    assert.equal(await hint(), null, 'a new network does not bring it back');
+    await reload(page);
+    assert.equal(await hint(), null, 'nor a reload');
+    await page.browserContext().close();
   });
 });
