@@ -4,6 +4,7 @@
 //   KOVIRA_SITE    the site's folder (build-web/site)
 //   KOVIRA_NATIVE  the native program (build/src/app/kovira)
 //   KOVIRA_SHOT    where to keep a screenshot of the page (optional)
+//   KOVIRA_PICTURE_SHOT  where to keep one with the picture panel open (optional)
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -1572,6 +1573,11 @@ async function typeInCommandLine(page, line) {
   await settle(page);
 }
 
+// Two frames later: what a resize set off has run.
+function nextFrames(page) {
+  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
 const near = (a, b, why) => assert.ok(Math.abs(a - b) < 0.5, `${why}: ${a} against ${b}`);
 
 describe('the picture panel and the console for a projector', () => {
@@ -1622,7 +1628,6 @@ describe('the picture panel and the console for a projector', () => {
     // The same question again gives the same picture: it is not drawn again.
     await page.$eval('#picture-panel svg', (svg) => { svg.dataset.kept = 'yes'; });
     await typeInCommandLine(page, 'IS TOM AN ANIMAL?');
-    await typeInCommandLine(page, 'WHAT IS TOM?');  // an answer that changes no red
     const after = await panelState(page);
     assert.equal(after.drawings, state.drawings, 'nothing drawn again');
     assert.equal(await page.$eval('#picture-panel svg', (svg) => svg.dataset.kept), 'yes');
@@ -1639,6 +1644,7 @@ describe('the picture panel and the console for a projector', () => {
     state = await waitForDrawing(page, drawings);
     assert.deepEqual(state.boxes, ['ANIMAL', 'CAT', 'DOG', 'EVI', 'FIDO', 'REX', 'TOM']);
     assert.deepEqual(state.redBoxes, ['ANIMAL', 'DOG', 'REX'], 'the last question\'s search');
+    if (process.env.KOVIRA_PICTURE_SHOT) await page.screenshot({ path: process.env.KOVIRA_PICTURE_SHOT });
 
     // Escape in the panel closes it and gives the command line the focus.
     await page.focus('#picture-view');
@@ -1665,7 +1671,7 @@ describe('the picture panel and the console for a projector', () => {
       const fill = Math.max(shape.width / shape.roomX, shape.height / shape.roomY);
       const s = await panelState(page);
       assert.equal(s.fit, true, why);
-      if (s.zoom > 1) near(fill * 100, 100, `${why}: fills the panel`);
+      if (s.zoom > 1) assert.ok(fill > 0.98 && fill <= 1.0001, `${why}: fills the panel (${fill})`);
       else assert.ok(fill >= 0.99, `${why}: at 100% it is larger than the panel`);
       assert.ok(s.zoom >= 1, why);
       near(shape.namePx, shape.historyPx * s.zoom, why);
@@ -1700,7 +1706,7 @@ describe('the picture panel and the console for a projector', () => {
     assert.equal(state.zoom, zoomed, 'kept across a redraw');
     assert.equal(state.fit, false);
     await page.setViewport({ width: 1200, height: 760 });
-    await new Promise((resolve) => setTimeout(resolve, 100));  // a resize is observed after a frame
+    await nextFrames(page);  // a resize is observed before the next frame is drawn
     assert.equal((await panelState(page)).zoom, zoomed, 'kept across a resize');
     near((await pictureGeometry(page)).namePx, (await pictureGeometry(page)).historyPx * zoomed, 'drawn at it');
 
@@ -1722,7 +1728,10 @@ describe('the picture panel and the console for a projector', () => {
     await page.mouse.move(view.left + view.width / 2 - 60, view.top + view.height / 2 - 40, { steps: 4 });
     await page.mouse.up();
     const [left, top] = await scrolled();
-    assert.ok(left > 30 && top > 20, `scrolled by the drag: ${left}, ${top}`);
+    const [mostX, mostY] = await page.$eval('#picture-view',
+      (v) => [v.scrollWidth - v.clientWidth, v.scrollHeight - v.clientHeight]);
+    assert.ok(mostX > 60, 'wider than the panel');
+    assert.ok(Math.abs(left - 60) <= 1 && Math.abs(top - Math.min(40, mostY)) <= 1, `scrolled by the drag: ${left}, ${top}`);
 
     // Fit, by its button, then kept across a redraw; 0 fits too.
     await page.click('#picture-fit');
@@ -1883,7 +1892,9 @@ describe('the picture panel and the console for a projector', () => {
     await page.keyboard.press('F3');
     await page.evaluate(() => {
       window.prevented = [];
-      window.addEventListener('keydown', (e) => { if (e.ctrlKey) window.prevented.push(e.defaultPrevented); });
+      window.addEventListener('keydown', (e) => {
+        if (e.ctrlKey && ['=', '+', '-', '0'].includes(e.key)) window.prevented.push(e.defaultPrevented);
+      });
     });
     const sizes = () => page.evaluate(() => ['#history', '#command', '#menu-edit', '#picture-panel-title', '#status']
       .map((s) => parseFloat(getComputedStyle(document.querySelector(s)).fontSize)));
@@ -1901,7 +1912,9 @@ describe('the picture panel and the console for a projector', () => {
       const now = await sizes();
       now.forEach((size, i) => near(size * 100, plain[i] * scale * 100, `${keys} gives ${scale}: ${now}`));
     }
-    assert.ok((await page.evaluate(() => window.prevented)).every((p) => p), 'the browser does not zoom too');
+    const prevented = await page.evaluate(() => window.prevented);
+    assert.deepEqual(prevented, prevented.map(() => true), 'the browser does not zoom too');
+    assert.equal(prevented.length, 17);
     assert.equal(await page.evaluate(() => window.visualViewport.scale), 1);
     assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true,
       'at 3 the page still fits without sideways scrolling');

@@ -168,7 +168,8 @@ function fitZoom() {
   const roomX = view.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
   const roomY = view.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
   const unit = unitAt100();
-  return Math.max(1, Math.min(roomX / (size.width * unit), roomY / (size.height * unit)));
+  // Half a pixel short, so that no rounding brings the scroll bars out.
+  return Math.max(1, Math.min((roomX - 0.5) / (size.width * unit), (roomY - 0.5) / (size.height * unit)));
 }
 
 function currentZoom() {
