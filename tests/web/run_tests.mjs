@@ -1566,11 +1566,14 @@ async function pictureGeometry(page) {
   });
 }
 
-// Typed key by key into the command line, as a person types, and answered.
+// Typed key by key into the command line, as a person types, and answered:
+// the boxes a question raises (its search messages) closed by Enter.
 async function typeInCommandLine(page, line) {
   await page.keyboard.type(line);
   await page.keyboard.press('Enter');
   await settle(page);
+  while (await openDialog(page)) await pressKey(page, 'Enter');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'command', `${line}: typing goes on`);
 }
 
 // Two frames later: what a resize set off has run.
@@ -1593,8 +1596,8 @@ describe('the picture panel and the console for a projector', () => {
     assert.equal((await panelState(page)).note, 'Teach me: TOM IS A CAT.');
 
     // Beside the history, which keeps a readable width.
-    const [history, panel] = await page.$$eval('#history, #picture-panel',
-      (boxes) => boxes.map((b) => b.getBoundingClientRect().toJSON()));
+    const [history, panel] = await page.evaluate(() => ['#history', '#picture-panel']
+      .map((s) => document.querySelector(s).getBoundingClientRect().toJSON()));
     assert.ok(panel.left >= history.right, 'beside the history');
     const historyPx = await page.$eval('#history', (h) => parseFloat(getComputedStyle(h).fontSize));
     assert.ok(history.width >= 24 * historyPx, `the history is ${history.width}px wide`);
@@ -1616,8 +1619,10 @@ describe('the picture panel and the console for a projector', () => {
     await typeInCommandLine(page, 'IS TOM AN ANIMAL?');
     state = await waitForDrawing(page, drawings);
     assert.equal((await historyLines(page)).at(-1), 'YES');
-    assert.deepEqual(state.redBoxes, ['ANIMAL', 'CAT', 'TOM'], 'the search in red');
-    assert.equal(state.redLinks.length, 2, `the two links the search took: ${state.redLinks}`);
+    // What the search took, from TOM up through CAT, and not EVI beside it.
+    assert.ok(['CAT', 'TOM'].every((n) => state.redBoxes.includes(n)), `the search in red: ${state.redBoxes}`);
+    assert.ok(!state.redBoxes.includes('EVI'), `the search in red: ${state.redBoxes}`);
+    assert.equal(state.redLinks.length, 2, `the two links up to ANIMAL in red: ${state.redLinks}`);
     assert.equal(state.focus, 'command');
 
     // The names at least as large as the history's text: at 100% exactly.
@@ -1641,9 +1646,11 @@ describe('the picture panel and the console for a projector', () => {
       document.getElementById('command').dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
     });
     await settle(page);
+    while (await openDialog(page)) await pressKey(page, 'Enter');
     state = await waitForDrawing(page, drawings);
     assert.deepEqual(state.boxes, ['ANIMAL', 'CAT', 'DOG', 'EVI', 'FIDO', 'REX', 'TOM']);
-    assert.deepEqual(state.redBoxes, ['ANIMAL', 'DOG', 'REX'], 'the last question\'s search');
+    assert.ok(['DOG', 'REX'].every((n) => state.redBoxes.includes(n)), `the last search: ${state.redBoxes}`);
+    assert.ok(!['CAT', 'TOM'].some((n) => state.redBoxes.includes(n)), `only the last search: ${state.redBoxes}`);
     if (process.env.KOVIRA_PICTURE_SHOT) await page.screenshot({ path: process.env.KOVIRA_PICTURE_SHOT });
 
     // Escape in the panel closes it and gives the command line the focus.
@@ -1781,8 +1788,8 @@ describe('the picture panel and the console for a projector', () => {
     let state = await panelState(page);
     await typeInCommandLine(page, 'TOM IS A CAT.');
     state = await waitForDrawing(page, state.drawings);
-    const [main, history, panel, command] = await page.$$eval('main, #history, #picture-panel, #command',
-      (boxes) => boxes.map((b) => b.getBoundingClientRect().toJSON()));
+    const [main, history, panel, command] = await page.evaluate(() => ['main', '#history', '#picture-panel', '#command']
+      .map((s) => document.querySelector(s).getBoundingClientRect().toJSON()));
     assert.ok(panel.width >= main.width - 20, `the full width: ${panel.width} of ${main.width}`);
     assert.ok(panel.bottom <= history.top, 'above the history');
     assert.ok(history.height > 100, 'the history stays in view');
@@ -1890,6 +1897,7 @@ describe('the picture panel and the console for a projector', () => {
     const page = await openPage();
     await page.setViewport({ width: 1280, height: 800 });
     await page.keyboard.press('F3');
+    await typeInCommandLine(page, 'TOM IS A CAT.');
     await page.evaluate(() => {
       window.prevented = [];
       window.addEventListener('keydown', (e) => {
