@@ -1235,8 +1235,8 @@ async function focusedId(page) {
 
 const MENU_ITEMS = {
   File: ['Open…', 'Save…', 'Save history…', 'Save commands…', 'Close'],
-  Edit: ['Set title', 'Set author', 'Show trim comment', 'Show search messages', 'Network information', 'Undo',
-    'Redo', 'Explain answer'],
+  Edit: ['Set title', 'Set author', 'Show trim comment', 'Show search messages', 'Network information', 'Picture',
+    'Undo', 'Redo', 'Explain answer'],
   Help: ['Help', 'About'],
 };
 
@@ -1263,6 +1263,7 @@ describe('small things a class notices', () => {
         assert.equal(check.checked, true);
         assert.equal(named.find((n) => n.name === 'Show trim comment').checked, false);
         assert.equal(named.find((n) => n.name === 'Network information').keyshortcuts, 'F2');
+        assert.equal(named.find((n) => n.name === 'Picture').keyshortcuts, 'F3');
       }
       await page.keyboard.press('Escape');
     }

@@ -22,15 +22,17 @@ const PNG_LONGEST_SIDE = 8192;
 const command = document.getElementById('command');
 const historyBox = document.getElementById('history');
 
-function button(id, label, text, keys) {
+// keys: as the title shows them; ariaKeys: as aria-keyshortcuts names them
+// (where "+" joins keys, the plus key is "Plus").
+function button(id, label, text, keys, ariaKeys = keys) {
   const b = element('button', { type: 'button', id, title: keys ? `${label} (${keys})` : label }, text);
   if (label !== text) b.setAttribute('aria-label', label);
-  if (keys) b.setAttribute('aria-keyshortcuts', keys);
+  if (ariaKeys) b.setAttribute('aria-keyshortcuts', ariaKeys);
   return b;
 }
 
 const zoomOut = button('picture-zoom-out', 'Zoom out', '−', '-');
-const zoomIn = button('picture-zoom-in', 'Zoom in', '+', '+');
+const zoomIn = button('picture-zoom-in', 'Zoom in', '+', '+', 'Plus');
 const fit = button('picture-fit', 'Fit', 'Fit', '0');
 const full = button('picture-full-screen', 'Full screen', 'Full screen', 'F');
 const save = button('picture-save', 'Save picture', 'Save picture…');
@@ -43,7 +45,7 @@ const sheet = element('div', { class: 'sheet' });
 const note = element('p', { class: 'picture-note', role: 'status' });
 const view = element('div', { id: 'picture-view', tabindex: '0', role: 'group',
   'aria-label': 'Network picture: + and - zoom, 0 fits, F full screen, a drag scrolls',
-  'aria-keyshortcuts': '+ - 0 F' }, note, sheet);
+  'aria-keyshortcuts': 'Plus - 0 F' }, note, sheet);
 const legendHolder = element('div', { class: 'picture-legend' });
 const panel = element('section', { id: 'picture-panel', 'aria-labelledby': title.id, hidden: '' },
   element('div', { class: 'picture-bar' }, title,
