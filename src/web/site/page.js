@@ -12,7 +12,8 @@
 //   menus.js     the menu bar and the keys that run its items
 //   drop.js      a network file dropped on the page
 //   dialogs.js   the program's dialogs; netinfo.js, the network information
-//   picture_panel.js  the picture beside the history (picture_layout.js)
+//   picture_panel.js  the picture beside the history (picture_layout.js,
+//                picture_view.js)
 //   console_scale.js  Ctrl++ and Ctrl+- for the whole console
 import { page } from './bridge.js';
 import { afterEachCall, loadProgram, programReady } from './program.js';

@@ -6,14 +6,13 @@
 // it is open is kept in the browser.
 import { askSaveName, element } from './dialogs.js';
 import { offerBytes } from './files.js';
-import { START_HINT, graphviz, legend, svgFileText, svgFromText, whatToDraw } from './picture_layout.js';
+import { START_HINT, graphviz, legend, pngOf, svgFileText, svgFromText, whatToDraw } from './picture_layout.js';
+import { zoomableView } from './picture_view.js';
 import { afterEachCall, enqueue, hasEnded, isReady, kovira, whenReady } from './program.js';
 
 const KEPT_OPEN = 'kovira.picturePanel';
 const SAVE_DIALOG = 6;  // the save dialog's file types (dialogs.js)
 const ZOOM_STEP = 1.25;
-const LEAST_ZOOM = 0.25;
-const MOST_ZOOM = 8;
 // A saved PNG is drawn at twice the picture's 100%, sharp on a projector,
 // and no side longer than the canvases of every browser allow.
 const PNG_SCALE = 2;
@@ -31,8 +30,8 @@ function button(id, label, text, keys, ariaKeys = keys) {
   return b;
 }
 
-const zoomOut = button('picture-zoom-out', 'Zoom out', '−', '-');
-const zoomIn = button('picture-zoom-in', 'Zoom in', '+', '+', 'Plus');
+const zoomOutButton = button('picture-zoom-out', 'Zoom out', '−', '-');
+const zoomInButton = button('picture-zoom-in', 'Zoom in', '+', '+', 'Plus');
 const fit = button('picture-fit', 'Fit', 'Fit', '0');
 const full = button('picture-full-screen', 'Full screen', 'Full screen', 'F');
 const save = button('picture-save', 'Save picture', 'Save picture…');
@@ -50,7 +49,7 @@ const legendHolder = element('div', { class: 'picture-legend' });
 const panel = element('section', { id: 'picture-panel', 'aria-labelledby': title.id, hidden: '' },
   element('div', { class: 'picture-bar' }, title,
     element('div', { role: 'toolbar', 'aria-label': 'Picture', class: 'picture-tools' },
-      zoomOut, zoomIn, fit, full, save),
+      zoomOutButton, zoomInButton, fit, full, save),
     close),
   view, legendHolder);
 document.querySelector('main').append(panel);
@@ -60,14 +59,10 @@ let shownDot = null;     // the DOT text last asked for
 let generation = 0;      // of shownDot: a layout of an older one is not shown
 let wanted = null;       // the newest DOT waiting to be laid out, with its generation
 let layingOut = false;
-let svg = null;          // the picture shown, with its size in its own units
-let size = { width: 0, height: 0, font: 10 };
-let zoom = null;         // null: fitted to the panel; else the user's zoom
+let svg = null;          // the picture shown
 let drawings = 0;
-
-export function isPicturePanelOpen() {
-  return !panel.hidden;
-}
+// At 100% a name is as large as the history's text.
+const picture = zoomableView(view, () => parseFloat(getComputedStyle(historyBox).fontSize));
 
 // Opens the panel (nothing when open) without moving the focus.
 export function openPicturePanel() {
@@ -140,126 +135,49 @@ function say(text) {
   note.hidden = text === '';
 }
 
-function showPicture(picture, dot) {
-  svg = picture;
+function showPicture(shown, dot) {
+  svg = shown;
   save.disabled = !svg;
-  sheet.replaceChildren(...(svg ? [svg] : []));
+  picture.show(svg, sheet);
   legendHolder.replaceChildren(...(svg ? [legend(dot)] : []));
   panel.dataset.drawings = String(++drawings);
   panel.dataset.state = svg ? 'drawn' : 'none';
-  if (!svg) return;
-  // Graphviz's units are points; its names are in the DOT text's font size.
-  const [, , width, height] = (svg.getAttribute('viewBox') ?? '').split(/[\s,]+/).map(Number);
-  const font = Number(svg.querySelector('g.node text')?.getAttribute('font-size')) || 10;
-  size = { width: width || 1, height: height || 1, font };
-  svg.removeAttribute('width');
-  svg.removeAttribute('height');
-  applyZoom();
 }
 
-// CSS pixels per unit of the picture at 100%: a name as large as the
-// history's text.
-function unitAt100() {
-  return parseFloat(getComputedStyle(historyBox).fontSize) / size.font;
-}
-
-// Fit: the whole picture in the panel, enlarged to fill it, never smaller
-// than 100% (a larger network scrolls).
-function fitZoom() {
-  const style = getComputedStyle(view);
-  const roomX = view.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-  const roomY = view.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
-  const unit = unitAt100();
-  // Half a pixel short, so that no rounding brings the scroll bars out.
-  return Math.max(1, Math.min((roomX - 0.5) / (size.width * unit), (roomY - 0.5) / (size.height * unit)));
-}
-
-function currentZoom() {
-  return zoom ?? fitZoom();
-}
-
-function applyZoom() {
-  view.dataset.fit = String(zoom === null);
-  if (!svg) return;
-  const shown = currentZoom();
-  const unit = unitAt100() * shown;
-  svg.style.width = `${size.width * unit}px`;
-  svg.style.height = `${size.height * unit}px`;
-  view.dataset.zoom = shown.toFixed(3);
-}
-
-// The zoom multiplied by factor, the point at (x, y) on the screen (the
-// middle of the panel when not given) staying where it is.
-function zoomBy(factor, x, y) {
-  if (!svg) return;
-  const before = currentZoom();
-  const after = Math.min(MOST_ZOOM, Math.max(LEAST_ZOOM, before * factor));
-  const box = view.getBoundingClientRect();
-  const atX = (x ?? box.left + box.width / 2) - box.left;
-  const atY = (y ?? box.top + box.height / 2) - box.top;
-  const pointX = view.scrollLeft + atX;
-  const pointY = view.scrollTop + atY;
-  zoom = after;
-  applyZoom();
-  view.scrollLeft = pointX * (after / before) - atX;
-  view.scrollTop = pointY * (after / before) - atY;
-}
-
-function fitToPanel() {
-  zoom = null;
-  applyZoom();
-}
+const zoomIn = () => picture.zoomBy(ZOOM_STEP);
+const zoomOut = () => picture.zoomBy(1 / ZOOM_STEP);
 
 function toggleFullScreen() {
   if (document.fullscreenElement === panel) document.exitFullscreen().catch(() => {});
   else panel.requestFullscreen?.().catch(() => {});
 }
 
-// Saved as the other saves are: the name asked for, the file offered.
+// Saved as the other saves are: the name asked for, the file offered. At
+// 100%, or a PNG at twice that.
 async function savePicture() {
-  const picture = svg;
-  if (!picture) return;
+  const shown = svg;
+  if (!shown) return;
   let name = await askSaveName(SAVE_DIALOG, 'Save picture', 'Network.svg');
   if (name === null) return;
   name = name.slice(name.lastIndexOf('/') + 1);
-  const copy = picture.cloneNode(true);
+  const copy = shown.cloneNode(true);
   copy.removeAttribute('style');
-  const unit = unitAt100();
+  const { width, height } = picture.sizeAt100();
   const text = (scale) => {
-    copy.setAttribute('width', String(Math.round(size.width * scale)));
-    copy.setAttribute('height', String(Math.round(size.height * scale)));
+    copy.setAttribute('width', String(Math.round(width * scale)));
+    copy.setAttribute('height', String(Math.round(height * scale)));
     return svgFileText(copy);
   };
   if (!name.toLowerCase().endsWith('.png')) {
-    offerBytes(name, new TextEncoder().encode(text(unit)));
+    offerBytes(name, new TextEncoder().encode(text(1)));
     return;
   }
-  const scale = Math.min(unit * PNG_SCALE, PNG_LONGEST_SIDE / Math.max(size.width, size.height));
-  offerBytes(name, await pngOf(text(scale)));
+  offerBytes(name, await pngOf(text(Math.min(PNG_SCALE, PNG_LONGEST_SIDE / Math.max(width, height)))));
 }
 
-// The SVG drawn through an image onto a canvas, on white.
-async function pngOf(svgText) {
-  const url = URL.createObjectURL(new Blob([svgText], { type: 'image/svg+xml' }));
-  try {
-    const image = new Image();
-    image.src = url;
-    await image.decode();
-    const canvas = element('canvas', { width: String(image.naturalWidth), height: String(image.naturalHeight) });
-    const context = canvas.getContext('2d');
-    context.fillStyle = '#fff';
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.drawImage(image, 0, 0);
-    const blob = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
-    return new Uint8Array(await blob.arrayBuffer());
-  } finally {
-    URL.revokeObjectURL(url);
-  }
-}
-
-zoomIn.addEventListener('click', () => zoomBy(ZOOM_STEP));
-zoomOut.addEventListener('click', () => zoomBy(1 / ZOOM_STEP));
-fit.addEventListener('click', fitToPanel);
+zoomInButton.addEventListener('click', zoomIn);
+zoomOutButton.addEventListener('click', zoomOut);
+fit.addEventListener('click', picture.fit);
 full.addEventListener('click', toggleFullScreen);
 save.addEventListener('click', savePicture);
 close.addEventListener('click', closePicturePanel);
@@ -272,8 +190,7 @@ document.addEventListener('fullscreenchange', () => {
 panel.addEventListener('keydown', (e) => {
   if (e.ctrlKey || e.altKey || e.metaKey) return;
   const action = {
-    '+': () => zoomBy(ZOOM_STEP), '=': () => zoomBy(ZOOM_STEP), '-': () => zoomBy(1 / ZOOM_STEP),
-    0: fitToPanel, f: toggleFullScreen, F: toggleFullScreen,
+    '+': zoomIn, '=': zoomIn, '-': zoomOut, 0: picture.fit, f: toggleFullScreen, F: toggleFullScreen,
     Escape: () => (document.fullscreenElement === panel ? toggleFullScreen() : closePicturePanel()),
   }[e.key];
   if (action) {
@@ -282,55 +199,8 @@ panel.addEventListener('keydown', (e) => {
   }
 });
 
-// Ctrl+wheel (and a touchpad's pinch, which the browser gives as one).
-view.addEventListener('wheel', (e) => {
-  if (!e.ctrlKey) return;
-  e.preventDefault();
-  zoomBy(Math.exp(-e.deltaY / 300), e.clientX, e.clientY);
-}, { passive: false });
-
-// One pointer drags the picture; two pinch it. The panel's touch-action
-// keeps the browser from scrolling or zooming the page meanwhile.
-const pointers = new Map();
-let pinch = null;
-view.addEventListener('pointerdown', (e) => {
-  if (e.pointerType === 'mouse' && e.button !== 0) return;
-  view.setPointerCapture(e.pointerId);
-  pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
-  pinch = pointers.size === 2 ? spread() : null;
-  view.classList.add('dragging');
-});
-view.addEventListener('pointermove', (e) => {
-  const last = pointers.get(e.pointerId);
-  if (!last) return;
-  if (pointers.size === 1) {
-    view.scrollLeft -= e.clientX - last.x;
-    view.scrollTop -= e.clientY - last.y;
-  }
-  pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
-  if (pointers.size === 2 && pinch) {
-    const now = spread();
-    if (pinch.distance > 0 && now.distance > 0) zoomBy(now.distance / pinch.distance, now.x, now.y);
-    pinch = now;
-  }
-});
-function pointerGone(e) {
-  pointers.delete(e.pointerId);
-  pinch = pointers.size === 2 ? spread() : null;
-  if (pointers.size === 0) view.classList.remove('dragging');
-}
-view.addEventListener('pointerup', pointerGone);
-view.addEventListener('pointercancel', pointerGone);
-// The two pointers' distance and middle.
-function spread() {
-  const [a, b] = [...pointers.values()];
-  return { distance: Math.hypot(a.x - b.x, a.y - b.y), x: (a.x + b.x) / 2, y: (a.y + b.y) / 2 };
-}
-
-// A fitted picture is fitted again when the panel's size changes (the
-// window, the console's scale, full screen); a zoomed one keeps its zoom.
-new ResizeObserver(() => applyZoom()).observe(view);
-window.addEventListener('kovira-console-scale', () => applyZoom());
+// The console's scale changes the history's text, and so the picture's 100%.
+window.addEventListener('kovira-console-scale', picture.resized);
 
 afterEachCall(refresh);
 if (localStorage.getItem(KEPT_OPEN) === '1') openPicturePanel();
