@@ -139,6 +139,58 @@ async function pictureMillis(browser, address) {
   return times;
 }
 
+// The picture panel open beside the history, on the small network: from a
+// question's Enter to its answer in the history, and to the panel drawn
+// again with the question's search (median of several questions, each
+// after the one before has been drawn). Search messages are off, so that
+// no box waits for an answer.
+async function panelMillis(browser, address) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => localStorage.setItem('kovira.searchMessages', '0'));
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(address);
+  await page.waitForSelector('body[data-ready="true"]', WAIT);
+  for (const line of statements) {
+    await page.$eval('#command', (c, text) => { c.value = text; }, line);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.busy === '0', WAIT);
+  }
+  await page.keyboard.press('F3');
+  await page.waitForFunction(() => document.getElementById('picture-panel').dataset.state === 'drawn',
+    { timeout: 60000 });
+  const answers = [];
+  const drawings = [];
+  for (const question of questionLines.slice(0, 9)) {
+    const [answered, drawn] = await page.evaluate((line) => new Promise((resolve) => {
+      const panel = document.getElementById('picture-panel');
+      const history = document.getElementById('history');
+      const before = Number(panel.dataset.drawings);
+      const lines = history.childElementCount;
+      const start = performance.now();
+      let answeredAt = null;
+      const look = () => {
+        if (answeredAt === null && document.body.dataset.busy === '0' && history.childElementCount > lines) {
+          answeredAt = performance.now() - start;
+        }
+        if (answeredAt !== null && Number(panel.dataset.drawings) > before && panel.dataset.state === 'drawn') {
+          resolve([answeredAt, performance.now() - start]);
+        } else {
+          requestAnimationFrame(look);
+        }
+      };
+      const command = document.getElementById('command');
+      command.value = line;
+      command.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+      look();
+    }), question);
+    answers.push(answered);
+    drawings.push(drawn);
+  }
+  await context.close();
+  return [median(answers), median(drawings)];
+}
+
 // The native program: the script with the questions against the script
 // without them, best of several runs each.
 function nativeQuestionMicros() {
@@ -172,6 +224,7 @@ try {
   const inPage = await pageQuestionMicros(browser, address);
   const inNative = nativeQuestionMicros();
   const [firstPicture, nextPicture] = await pictureMillis(browser, address);
+  const [panelAnswer, panelDrawn] = await panelMillis(browser, address);
   const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
   const rows = [
     ['Page load to first answer (median of ' + loads + ')', `${median(loadTimes).toFixed(0)} ms`,
@@ -184,6 +237,8 @@ try {
       `${inNative.toFixed(2)} µs`, `page / native ${(inPage / inNative).toFixed(1)}x`],
     ['Picture of the small network in the page (Graphviz in its worker): first, again',
       `${firstPicture.toFixed(0)} ms / ${nextPicture.toFixed(0)} ms`, ''],
+    ['Picture panel (small network): Enter to the answer / to the picture drawn again, median of 9',
+      `${panelAnswer.toFixed(0)} ms / ${panelDrawn.toFixed(0)} ms`, 'frames of 16.7 ms'],
   ];
   for (const [what, value, note] of rows) console.log(`${what.padEnd(90)} ${value.padEnd(22)} ${note}`);
 } finally {
