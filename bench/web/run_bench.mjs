@@ -2,7 +2,9 @@
 // answer (median of several loads, each in a fresh browser context), the
 // sizes of kovira.wasm and kovira.js raw and gzip -9, and the time of one
 // question inside the page against the native program's (`kovira --tty`
-// with a script of questions, timed against the same script without them).
+// with a script of questions, timed against the same script without them),
+// the picture of a small network, and with the picture panel open, a
+// question's answer and the panel drawn again after it.
 // puppeteer-core comes from tests/web (npm ci there first).
 //   KOVIRA_SITE    the site's folder (build-web/site)
 //   KOVIRA_NATIVE  the native program (build/src/app/kovira)

@@ -1610,11 +1610,22 @@ describe('the picture panel and the console for a projector', () => {
     assert.equal((await historyLines(page)).at(-2), ' > TOM IS A CAT.');
     assert.deepEqual(state.boxes, ['CAT', 'TOM']);
     assert.deepEqual(state.redBoxes, []);
+    // The history does not wait for the picture: when the line's call ends,
+    // its answer is there and the picture is still to be laid out.
+    await page.evaluate(() => {
+      const panel = document.getElementById('picture-panel');
+      new MutationObserver((records, observer) => {
+        if (document.body.dataset.busy !== '0') return;
+        window.atAnswer = { state: panel.dataset.state, said: document.getElementById('history').lastChild.textContent.trim() };
+        observer.disconnect();
+      }).observe(document.body, { attributes: true, attributeFilter: ['data-busy'] });
+    });
     for (const line of ['A CAT IS AN ANIMAL.', 'EVI IS A CAT.']) {
       drawings = state.drawings;
       await typeInCommandLine(page, line);
       state = await waitForDrawing(page, drawings);
     }
+    assert.deepEqual(await page.evaluate(() => window.atAnswer), { state: 'drawing', said: 'Understood.' });
     assert.deepEqual(state.boxes, ['ANIMAL', 'CAT', 'EVI', 'TOM']);
     drawings = state.drawings;
     await typeInCommandLine(page, 'IS TOM AN ANIMAL?');
