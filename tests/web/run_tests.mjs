@@ -1804,6 +1804,10 @@ describe('the picture panel and the console for a projector', () => {
       .map((s) => document.querySelector(s).getBoundingClientRect().toJSON()));
     assert.ok(panel.width >= main.width - 20, `the full width: ${panel.width} of ${main.width}`);
     assert.ok(panel.bottom <= history.top, 'above the history');
+    // The legend folded, so that the picture keeps its room.
+    assert.equal(await page.$eval('#picture-panel details', (d) => d.open), false);
+    const view = await page.$eval('#picture-view', (v) => v.getBoundingClientRect().height);
+    assert.ok(view >= 250, `the picture's room: ${view}px`);
     assert.ok(history.height > 100, 'the history stays in view');
     assert.ok(command.bottom <= 844, 'so does the command line');
     assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);

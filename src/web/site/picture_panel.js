@@ -45,13 +45,18 @@ const note = element('p', { class: 'picture-note', role: 'status' });
 const view = element('div', { id: 'picture-view', tabindex: '0', role: 'group',
   'aria-label': 'Network picture: + and - zoom, 0 fits, F full screen, a drag scrolls',
   'aria-keyshortcuts': 'Plus - 0 F' }, note, sheet);
-const legendHolder = element('div', { class: 'picture-legend' });
+// The legend under the picture; folded on a narrow screen, where the
+// picture needs the room (it opens by its summary).
+const legendHolder = element('div');
+const legendFold = element('details', { class: 'picture-legend', hidden: '' },
+  element('summary', {}, 'Legend'), legendHolder);
+legendFold.open = !window.matchMedia('(max-width: 760px)').matches;
 const panel = element('section', { id: 'picture-panel', 'aria-labelledby': title.id, hidden: '' },
   element('div', { class: 'picture-bar' }, title,
     element('div', { role: 'toolbar', 'aria-label': 'Picture', class: 'picture-tools' },
       zoomOutButton, zoomInButton, fit, full, save),
     close),
-  view, legendHolder);
+  view, legendFold);
 document.querySelector('main').append(panel);
 
 const layOut = graphviz();
@@ -140,6 +145,7 @@ function showPicture(shown, dot) {
   save.disabled = !svg;
   picture.show(svg, sheet);
   legendHolder.replaceChildren(...(svg ? [legend(dot)] : []));
+  legendFold.hidden = !svg;
   panel.dataset.drawings = String(++drawings);
   panel.dataset.state = svg ? 'drawn' : 'none';
 }
