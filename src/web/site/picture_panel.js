@@ -45,12 +45,16 @@ const note = element('p', { class: 'picture-note', role: 'status' });
 const view = element('div', { id: 'picture-view', tabindex: '0', role: 'group',
   'aria-label': 'Network picture: + and - zoom, 0 fits, F full screen, a drag scrolls',
   'aria-keyshortcuts': 'Plus - 0 F' }, note, sheet);
-// The legend under the picture; folded on a narrow screen, where the
-// picture needs the room (it opens by its summary).
+// The legend under the picture; folded on a narrow screen (one that the
+// window becomes too), where the picture needs the room; it opens by its
+// summary.
 const legendHolder = element('div');
 const legendFold = element('details', { class: 'picture-legend', hidden: '' },
   element('summary', {}, 'Legend'), legendHolder);
-legendFold.open = !window.matchMedia('(max-width: 760px)').matches;
+const narrow = window.matchMedia('(max-width: 760px)');
+const foldForScreen = () => { legendFold.open = !narrow.matches; };
+foldForScreen();
+narrow.addEventListener('change', foldForScreen);
 const panel = element('section', { id: 'picture-panel', 'aria-labelledby': title.id, hidden: '' },
   element('div', { class: 'picture-bar' }, title,
     element('div', { role: 'toolbar', 'aria-label': 'Picture', class: 'picture-tools' },
