@@ -1676,7 +1676,7 @@ describe('the picture panel and the console for a projector', () => {
 
   test('Fit is kept across redraws and resizes; a zoom is kept until Fit', async () => {
     const page = await openPage();
-    await page.setViewport({ width: 1280, height: 800 });
+    await page.setViewport({ width: 1920, height: 1080 });
     await page.click('#menu-edit');
     await page.click('[data-item="picture"]');
     assert.equal((await panelState(page)).focus, 'command', 'from the menu too');
@@ -1690,14 +1690,14 @@ describe('the picture panel and the console for a projector', () => {
       const fill = Math.max(shape.width / shape.roomX, shape.height / shape.roomY);
       const s = await panelState(page);
       assert.equal(s.fit, true, why);
-      if (s.zoom > 1) assert.ok(fill > 0.98 && fill <= 1.0001, `${why}: fills the panel (${fill})`);
+      if (s.zoom > 1 && s.zoom < 4) assert.ok(fill > 0.98 && fill <= 1.0001, `${why}: fills the panel (${fill})`);
+      else if (s.zoom === 4) assert.ok(fill <= 1.0001, `${why}: enlarged 4 times at most, inside the panel`);
       else assert.ok(fill >= 0.99, `${why}: at 100% it is larger than the panel`);
-      assert.ok(s.zoom >= 1, why);
+      assert.ok(s.zoom >= 1 && s.zoom <= 4, why);
       near(shape.namePx, shape.historyPx * s.zoom, why);
       return s.zoom;
     };
-    const wide = await fitted('first drawn');
-    assert.ok(wide > 1, 'a small picture is enlarged');
+    assert.equal(await fitted('first drawn'), 4, 'two names on a wide screen: enlarged 4 times, no more');
     state = await panelState(page);
     await typeInCommandLine(page, 'A CAT IS AN ANIMAL.');
     state = await waitForDrawing(page, state.drawings);

@@ -3,9 +3,12 @@
 // buttons), then kept at the user's zoom across new pictures and resizes
 // until fitted again; a drag scrolls it. At 100% the picture's names are as
 // large as the text the caller names (textSize, in CSS pixels); Fit enlarges
-// a small picture but never makes one smaller than 100%.
+// a small picture (up to 4 times) but never makes one smaller than 100%.
 const LEAST_ZOOM = 0.25;
 const MOST_ZOOM = 8;
+// Fit enlarges a small picture at most this much: a network of two names
+// on a projector's full screen, not names a hand high.
+const MOST_FIT = 4;
 
 export function zoomableView(view, textSize) {
   let svg = null;
@@ -22,7 +25,7 @@ export function zoomableView(view, textSize) {
     const roomX = view.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 0.5;
     const roomY = view.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom) - 0.5;
     const unit = unitAt100();
-    return Math.max(1, Math.min(roomX / (size.width * unit), roomY / (size.height * unit)));
+    return Math.max(1, Math.min(MOST_FIT, roomX / (size.width * unit), roomY / (size.height * unit)));
   }
 
   const currentZoom = () => zoom ?? fitZoom();
