@@ -994,7 +994,15 @@ test('a network of too many links to draw says that the Listing shows them', asy
     'This network has 1600 links: too many to draw; the Listing shows them all.');
   assert.ok(!asked.includes('/viz-standalone.mjs'), 'Graphviz is not asked');
   await pressKey(page, 'Escape');
+  // The picture panel says the same, and so does it after a question.
+  await pressMenuKey(page, 'F3');
+  await page.waitForFunction(() => document.getElementById('picture-panel').dataset.state === 'none', WAIT);
+  const panelSays = () => page.$eval('#picture-panel .picture-note', (p) => p.textContent);
+  assert.equal(await panelSays(), 'This network has 1600 links: too many to draw; the Listing shows them all.');
   await typeAnswered(page, `IS ${names[0]} A ${names[1]}?`);
+  assert.equal(await panelSays(), 'This network has 1600 links: too many to draw; the Listing shows them all.');
+  assert.equal(await page.$('#picture-panel svg'), null);
+  assert.ok(!asked.includes('/viz-standalone.mjs'), 'Graphviz is not asked');
   await page.browserContext().close();
 });
 
