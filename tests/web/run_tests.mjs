@@ -1922,6 +1922,11 @@ describe('the picture panel and the console for a projector', () => {
     await page.setViewport({ width: 1280, height: 800 });
     await page.keyboard.press('F3');
     await typeInCommandLine(page, 'TOM IS A CAT.');
+    await waitForDrawing(page, 1);
+    // The picture zoomed: its 100% follows the console's scale, the zoom stays.
+    await page.click('#picture-zoom-out');
+    const zoom = (await panelState(page)).zoom;
+    await page.focus('#command');
     await page.evaluate(() => {
       window.prevented = [];
       window.addEventListener('keydown', (e) => {
@@ -1943,6 +1948,9 @@ describe('the picture panel and the console for a projector', () => {
       for (const key of keys) await ctrl(key);
       const now = await sizes();
       now.forEach((size, i) => near(size * 100, plain[i] * scale * 100, `${keys} gives ${scale}: ${now}`));
+      const shape = await pictureGeometry(page);
+      near(shape.namePx, plain[0] * scale * zoom, `${keys}: the picture's names`);
+      assert.equal((await panelState(page)).zoom, zoom);
     }
     const prevented = await page.evaluate(() => window.prevented);
     assert.deepEqual(prevented, prevented.map(() => true), 'the browser does not zoom too');
