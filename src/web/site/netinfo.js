@@ -1,7 +1,7 @@
 // The network information window: the listing with "Save to TXT", and the
 // picture of the network, the program's DOT text laid out by Graphviz in
 // WebAssembly (loaded from the site the first time a picture is asked for),
-// with a legend and "Save picture".
+// with a legend, "Save picture" and "Open beside" (the picture panel).
 import { askSaveName, captionNodes, element, finish, modal } from './dialogs.js';
 import { START_HINT, graphviz, legend, svgFileText, svgFromText, whatToDraw } from './picture_layout.js';
 import { offerBytes } from './files.js';
