@@ -1770,6 +1770,7 @@ describe('the picture panel and the console for a projector', () => {
     await fitted('Fit drawn again');
     await page.click('#picture-zoom-in');
     assert.equal((await panelState(page)).fit, false, 'its button zooms in');
+    assert.equal((await panelState(page)).focus, 'command', 'a click on it leaves the typing in the command line');
     await page.focus('#picture-view');
     await page.keyboard.press('0');
     await fitted('0');
@@ -1911,7 +1912,7 @@ describe('the picture panel and the console for a projector', () => {
         near(bytes.readUInt32BE(16), Math.round(atFull[2] * 2 * shape.historyPx / 10), `${file}: its width`);
         near(bytes.readUInt32BE(20), Math.round(atFull[3] * 2 * shape.historyPx / 10), `${file}: its height`);
       }
-      assert.equal((await panelState(page)).focus, 'picture-save', `${file}: back where it was`);
+      assert.equal((await panelState(page)).focus, 'command', `${file}: the typing goes on`);
     }
     assert.deepEqual(await page.evaluate(() => window.refused), [], 'the policy refused nothing');
     await page.browserContext().close();

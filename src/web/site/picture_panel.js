@@ -185,6 +185,12 @@ async function savePicture() {
   offerBytes(name, await pngOf(text(Math.min(PNG_SCALE, PNG_LONGEST_SIDE / Math.max(width, height)))));
 }
 
+// A click on these leaves the focus where it was (the command line, mostly),
+// so that the typing goes on there; Tab still reaches them. Full screen
+// takes it, as the panel's keys then need it.
+for (const b of [zoomOutButton, zoomInButton, fit, save, close]) {
+  b.addEventListener('mousedown', (e) => e.preventDefault());
+}
 zoomInButton.addEventListener('click', zoomIn);
 zoomOutButton.addEventListener('click', zoomOut);
 fit.addEventListener('click', picture.fit);
