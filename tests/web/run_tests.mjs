@@ -1813,6 +1813,7 @@ describe('the picture panel and the console for a projector', () => {
       .map((s) => document.querySelector(s).getBoundingClientRect().toJSON()));
     assert.ok(panel.width >= main.width - 20, `the full width: ${panel.width} of ${main.width}`);
     assert.ok(panel.bottom <= history.top, 'above the history');
+    assert.equal(await page.$eval('.picture-split', (s) => s.getClientRects().length), 0, 'no split above');
     // The legend folded, so that the picture keeps its room.
     assert.equal(await page.$eval('#picture-panel details', (d) => d.open), false);
     const view = await page.$eval('#picture-view', (v) => v.getBoundingClientRect().height);
@@ -1844,6 +1845,46 @@ describe('the picture panel and the console for a projector', () => {
     assert.equal((await panelState(page)).open, false);
     await reload(page);
     assert.equal((await panelState(page)).open, false, 'closed after the reload');
+    await page.browserContext().close();
+  });
+
+  test('the split between the history and the picture moves by a drag or the arrows, and is kept', async () => {
+    const page = await openPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.keyboard.press('F3');
+    await typeInCommandLine(page, 'TOM IS A CAT.');
+    const widths = () => page.evaluate(() => ({
+      history: document.getElementById('history').getBoundingClientRect().width,
+      panel: document.getElementById('picture-panel').getBoundingClientRect().width,
+      share: Number(document.querySelector('.picture-split').getAttribute('aria-valuenow')),
+      readable: 24 * parseFloat(getComputedStyle(document.getElementById('history')).fontSize),
+    }));
+    const first = await widths();
+    assert.equal(first.share, 57);
+    await page.focus('.picture-split');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowLeft');
+    const wider = await widths();
+    assert.equal(wider.share, 67);
+    assert.ok(wider.panel > first.panel + 100 && wider.history < first.history - 100, 'the panel wider by the keys');
+    // Dragged far to the left: the history keeps its readable width.
+    const split = await page.$eval('.picture-split', (s) => s.getBoundingClientRect().toJSON());
+    await page.mouse.move(split.left + split.width / 2, split.top + 100);
+    await page.mouse.down();
+    await page.mouse.move(100, split.top + 100, { steps: 5 });
+    await page.mouse.up();
+    const far = await widths();
+    assert.equal(far.share, 80);
+    near(far.history, far.readable, 'the history as narrow as it may be');
+    // Dragged back to the right, then kept across a reload.
+    await page.mouse.move(far.history + 10, split.top + 100);
+    await page.mouse.down();
+    await page.mouse.move(900, split.top + 100, { steps: 5 });
+    await page.mouse.up();
+    const back = await widths();
+    assert.ok(back.share < 40 && back.share >= 20, `dragged back: ${back.share}`);
+    await reload(page);
+    assert.deepEqual(await widths(), back, 'kept across a reload');
     await page.browserContext().close();
   });
 

@@ -13,7 +13,7 @@
 //   drop.js      a network file dropped on the page
 //   dialogs.js   the program's dialogs; netinfo.js, the network information
 //   picture_panel.js  the picture beside the history (picture_layout.js,
-//                picture_view.js)
+//                picture_view.js, picture_split.js)
 //   console_scale.js  Ctrl++ and Ctrl+- for the whole console
 import { page } from './bridge.js';
 import { afterEachCall, loadProgram, programReady } from './program.js';

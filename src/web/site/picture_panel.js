@@ -8,6 +8,7 @@ import { askSaveName, element } from './dialogs.js';
 import { offerBytes } from './files.js';
 import { START_HINT, graphviz, legend, pngOf, svgFileText, svgFromText, whatToDraw } from './picture_layout.js';
 import { zoomableView } from './picture_view.js';
+import { splitBefore } from './picture_split.js';
 import { afterEachCall, enqueue, hasEnded, isReady, kovira, whenReady } from './program.js';
 
 const KEPT_OPEN = 'kovira.picturePanel';
@@ -62,6 +63,7 @@ const panel = element('section', { id: 'picture-panel', 'aria-labelledby': title
     close),
   view, legendFold);
 document.querySelector('main').append(panel);
+splitBefore(panel);
 
 const layOut = graphviz();
 let shownDot = null;     // the DOT text last asked for
