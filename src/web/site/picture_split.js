@@ -49,7 +49,6 @@ export function splitBefore(panel) {
     const next = { ArrowLeft: now + KEY_STEP, ArrowRight: now - KEY_STEP, Home: MOST_SHARE, End: LEAST_SHARE }[e.key];
     if (next === undefined) return;
     e.preventDefault();
-    e.stopPropagation();  // not the panel's keys
     set(next);
   });
   panel.before(split);
