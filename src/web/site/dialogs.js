@@ -284,14 +284,14 @@ export function browserHelpLanguage(languages = navigator.languages ?? [navigato
   return 'English';
 }
 const TITLES = { netinfo: 'Network information', help: 'Help', 'help-panel': 'Help', about: 'About',
-  explain: 'Explain answer' };
-const PANELS = ['help-panel', 'explain'];
+  explain: 'Explain answer', questions: 'Questions' };
+const PANELS = ['help-panel', 'explain', 'questions'];
 
 export function showTextWindow(kind, text, takeFocus = true) {
   const panel = PANELS.includes(kind);
   const open = panel && document.querySelector(`dialog.panel.${kind}`);
   if (open) {
-    if (kind === 'explain') open.querySelector('pre').textContent = text;
+    if (kind !== 'help-panel') open.querySelector('pre').textContent = text;
     if (takeFocus) open.querySelector('pre').focus();
     return open;
   }
@@ -342,7 +342,7 @@ export function showTextWindow(kind, text, takeFocus = true) {
     dialog.addEventListener('cancel', (e) => { e.preventDefault(); close(); });
   }
   dialog.classList.add('text-window', kind);
-  (panel ? pre : ok).focus();
+  if (takeFocus || !panel) (panel ? pre : ok).focus();
   return dialog;
 }
 

@@ -19,7 +19,7 @@ const LEGEND = [
 
 // Graphviz runs in a worker of its own (picture_worker.js), loaded the first
 // time a picture is asked for and kept for the next; one that takes longer
-// than the limit is ended, and the next picture starts a new one.
+// than the limit or fails is ended, and the next picture starts a new one.
 const LAYOUT_LIMIT_MS = 20000;
 // Above this many links a picture would be a tangle that takes Graphviz
 // minutes to lay out: the Listing shows them instead (the desktop draws them
@@ -38,8 +38,16 @@ function layOut(dot) {
     }, LAYOUT_LIMIT_MS);
     running.onmessage = ({ data }) => {
       clearTimeout(timer);
-      if (data.error !== undefined) reject(new Error(data.error));
-      else resolve(data.svg);
+      if (data.error === undefined) {
+        resolve(data.svg);
+        return;
+      }
+      // A worker whose Graphviz failed to load (the network was down before
+      // it was kept) never loads it again: its module stays failed. The next
+      // picture starts a new one.
+      running.terminate();
+      if (worker === running) worker = null;
+      reject(new Error(data.error));
     };
     running.onerror = (event) => {
       clearTimeout(timer);

@@ -11,12 +11,18 @@
 //   recall.js    Up and Down, the list of earlier lines
 //   menus.js     the menu bar and the keys that run its items
 //   drop.js      a network file dropped on the page
+//   offline.js   the site kept for use with no network, its new versions
+//   network_link.js  a network handed over by a link; File > Copy link
+//   examples_menu.js File > Examples
 //   dialogs.js   the program's dialogs; netinfo.js, the network information
 import { page } from './bridge.js';
 import { afterEachCall, loadProgram, programReady } from './program.js';
 import { keepNetwork, noteEmptyNetwork, restoreKept } from './storage.js';
 import { restoreSearchMessages } from './menus.js';
 import './drop.js';
+import { keepForOffline, takeWaitingVersion } from './offline.js';
+import { openLinkedNetwork } from './network_link.js';
+import { offerExamples } from './examples_menu.js';
 
 document.getElementById('restart').addEventListener('click', () => window.location.reload());
 
@@ -26,6 +32,7 @@ document.getElementById('restart').addEventListener('click', () => window.locati
 async function start() {
   document.getElementById('loading').textContent = 'Loading Kovira…';
   document.getElementById('command').focus();
+  await takeWaitingVersion();
   afterEachCall(keepNetwork);
   await loadProgram(page);
   noteEmptyNetwork();
@@ -39,6 +46,9 @@ async function start() {
   document.getElementById('loading').hidden = true;
   document.body.dataset.ready = 'true';
   document.getElementById('command').focus();
+  openLinkedNetwork();  // before any line typed meanwhile
   programReady();
+  keepForOffline();
+  offerExamples();
 }
 start();

@@ -1,0 +1,62 @@
+// The page kept for use with no network: the service worker
+// (service_worker.js, written by the build) caches the site, Graphviz and the
+// examples after the first visit. A new version of the site is installed
+// beside the one in use and waits; the page takes it at its next start,
+// before the program is loaded (never in the middle of a lesson), and says
+// once in the status bar that Kovira was updated.
+const SITE_VERSION = 'kovira.siteVersion';  // the version this browser last started
+const UPDATED = 'Kovira was updated.';
+
+// At the start, before the program loads: a new version that waits is
+// taken, and the page starts again with it (the promise then never settles).
+export async function takeWaitingVersion() {
+  const workers = navigator.serviceWorker;
+  if (!workers?.controller) return;
+  let registration = null;
+  try {
+    registration = await workers.getRegistration();
+  } catch {
+    return;
+  }
+  const waiting = registration?.waiting;
+  if (!waiting) return;
+  await new Promise((resolve) => {
+    workers.addEventListener('controllerchange', resolve, { once: true });
+    waiting.postMessage('take-over');
+  });
+  window.location.reload();
+  await new Promise(() => {});
+}
+
+// Once the page has started: the service worker registered (installed at the
+// first visit, looked at for a new version at each), and the version compared
+// with the one this browser started last.
+export async function keepForOffline() {
+  try {
+    await navigator.serviceWorker?.register('service_worker.js');
+  } catch (error) {
+    console.error('Kovira: the page cannot be kept for use with no network', error);
+  }
+  await sayWhenUpdated();
+}
+
+async function sayWhenUpdated() {
+  let version = null;
+  try {
+    const response = await fetch('version.json');
+    version = response.ok ? (await response.json())?.version : null;
+  } catch {
+    return;  // a site without it, or none to be had
+  }
+  if (typeof version !== 'string') return;
+  const last = localStorage.getItem(SITE_VERSION);
+  if (last === version) return;
+  try {
+    localStorage.setItem(SITE_VERSION, version);
+  } catch {
+    return;  // no room to remember it: better not said than said every time
+  }
+  if (last === null) return;  // the first visit
+  const status = document.getElementById('status');
+  status.textContent = status.textContent ? `${status.textContent}  ${UPDATED}` : UPDATED;
+}
