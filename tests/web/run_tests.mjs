@@ -25,6 +25,7 @@ assert.ok(native && existsSync(native), 'KOVIRA_NATIVE names no program');
 let server = null;
 let address = '';
 let browser = null;
+const copyServers = new Set();  // the servers of copies of the site, still running
 const scratch = mkdtempSync(join(tmpdir(), 'kovira-web-'));
 
 // A static server of folder on a free port; its address is read from its
@@ -58,10 +59,24 @@ before(async () => {
     executablePath: '/usr/bin/chromium',
     args: ['--no-sandbox', '--headless'],
   });
+  // A service worker that starts while DevTools is attached waits for the
+  // debugger before its first event; each is let run (else a new version of
+  // the page's may never take over).
+  browser.on('targetcreated', async (target) => {
+    if (target.type() !== 'service_worker') return;
+    try {
+      const session = await target.createCDPSession();
+      await session.send('Runtime.runIfWaitingForDebugger');
+      await session.detach();
+    } catch {
+      // ended meanwhile
+    }
+  });
 });
 
 after(async () => {
   await browser?.close();
+  for (const child of copyServers) child.kill();
   if (server) {
     server.removeAllListeners('exit');
     process.kill(server.pid);
@@ -108,8 +123,8 @@ async function openPage(folder = null, context = null, { languages = null } = {}
 
 // Waits until the program is idle or shows a dialog.
 async function settle(page) {
-  await page.waitForFunction(
-    () => document.body.dataset.busy === '0' || document.querySelector('dialog[open]:modal') !== null, WAIT);
+  await page.waitForFunction(() => (document.body.dataset.busy ?? '0') === '0'
+    || document.querySelector('dialog[open]:modal') !== null, WAIT);
 }
 
 async function typeLine(page, line) {
@@ -1528,10 +1543,12 @@ async function siteCopy(change = () => {}) {
   cpSync(site, folder, { recursive: true });
   change(folder);
   const { child, address: at } = await serveFolder(folder);
+  copyServers.add(child);
   const stop = () => new Promise((resolve) => {
     child.removeAllListeners('exit');
     child.on('exit', resolve);
-    process.kill(child.pid);
+    copyServers.delete(child);
+    child.kill();
   });
   return { folder, address: at, stop };
 }
@@ -1683,7 +1700,10 @@ describe('the page with no network', () => {
   });
 
   test('the page can be installed: a manifest with its name, start, and icons of 192 and 512 pixels', async () => {
-    const page = await openPage();
+    // Not in a private window, where no browser installs a page.
+    const page = await browser.defaultBrowserContext().newPage();
+    await page.goto(address);
+    await page.waitForSelector('body[data-ready="true"]', WAIT);
     await waitUntilKept(page, 'kovira.wasm');
     const cdp = await page.createCDPSession();
     const manifest = await cdp.send('Page.getAppManifest');
@@ -1697,7 +1717,7 @@ describe('the page with no network', () => {
       return `${bitmap.width}x${bitmap.height}`;
     })), parsed.icons.filter((i) => i.type === 'image/png'));
     assert.deepEqual(sizes, ['192x192', '512x512']);
-    await page.browserContext().close();
+    await page.close();
   });
 });
 
@@ -1805,7 +1825,8 @@ describe('networks handed over by a link', () => {
       ['not base64url', '#kvr=Tm90IGEgbmV0d29yaw==', /damaged/],
       ['a character out of base64url', '#kvr=AB+C', /damaged/],
       ['one character too many', '#kvr=ABCDE', /damaged/],
-      ['a file of no network', `#kvr=${Buffer.from('Not a network at all.').toString('base64url')}`, /^ERROR : Not a valid KVR file!$/],
+      ['a file shorter than any network', `#kvr=${Buffer.from('Not a network.').toString('base64url')}`, /^ERROR in linked-network\.kvr file!$/],
+      ['a file of no network', `#kvr=${Buffer.alloc(200, 'Not a network. ').toString('base64url')}`, /^ERROR : Not a valid KVR file!$/],
       ['a damaged record', `#kvr=${crafted.toString('base64url')}`, /^ERROR in linked-network\.kvr file!/],
       ['longer than any network', `#kvr=${Buffer.concat([dogs, Buffer.alloc(largest)]).toString('base64url')}`, /more than any network/],
       ['inflating past any network', `#kvz=${deflateRawSync(Buffer.concat([dogs, Buffer.alloc(largest)])).toString('base64url')}`, /more than any network/],
@@ -1816,6 +1837,9 @@ describe('networks handed over by a link', () => {
     for (const [why, fragment, error] of cases) {
       page = await openInSameBrowser(page, `${address}${fragment}`);
       assert.ok(await openDialog(page), `${why}: refused`);
+      // A file that the page cannot tell from a network goes to the program,
+      // which asks first, as OPEN. does, and then refuses it.
+      if ((await dialogText(page)).caption === 'Confirmation') await pressKey(page, 'y');
       const box = await dialogText(page);
       assert.equal(box.caption, 'Error', why);
       assert.match(box.text.replace(/\r?\n/g, ' '), error, why);
@@ -1840,9 +1864,9 @@ describe('networks handed over by a link', () => {
       await pressKey(page, key);
       await settle(page);
       await typeAnswered(page, 'Is Tom a cat?');
-      assert.equal((await historyLines(page)).at(-1), kept ? 'YES' : 'Unknown name: TOM', key);
+      assert.equal((await historyLines(page)).at(-1), kept ? 'YES' : 'I dont know TOM', key);
       await typeAnswered(page, 'Is Rex a dog?');
-      assert.equal((await historyLines(page)).at(-1), kept ? 'Unknown name: REX' : 'YES', key);
+      assert.equal((await historyLines(page)).at(-1), kept ? 'I dont know REX' : 'YES', key);
     }
     await page.browserContext().close();
   });
@@ -1930,6 +1954,7 @@ describe('File > Examples', () => {
       assert.equal(await page.evaluate(() => document.activeElement.id), 'command', 'the command line keeps the focus');
       assert.equal((await historyLines(page)).at(-1), '3 nodes  and  2 links loaded from birds.kvr.');
       await giveKeys(page, ['IS TWEETY A BIRD?', 'Enter']);
+      while (await openDialog(page)) await pressKey(page, 'Enter');  // the search's own boxes
       assert.equal((await historyLines(page)).at(-1), 'YES');
       await context.close();
     }

@@ -296,6 +296,7 @@ export function showTextWindow(kind, text, takeFocus = true) {
     return open;
   }
   let dialog = null;
+  const focused = document.activeElement;
   const pre = element('pre', { tabindex: '0' });
   const ok = element('button', { type: 'button' }, panel ? 'Close' : 'OK');
   const close = () => {
@@ -343,6 +344,7 @@ export function showTextWindow(kind, text, takeFocus = true) {
   }
   dialog.classList.add('text-window', kind);
   if (takeFocus || !panel) (panel ? pre : ok).focus();
+  else if (focused?.isConnected) focused.focus();  // where show() took it from
   return dialog;
 }
 

@@ -7,6 +7,12 @@
 const SITE_VERSION = 'kovira.siteVersion';  // the version this browser last started
 const UPDATED = 'Kovira was updated.';
 
+// How long the start waits for a new version to take over. The browser
+// lets it only once the version in use has ended its work; when that takes
+// longer, the page starts as it is, and the new version is taken when no
+// page uses the old one any more (the tab closed), or at a later start.
+const TAKE_OVER_MS = 10000;
+
 // At the start, before the program loads: a new version that waits is
 // taken, and the page starts again with it (the promise then never settles).
 export async function takeWaitingVersion() {
@@ -20,10 +26,12 @@ export async function takeWaitingVersion() {
   }
   const waiting = registration?.waiting;
   if (!waiting) return;
-  await new Promise((resolve) => {
-    workers.addEventListener('controllerchange', resolve, { once: true });
+  const taken = await new Promise((resolve) => {
+    workers.addEventListener('controllerchange', () => resolve(true), { once: true });
+    setTimeout(() => resolve(false), TAKE_OVER_MS);
     waiting.postMessage('take-over');
   });
+  if (!taken) return;
   window.location.reload();
   await new Promise(() => {});
 }
