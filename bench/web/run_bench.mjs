@@ -192,18 +192,6 @@ function sizes(name) {
 
 const { server, address } = await startServer();
 const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--headless'] });
-// A service worker that starts while DevTools is attached waits for the
-// debugger before its first event: each is let run.
-browser.on('targetcreated', async (target) => {
-  if (target.type() !== 'service_worker') return;
-  try {
-    const session = await target.createCDPSession();
-    await session.send('Runtime.runIfWaitingForDebugger');
-    await session.detach();
-  } catch {
-    // ended meanwhile
-  }
-});
 try {
   const loadTimes = [];
   for (let i = 0; i < loads; ++i) loadTimes.push(await loadToFirstAnswer(browser, address));

@@ -59,19 +59,6 @@ before(async () => {
     executablePath: '/usr/bin/chromium',
     args: ['--no-sandbox', '--headless'],
   });
-  // A service worker that starts while DevTools is attached waits for the
-  // debugger before its first event; each is let run (else a new version of
-  // the page's may never take over).
-  browser.on('targetcreated', async (target) => {
-    if (target.type() !== 'service_worker') return;
-    try {
-      const session = await target.createCDPSession();
-      await session.send('Runtime.runIfWaitingForDebugger');
-      await session.detach();
-    } catch {
-      // ended meanwhile
-    }
-  });
 });
 
 after(async () => {
@@ -1685,17 +1672,40 @@ describe('the page with no network', () => {
     assert.equal(await newVersion(), null, 'the lesson goes on in the version it started with');
     assert.doesNotMatch(await status(), /updated/);
 
-    // The next start takes it, and says so; the network is kept.
-    await reload(page);
-    await page.waitForFunction(() => /Kovira was updated\./.test(document.getElementById('status').textContent), WAIT);
-    assert.notEqual(await newVersion(), null, 'the new version');
-    await typeAnswered(page, 'Is Tom a cat?');
-    assert.equal((await historyLines(page)).at(-1), 'YES');
-    await reload(page);
-    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 500)));
-    assert.doesNotMatch(await status(), /updated/, 'said once');
-    assert.notEqual(await newVersion(), null);
-    await page.browserContext().close();
+    // The next start, the tab closed and the page opened again, takes it
+    // and says so; the network is kept. (The browser lets the new version
+    // take over once no page uses the old one: the start waits for that.)
+    const context = page.browserContext();
+    const watcher = await context.newPage();
+    const workers = await watcher.createCDPSession();
+    const taken = new Promise((resolve) => {
+      workers.on('ServiceWorker.workerVersionUpdated', ({ versions }) => {
+        if (versions.some((v) => v.status === 'activated' && v.scriptURL.startsWith(copy.address)
+          && v.versionId !== activeAtStart)) resolve();
+      });
+    });
+    let activeAtStart = null;
+    const seen = new Promise((resolve) => {
+      workers.once('ServiceWorker.workerVersionUpdated', ({ versions }) => {
+        activeAtStart = versions.find((v) => v.status === 'activated')?.versionId ?? null;
+        resolve();
+      });
+    });
+    await workers.send('ServiceWorker.enable');
+    await seen;
+    await page.close({ runBeforeUnload: false });
+    await taken;
+    let next = await openAt(copy.address, context);
+    await next.waitForSelector('body[data-site-version]', WAIT);
+    assert.match(await next.$eval('#status', (s) => s.textContent), /Kovira was updated\./);
+    assert.notEqual(await next.$('meta[name="kovira-test-version"]'), null, 'the new version');
+    await typeAnswered(next, 'Is Tom a cat?');
+    assert.equal((await historyLines(next)).at(-1), 'YES');
+    await next.close({ runBeforeUnload: false });
+    next = await openAt(copy.address, context);
+    await next.waitForSelector('body[data-site-version]', WAIT);  // the versions compared
+    assert.doesNotMatch(await next.$eval('#status', (s) => s.textContent), /updated/, 'said once');
+    await context.close();
     await copy.stop();
   });
 

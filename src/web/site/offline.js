@@ -57,6 +57,7 @@ async function sayWhenUpdated() {
     return;  // a site without it, or none to be had
   }
   if (typeof version !== 'string') return;
+  document.body.dataset.siteVersion = version;  // the version running, for whoever asks
   const last = localStorage.getItem(SITE_VERSION);
   if (last === version) return;
   try {
