@@ -1245,7 +1245,7 @@ async function focusedId(page) {
 }
 
 const MENU_ITEMS = {
-  File: ['Open…', 'Save…', 'Save history…', 'Save commands…', 'Close'],
+  File: ['Open…', 'Save…', 'Save history…', 'Save commands…', 'Copy link to this network', 'Close'],
   Edit: ['Set title', 'Set author', 'Show trim comment', 'Show search messages', 'Network information', 'Undo',
     'Redo', 'Explain answer'],
   Help: ['Help', 'About'],
@@ -1830,7 +1830,7 @@ describe('networks handed over by a link', () => {
     runNative(['Rex is a dog.', 'SAVE.', 'Dogs', '', 'dogs'], folder);
     const dogs = readFileSync(join(folder, 'dogs.kvr'));
     const crafted = Buffer.from(dogs);
-    crafted[92 + 38] = 7;  // the first link record of a kind that does not exist
+    crafted.writeUInt16LE(200, 90);  // more nodes than a network has slots
     const cases = [
       ['not base64url', '#kvr=Tm90IGEgbmV0d29yaw==', /damaged/],
       ['a character out of base64url', '#kvr=AB+C', /damaged/],
