@@ -43,8 +43,9 @@ function layOut(dot) {
         return;
       }
       // A worker whose Graphviz failed to load (the network was down before
-      // it was kept) never loads it again: its module stays failed. The next
-      // picture starts a new one.
+      // it was kept) is ended: a browser may keep a module that failed as
+      // failed for as long as the worker lives. The next picture starts a
+      // new one, which fetches it again.
       running.terminate();
       if (worker === running) worker = null;
       reject(new Error(data.error));
