@@ -1140,7 +1140,9 @@ test('a line sent while the program loads is carried out once, when it is ready'
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   page.on('pageerror', (e) => { throw e; });
-  // The program's WebAssembly is held back until the line is sent.
+  // The program's WebAssembly is held back until the line is sent (from the
+  // network: the service worker's cache would hand it over unseen).
+  await page.setBypassServiceWorker(true);
   let release = () => {};
   let released = new Promise((resolve) => { release = resolve; });
   let wasmAsked = false;

@@ -11,7 +11,7 @@ const UPDATED = 'Kovira was updated.';
 // lets it only once the version in use has ended its work; when that takes
 // longer, the page starts as it is, and the new version is taken when no
 // page uses the old one any more (the tab closed), or at a later start.
-const TAKE_OVER_MS = 10000;
+const TAKE_OVER_MS = 5000;
 
 // At the start, before the program loads: a new version that waits is
 // taken, and the page starts again with it (the promise then never settles).

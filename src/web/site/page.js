@@ -32,9 +32,10 @@ document.getElementById('restart').addEventListener('click', () => window.locati
 async function start() {
   document.getElementById('loading').textContent = 'Loading Kovira…';
   document.getElementById('command').focus();
-  await takeWaitingVersion();
+  const taking = takeWaitingVersion();  // beside the program's loading, not before it
   afterEachCall(keepNetwork);
   await loadProgram(page);
+  await taking;
   noteEmptyNetwork();
   try {
     restoreSearchMessages();
