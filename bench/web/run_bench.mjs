@@ -1,5 +1,6 @@
 // The web edition measured in headless Chromium: page load to the first
-// answer (median of several loads, each in a fresh browser context), the
+// answer (median of several loads, each in a fresh browser context, then
+// again with no network, from what the service worker kept), the
 // sizes of kovira.wasm and kovira.js raw and gzip -9, and the time of one
 // question inside the page against the native program's (`kovira --tty`
 // with a script of questions, timed against the same script without them),
@@ -66,7 +67,12 @@ function startServer() {
 // in the history, by the page's own clock.
 async function loadToFirstAnswer(browser, address) {
   const context = await browser.createBrowserContext();
-  const page = await context.newPage();
+  const ms = await firstAnswer(await context.newPage(), address);
+  await context.close();
+  return ms;
+}
+
+async function firstAnswer(page, address) {
   await page.goto(address);
   await page.waitForSelector('body[data-ready="true"]', WAIT);
   await page.$eval('#command', (c) => { c.value = 'Is Tom a cat?'; });
@@ -74,9 +80,31 @@ async function loadToFirstAnswer(browser, address) {
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.body.dataset.busy === '0'
     && document.querySelectorAll('#history > div').length > 2, WAIT);
-  const ms = await page.evaluate(() => performance.now());
+  return page.evaluate(() => performance.now());
+}
+
+// The same with no network: the site visited once (its service worker has
+// kept it), its server stopped, then each load a new tab of that browser
+// (what was kept in its storage forgotten after each, as in a fresh one).
+async function offlineLoadTimes(browser) {
+  const { server, address } = await startServer();
+  const context = await browser.createBrowserContext();
+  const first = await context.newPage();
+  await first.goto(address);
+  await first.waitForSelector('body[data-ready="true"]', WAIT);
+  await first.waitForFunction(async () => navigator.serviceWorker.controller !== null
+    && (await caches.match('kovira.wasm')) !== undefined, { polling: 100, ...WAIT });
+  await first.close();
+  await new Promise((resolve) => { server.on('exit', resolve); process.kill(server.pid); });
+  const times = [];
+  for (let i = 0; i < loads; ++i) {
+    const page = await context.newPage();
+    times.push(await firstAnswer(page, address));
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+  }
   await context.close();
-  return ms;
+  return times;
 }
 
 // A second instance of the program in the page, whose page side takes the
@@ -221,6 +249,7 @@ const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', ar
 try {
   const loadTimes = [];
   for (let i = 0; i < loads; ++i) loadTimes.push(await loadToFirstAnswer(browser, address));
+  const offlineTimes = await offlineLoadTimes(browser);
   const wasm = sizes('kovira.wasm');
   const js = sizes('kovira.js');
   const inPage = await pageQuestionMicros(browser, address);
@@ -231,6 +260,8 @@ try {
   const rows = [
     ['Page load to first answer (median of ' + loads + ')', `${median(loadTimes).toFixed(0)} ms`,
       `min ${Math.min(...loadTimes).toFixed(0)}, max ${Math.max(...loadTimes).toFixed(0)} ms`],
+    ['With no network, from the browser\'s cache (median of ' + loads + ')', `${median(offlineTimes).toFixed(0)} ms`,
+      `min ${Math.min(...offlineTimes).toFixed(0)}, max ${Math.max(...offlineTimes).toFixed(0)} ms`],
     ['kovira.wasm raw / gzip -9', `${kb(wasm.raw)} / ${kb(wasm.gzip)}`, ''],
     ['kovira.js raw / gzip -9', `${kb(js.raw)} / ${kb(js.gzip)}`, ''],
     ['Core wasm + JS, gzip -9', kb(wasm.gzip + js.gzip), ''],

@@ -54,8 +54,9 @@ EMSCRIPTEN_KEEPALIVE int kovira_largest_network_file() {
   return static_cast<int>(kovira::kLargestNetworkFile);
 }
 
-EMSCRIPTEN_KEEPALIVE void kovira_open_dropped(const char* path) {
-  App()->OpenDropped(path);
+// 1 when the network of the file was opened (not refused, not canceled).
+EMSCRIPTEN_KEEPALIVE int kovira_open_dropped(const char* path) {
+  return App()->OpenDropped(path) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void kovira_restore(const char* path, int changed) {

@@ -26,10 +26,10 @@ bool TWebApp::RunMenuItem(std::string_view item) {
   return Session.MenuItem(item);
 }
 
-void TWebApp::OpenDropped(const std::string& path) {
+bool TWebApp::OpenDropped(const std::string& path) {
   // Nothing when the page could not read the file (and said so).
-  if (const std::optional<TFilePath> file = TWebConsole::PagePath(path))
-    Session.OpenFromOutside(*file, true);
+  const std::optional<TFilePath> file = TWebConsole::PagePath(path);
+  return file && Session.OpenFromOutside(*file, true) == TSession::TOpenOutcome::Opened;
 }
 
 void TWebApp::Restore(const std::string& path, bool changed) {

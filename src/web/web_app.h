@@ -23,8 +23,9 @@ class TWebApp {
   // unknown name.
   bool RunMenuItem(std::string_view item);
   // Opens the file that the page has put in the file system (a file dropped
-  // on the page): asks first about a changed network.
-  void OpenDropped(const std::string& path);
+  // on the page, a network linked to): asks first about a changed network.
+  // True when its network was opened.
+  bool OpenDropped(const std::string& path);
   // The network kept in the browser at the last visit, put back as it was,
   // with its changed flag.
   void Restore(const std::string& path, bool changed);

@@ -6,10 +6,11 @@
 //   KOVIRA_SHOT    where to keep a screenshot of the page (optional)
 //   KOVIRA_PICTURE_SHOT  where to keep one with the picture panel open (optional)
 import { spawn, spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, existsSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { deflateRawSync, inflateRawSync } from 'node:zlib';
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
@@ -25,23 +26,32 @@ assert.ok(native && existsSync(native), 'KOVIRA_NATIVE names no program');
 let server = null;
 let address = '';
 let browser = null;
+const copyServers = new Set();  // the servers of copies of the site, still running
 const scratch = mkdtempSync(join(tmpdir(), 'kovira-web-'));
 
-// The static server on a free port; its address is read from its first line.
-function startServer() {
+// A static server of folder on a free port; its address is read from its
+// first line.
+function serveFolder(folder) {
   return new Promise((resolve, reject) => {
-    server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0'], {
-      cwd: site, stdio: ['ignore', 'pipe', 'ignore'],
+    const child = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0'], {
+      cwd: folder, stdio: ['ignore', 'pipe', 'ignore'],
     });
-    server.on('error', reject);
-    server.on('exit', (code) => reject(new Error(`the server ended (${code})`)));
+    child.on('error', reject);
+    child.on('exit', (code) => reject(new Error(`the server ended (${code})`)));
     let said = '';
-    server.stdout.on('data', (chunk) => {
+    child.stdout.on('data', (chunk) => {
       said += chunk;
       const port = /port (\d+)/.exec(said);
-      if (port) resolve(`http://127.0.0.1:${port[1]}/`);
+      if (port) resolve({ child, address: `http://127.0.0.1:${port[1]}/` });
     });
   });
+}
+
+// The site's server, for most tests.
+async function startServer() {
+  const served = await serveFolder(site);
+  server = served.child;
+  return served.address;
 }
 
 before(async () => {
@@ -54,6 +64,7 @@ before(async () => {
 
 after(async () => {
   await browser?.close();
+  for (const child of copyServers) child.kill();
   if (server) {
     server.removeAllListeners('exit');
     process.kill(server.pid);
@@ -100,8 +111,8 @@ async function openPage(folder = null, context = null, { languages = null } = {}
 
 // Waits until the program is idle or shows a dialog.
 async function settle(page) {
-  await page.waitForFunction(
-    () => document.body.dataset.busy === '0' || document.querySelector('dialog[open]:modal') !== null, WAIT);
+  await page.waitForFunction(() => (document.body.dataset.busy ?? '0') === '0'
+    || document.querySelector('dialog[open]:modal') !== null, WAIT);
 }
 
 async function typeLine(page, line) {
@@ -804,7 +815,8 @@ test('the page runs on its own modules under a policy that refuses inline script
   await page.click('#netinfo-tab-1');
   await page.waitForSelector('#netinfo-picture svg', WAIT);
   await pressKey(page, 'Escape');
-  const modules = readdirSync(site).filter((name) => /\.m?js$/.test(name)).sort();
+  // The service worker is the browser's, not one of the page's modules.
+  const modules = readdirSync(site).filter((name) => /\.m?js$/.test(name) && name !== 'service_worker.js').sort();
   assert.deepEqual(page.scripts.map((s) => s.name).sort(), modules, 'every module of the site, each once');
   for (const { name, type } of page.scripts) assert.match(type, /^text\/javascript\b/, name);
   assert.deepEqual(await page.evaluate(() => window.refused), []);
@@ -1137,7 +1149,9 @@ test('a line sent while the program loads is carried out once, when it is ready'
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   page.on('pageerror', (e) => { throw e; });
-  // The program's WebAssembly is held back until the line is sent.
+  // The program's WebAssembly is held back until the line is sent (from the
+  // network: the service worker's cache would hand it over unseen).
+  await page.setBypassServiceWorker(true);
   let release = () => {};
   let released = new Promise((resolve) => { release = resolve; });
   let wasmAsked = false;
@@ -1242,7 +1256,7 @@ async function focusedId(page) {
 }
 
 const MENU_ITEMS = {
-  File: ['Open…', 'Save…', 'Save history…', 'Save commands…', 'Close'],
+  File: ['Open…', 'Save…', 'Save history…', 'Save commands…', 'Copy link to this network', 'Close'],
   Edit: ['Set title', 'Set author', 'Show trim comment', 'Show search messages', 'Network information', 'Picture',
     'Undo', 'Redo', 'Explain answer'],
   Help: ['Help', 'About'],
@@ -2024,5 +2038,483 @@ describe('the picture panel and the console for a projector', () => {
     await reload(page);
     assert.equal(await hint(), null, 'nor a reload');
     await page.browserContext().close();
+  });
+});
+
+// The page with no network, networks handed over by a link, and File >
+// Examples. Each of these tests that changes the site, or cuts its network,
+// serves a copy of the site of its own, at an address of its own (so with a
+// service worker and storage of its own).
+const offlineGenerator = join(here, '..', '..', 'src', 'web', 'offline');
+
+async function siteCopy(change = () => {}) {
+  const folder = mkdtempSync(join(scratch, 'site-'));
+  cpSync(site, folder, { recursive: true });
+  change(folder);
+  const { child, address: at } = await serveFolder(folder);
+  copyServers.add(child);
+  const stop = () => new Promise((resolve) => {
+    child.removeAllListeners('exit');
+    child.on('exit', resolve);
+    copyServers.delete(child);
+    child.kill();
+  });
+  return { folder, address: at, stop };
+}
+
+// The service worker and its cache rewritten for the files of folder, as a
+// build writes them.
+function rebuildServiceWorker(folder) {
+  const result = spawnSync('cmake', [`-DSITE=${folder}`, `-DTEMPLATE=${join(offlineGenerator, 'service_worker.js.in')}`,
+    '-P', join(offlineGenerator, 'write_service_worker.cmake')], { encoding: 'utf8' });
+  assert.equal(result.status, 0, result.stderr);
+}
+
+// A page of a new browser context at url, once it has started.
+async function openAt(url, context = null) {
+  context ??= await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.on('pageerror', (e) => { throw e; });
+  await page.setViewport({ width: 800, height: 600 });
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]', WAIT);
+  await settle(page);
+  return page;
+}
+
+// Until the page is in the hands of a service worker whose cache holds
+// name (a path of the site).
+async function waitUntilKept(page, name) {
+  await page.waitForFunction(async (kept) => {
+    if (!navigator.serviceWorker.controller) return false;
+    for (const cache of await caches.keys()) {
+      if (await (await caches.open(cache)).match(kept)) return true;
+    }
+    return false;
+  }, { polling: 100, ...WAIT }, name);
+}
+
+async function drawPicture(page) {
+  await pressMenuKey(page, 'F2');
+  await page.click('#netinfo-tab-1');
+  await page.waitForFunction(() => document.querySelector('#netinfo-picture svg')
+    || /cannot be drawn/.test(document.querySelector('#netinfo-picture').textContent), WAIT);
+  const drawn = await page.$eval('#netinfo-picture', (p) => (p.querySelector('svg')
+    ? [...p.querySelectorAll('svg g.node text')].map((t) => t.textContent).sort().join(' ') : p.textContent));
+  await pressKey(page, 'Escape');
+  return drawn;
+}
+
+// An example lesson for a copy of the site: the network file written by the
+// native program, its questions in both languages, and the list.
+function writeExamples(folder, lessons) {
+  const examples = join(folder, 'examples');
+  mkdirSync(examples, { recursive: true });
+  const list = [];
+  for (const { name, title, lines, en, hu } of lessons) {
+    runNative([...lines, 'SAVE.', title, 'Kovira', name], examples);
+    writeFileSync(join(examples, `${name}.en.txt`), en);
+    writeFileSync(join(examples, `${name}.hu.txt`), hu);
+    list.push({ file: `${name}.kvr`, title, questions: { en: `${name}.en.txt`, hu: `${name}.hu.txt` } });
+  }
+  writeFileSync(join(examples, 'index.json'), JSON.stringify({ examples: list }));
+}
+
+const CATS = { name: 'cats', title: 'Cats', lines: ['Tom is a cat.', 'A cat is an animal.'],
+  en: 'IS TOM AN ANIMAL?\n', hu: 'TOM ÁLLAT?\n' };
+const BIRDS = { name: 'birds', title: 'Birds', lines: ['Tweety is a canary.', 'A canary is a bird.'],
+  en: 'IS TWEETY A BIRD?\n', hu: 'TWEETY MADÁR?\n' };
+
+describe('the page with no network', () => {
+  test('after one visit the page starts, answers, draws its picture and opens examples with no network', async () => {
+    const copy = await siteCopy((folder) => {
+      writeExamples(folder, [CATS]);
+      rebuildServiceWorker(folder);
+    });
+    const page = await openAt(copy.address);
+    await typeAnswered(page, 'Tom is a cat.');
+    await waitUntilKept(page, 'viz-standalone.mjs');
+    await waitUntilKept(page, 'examples/cats.en.txt');
+    await copy.stop();
+    await page.setOfflineMode(true);
+
+    const served = [];
+    page.on('response', (r) => served.push([new URL(r.url()).pathname, r.fromServiceWorker(), r.status()]));
+    await reload(page);
+    for (const name of ['/', '/page.js', '/kovira.js', '/kovira.wasm']) {
+      assert.deepEqual(served.find(([path]) => path === name), [name, true, 200], `${name} from the cache`);
+    }
+    await typeAnswered(page, 'Is Tom a cat?');
+    assert.equal((await historyLines(page)).at(-1), 'YES');
+    assert.equal(await drawPicture(page), 'CAT TOM');
+
+    await giveKeys(page, ['Alt+f', 'e']);
+    await page.waitForSelector('dialog.examples[open]', WAIT);
+    await pressKey(page, 'Enter');  // Cats; the network in the page is unsaved: asked first
+    assert.equal((await dialogText(page)).caption, 'Confirmation');
+    await pressKey(page, 'y');
+    await page.waitForSelector('dialog.questions[open]', WAIT);
+    assert.equal(await page.$eval('dialog.questions pre', (p) => p.textContent), CATS.en);
+    await typeAnswered(page, 'Is Tom an animal?');
+    assert.equal((await historyLines(page)).at(-1), 'YES');
+    await page.browserContext().close();
+  });
+
+  test('Graphviz that could not be loaded is tried again with the next picture', async () => {
+    const away = (folder) => join(folder, 'viz-standalone.mjs.away');
+    const copy = await siteCopy((folder) => renameSync(join(folder, 'viz-standalone.mjs'), away(folder)));
+    const page = await openAt(copy.address);
+    await typeAnswered(page, 'Tom is a cat.');
+    assert.match(await drawPicture(page), /^The picture cannot be drawn: .+/);
+    assert.match(await drawPicture(page), /^The picture cannot be drawn: .+/, 'still not there');
+    renameSync(away(copy.folder), join(copy.folder, 'viz-standalone.mjs'));
+    assert.equal(await drawPicture(page), 'CAT TOM');
+    await page.browserContext().close();
+    await copy.stop();
+  });
+
+  test('a new version of the site is taken at the next start, not in the middle of a lesson, and said once', async () => {
+    const copy = await siteCopy();
+    const page = await openAt(copy.address);
+    await typeAnswered(page, 'Tom is a cat.');
+    await waitUntilKept(page, 'kovira.wasm');
+    const status = () => page.$eval('#status', (s) => s.textContent);
+    const newVersion = () => page.$('meta[name="kovira-test-version"]');
+    assert.doesNotMatch(await status(), /updated/);
+
+    // A new build of the site, found while the lesson goes on: it waits.
+    const index = join(copy.folder, 'index.html');
+    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>', '<meta name="kovira-test-version" content="2">\n<title>'));
+    rebuildServiceWorker(copy.folder);
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null,
+      { polling: 100, ...WAIT });
+    await typeAnswered(page, 'Is Tom a cat?');
+    assert.equal((await historyLines(page)).at(-1), 'YES');
+    assert.equal(await newVersion(), null, 'the lesson goes on in the version it started with');
+    assert.doesNotMatch(await status(), /updated/);
+
+    // The next start, the tab closed and the page opened again, takes it
+    // and says so; the network is kept. (The browser lets the new version
+    // take over once no page uses the old one: the start waits for that.)
+    const context = page.browserContext();
+    const watcher = await context.newPage();
+    const workers = await watcher.createCDPSession();
+    const taken = new Promise((resolve) => {
+      workers.on('ServiceWorker.workerVersionUpdated', ({ versions }) => {
+        if (versions.some((v) => v.status === 'activated' && v.scriptURL.startsWith(copy.address)
+          && v.versionId !== activeAtStart)) resolve();
+      });
+    });
+    let activeAtStart = null;
+    const seen = new Promise((resolve) => {
+      workers.once('ServiceWorker.workerVersionUpdated', ({ versions }) => {
+        activeAtStart = versions.find((v) => v.status === 'activated')?.versionId ?? null;
+        resolve();
+      });
+    });
+    await workers.send('ServiceWorker.enable');
+    await seen;
+    await page.close({ runBeforeUnload: false });
+    await taken;
+    let next = await openAt(copy.address, context);
+    await next.waitForSelector('body[data-site-version]', WAIT);
+    assert.match(await next.$eval('#status', (s) => s.textContent), /Kovira was updated\./);
+    assert.notEqual(await next.$('meta[name="kovira-test-version"]'), null, 'the new version');
+    await typeAnswered(next, 'Is Tom a cat?');
+    assert.equal((await historyLines(next)).at(-1), 'YES');
+    await next.close({ runBeforeUnload: false });
+    next = await openAt(copy.address, context);
+    await next.waitForSelector('body[data-site-version]', WAIT);  // the versions compared
+    assert.doesNotMatch(await next.$eval('#status', (s) => s.textContent), /updated/, 'said once');
+    await context.close();
+    await copy.stop();
+  });
+
+  test('the page can be installed: a manifest with its name, start, and icons of 192 and 512 pixels', async () => {
+    // Not in a private window, where no browser installs a page.
+    const page = await browser.defaultBrowserContext().newPage();
+    await page.goto(address);
+    await page.waitForSelector('body[data-ready="true"]', WAIT);
+    await waitUntilKept(page, 'kovira.wasm');
+    const cdp = await page.createCDPSession();
+    const manifest = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    const parsed = JSON.parse(manifest.data);
+    assert.deepEqual([parsed.name, parsed.short_name, parsed.display, parsed.start_url],
+      ['Kovira', 'Kovira', 'standalone', './']);
+    assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+    const sizes = await page.evaluate(async (icons) => Promise.all(icons.map(async ({ src }) => {
+      const bitmap = await createImageBitmap(await (await fetch(src)).blob());
+      return `${bitmap.width}x${bitmap.height}`;
+    })), parsed.icons.filter((i) => i.type === 'image/png'));
+    assert.deepEqual(sizes, ['192x192', '512x512']);
+    await page.close();
+  });
+});
+
+// A lesson of 25 names: 8 animals, 7 classes, 4 slots and 6 values.
+const LESSON = ['Tom is a cat.', 'Felix is a cat.', 'Garfield is a cat.', 'Rex is a dog.', 'Fido is a dog.',
+  'Lassie is a dog.', 'Tweety is a canary.', 'Nemo is a fish.', 'A cat is a mammal.', 'A dog is a mammal.',
+  'A canary is a bird.', 'A mammal is an animal.', 'A bird is an animal.', 'A fish is an animal.',
+  "A cat's colour is grey.", "Garfield's colour is orange.", "A cat's sound is meow.", "A dog's sound is woof.",
+  "A mammal's legs is four.", "A bird's legs is two.", "A cat's food is fish."];
+
+// The link that File > Copy link to this network puts on the clipboard.
+async function copiedLink(page) {
+  await page.browserContext().overridePermissions(new URL(page.url()).origin,
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await page.evaluate(() => navigator.clipboard.writeText(''));
+  await giveKeys(page, ['Alt+f', 'l']);
+  await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== '', { polling: 100, ...WAIT });
+  return page.evaluate(() => navigator.clipboard.readText());
+}
+
+// The network file a link holds.
+function linkedBytes(link) {
+  const [, kind, text] = /#(kvr|kvz)=([A-Za-z0-9_-]*)$/.exec(link);
+  const bytes = Buffer.from(text, 'base64url');
+  return kind === 'kvz' ? inflateRawSync(bytes) : bytes;
+}
+
+// A page of the same browser as page (its storage, its kept network) at url,
+// page closed first.
+async function openInSameBrowser(page, url) {
+  const context = page.browserContext();
+  await page.close({ runBeforeUnload: false });
+  const next = await context.newPage();
+  next.on('pageerror', (e) => { throw e; });
+  await next.goto(url);
+  await next.waitForFunction(() => document.body.dataset.ready === 'true'
+    && (document.body.dataset.busy === '0' || document.querySelector('dialog[open]:modal') !== null), WAIT);
+  return next;
+}
+
+describe('networks handed over by a link', () => {
+  test('a lesson of 25 names makes a link of at most 600 characters, with the bytes SAVE. writes, that opens it', async () => {
+    const folder = mkdtempSync(join(scratch, 'link-'));
+    runNative([...LESSON, 'SAVE.', 'Animals', 'Kovács Éva', 'lesson'], folder);
+    const page = await openPage();
+    for (const line of LESSON) await typeAnswered(page, line);
+    await giveKeys(page, ['Alt+e', 't', 'Animals', 'Enter', 'Alt+e', 'a', 'Kovács Éva', 'Enter']);
+    const link = await copiedLink(page);
+    console.log(`# the link to a lesson of 25 names: ${link.length} characters `
+      + `(the network file ${linkedBytes(link).length} bytes; uncompressed the link would be `
+      + `${link.replace(/#.*/, '').length + 5 + linkedBytes(link).toString('base64url').length})`);
+    assert.ok(link.startsWith(`${address}#kvz=`), link);
+    assert.ok(link.length <= 600, `${link.length} characters`);
+    assert.deepEqual(linkedBytes(link), readFileSync(join(folder, 'lesson.kvr')));
+    assert.match(await page.$eval('#status', (s) => s.textContent), new RegExp(`copied \\(${link.length} characters\\)`));
+    await page.browserContext().close();
+
+    // Opened in another browser: the lesson, its answers; the link leaves the address.
+    const other = await openAt(link);
+    const history = await historyLines(other);
+    assert.equal(history.at(-1), '25 nodes  and  21 links loaded from linked-network.kvr.');
+    assert.equal(await other.evaluate(() => window.location.href), address);
+    assert.equal(await other.title(), 'Kovira - Animals');
+    for (const [question, answer] of [["What is Garfield's colour?", 'ORANGE'], ['Is Nemo an animal?', 'YES'],
+      ["What is Tweety's legs?", 'TWO']]) {
+      await typeAnswered(other, question);
+      assert.equal((await historyLines(other)).at(-1), answer, question);
+    }
+    // The same link as uncompressed bytes opens the same network.
+    const raw = await openAt(`${address}#kvr=${linkedBytes(link).toString('base64url')}`);
+    assert.equal((await historyLines(raw)).at(-1), '25 nodes  and  21 links loaded from linked-network.kvr.');
+    await other.browserContext().close();
+    await raw.browserContext().close();
+  });
+
+  test('a link the browser will not copy is shown selected to copy by hand', async () => {
+    const page = await openPage();
+    await typeAnswered(page, 'Tom is a cat.');
+    await page.evaluate(() => {
+      navigator.clipboard.writeText = () => Promise.reject(new DOMException('Write permission denied.', 'NotAllowedError'));
+    });
+    await giveKeys(page, ['Alt+f', 'l']);
+    await page.waitForSelector('dialog.link[open]', WAIT);
+    const shown = await page.$eval('#network-link', (f) => ({ link: f.value, focused: document.activeElement === f,
+      selected: f.value.slice(f.selectionStart, f.selectionEnd) }));
+    assert.equal(shown.selected, shown.link);
+    assert.ok(shown.focused);
+    assert.equal(linkedBytes(shown.link).subarray(0, 4).toString('latin1').slice(1), 'KVR');
+    await giveKeys(page, ['Enter']);
+    assert.equal(await openDialog(page), null);
+    await askAndCheck(page, 'after the link');
+    await page.browserContext().close();
+  });
+
+  // Each link is opened in a browser whose kept network (unsaved) it must
+  // leave as it was; each is refused with an error box.
+  test('a link to no sound network is refused and the kept network stays', async () => {
+    const largest = 92 + 101 * (38 + 255 * 3);
+    const folder = mkdtempSync(join(scratch, 'crafted-'));
+    runNative(['Rex is a dog.', 'SAVE.', 'Dogs', '', 'dogs'], folder);
+    const dogs = readFileSync(join(folder, 'dogs.kvr'));
+    const crafted = Buffer.from(dogs);
+    crafted.writeUInt16LE(200, 90);  // more nodes than a network has slots
+    const cases = [
+      ['not base64url', '#kvr=Tm90IGEgbmV0d29yaw==', /damaged/],
+      ['a character out of base64url', '#kvr=AB+C', /damaged/],
+      ['one character too many', '#kvr=ABCDE', /damaged/],
+      ['a file shorter than any network', `#kvr=${Buffer.from('Not a network.').toString('base64url')}`, /^ERROR in linked-network\.kvr file!$/],
+      ['a file of no network', `#kvr=${Buffer.alloc(200, 'Not a network. ').toString('base64url')}`, /^ERROR : Not a valid KVR file!$/],
+      ['a damaged record', `#kvr=${crafted.toString('base64url')}`, /^ERROR in linked-network\.kvr file!/],
+      ['longer than any network', `#kvr=${Buffer.concat([dogs, Buffer.alloc(largest)]).toString('base64url')}`, /more than any network/],
+      ['inflating past any network', `#kvz=${deflateRawSync(Buffer.concat([dogs, Buffer.alloc(largest)])).toString('base64url')}`, /more than any network/],
+      ['compressed garbage', `#kvz=${Buffer.from('no deflate stream here').toString('base64url')}`, /damaged/],
+    ];
+    let page = await openPage();
+    await typeAnswered(page, 'Tom is a cat.');
+    for (const [why, fragment, error] of cases) {
+      page = await openInSameBrowser(page, `${address}${fragment}`);
+      assert.ok(await openDialog(page), `${why}: refused`);
+      // A file that the page cannot tell from a network goes to the program,
+      // which asks first, as OPEN. does, and then refuses it.
+      if ((await dialogText(page)).caption === 'Confirmation') await pressKey(page, 'y');
+      const box = await dialogText(page);
+      assert.equal(box.caption, 'Error', why);
+      assert.match(box.text.replace(/\r?\n/g, ' '), error, why);
+      while (await openDialog(page)) await pressKey(page, 'Enter');
+      assert.equal(await page.evaluate(() => window.location.hash), '', `${why}: the link is taken out of the address`);
+      await askAndCheck(page, why);
+      assert.equal(await page.evaluate(async () => (await import('./program.js')).kovira._kovira_net_changed()), 1, why);
+    }
+    await page.browserContext().close();
+  });
+
+  test('a link opened over unsaved changes asks first: No keeps them, Yes opens it', async () => {
+    const folder = mkdtempSync(join(scratch, 'ask-'));
+    runNative(['Rex is a dog.', 'SAVE.', 'Dogs', '', 'dogs'], folder);
+    const link = `${address}#kvr=${readFileSync(join(folder, 'dogs.kvr')).toString('base64url')}`;
+    let page = await openPage();
+    await typeAnswered(page, 'Tom is a cat.');
+    for (const [key, kept] of [['n', true], ['Escape', true], ['y', false]]) {
+      page = await openInSameBrowser(page, link);
+      const box = await dialogText(page);
+      assert.deepEqual([box.caption, box.buttons], ['Confirmation', ['Yes', 'No']], key);
+      await pressKey(page, key);
+      await settle(page);
+      await typeAnswered(page, 'Is Tom a cat?');
+      assert.equal((await historyLines(page)).at(-1), kept ? 'YES' : 'I dont know TOM', key);
+      await typeAnswered(page, 'Is Rex a dog?');
+      assert.equal((await historyLines(page)).at(-1), kept ? 'I dont know REX' : 'YES', key);
+    }
+    await page.browserContext().close();
+  });
+
+  test('?open= opens a network file beside the page, and nothing but a plain name of one', async () => {
+    const copy = await siteCopy((folder) => {
+      runNative(['Rex is a dog.', 'SAVE.', 'Dogs', '', 'dogs'], folder);
+      runNative(['Tom is a cat.', 'SAVE.', 'Cats', '', 'x'], folder);
+    });
+    const page = await openAt(`${copy.address}?open=dogs.kvr`);
+    assert.equal((await historyLines(page)).at(-1), '2 nodes  and  1 links loaded from dogs.kvr.');
+    assert.equal(await page.evaluate(() => window.location.href), copy.address);
+    await typeAnswered(page, 'Is Rex a dog?');
+    assert.equal((await historyLines(page)).at(-1), 'YES');
+    await page.browserContext().close();
+
+    const cases = [
+      ['a way up', '../x.kvr', /cannot be opened from a link/],
+      ['a way up, escaped', '%2E%2E%2Fx.kvr', /cannot be opened from a link/],
+      ['another site', 'https://elsewhere.invalid/x.kvr', /cannot be opened from a link/],
+      ['this site by its address', `${encodeURIComponent(`${copy.address}x.kvr`)}`, /cannot be opened from a link/],
+      ['a folder', 'sub/x.kvr', /cannot be opened from a link/],
+      ['a backslash', '..%5Cx.kvr', /cannot be opened from a link/],
+      ['no network file', 'index.html', /cannot be opened from a link/],
+      ['no such file', 'gone.kvr', /^ERROR : gone\.kvr could not be read: 404/],
+    ];
+    for (const [why, name, error] of cases) {
+      const refused = await openAt(`${copy.address}?open=${name}`);
+      const asked = [];
+      refused.on('request', (r) => asked.push(r.url()));
+      assert.ok(await openDialog(refused), why);
+      const box = await dialogText(refused);
+      assert.equal(box.caption, 'Error', why);
+      assert.match(box.text, error, why);
+      await pressKey(refused, 'Enter');
+      assert.equal(await openDialog(refused), null, why);
+      assert.ok(!(await historyLines(refused)).some((l) => l.includes('loaded')), `${why}: nothing opened`);
+      assert.ok(!asked.some((url) => url.includes('x.kvr')), `${why}: not fetched`);
+      await refused.browserContext().close();
+    }
+    await copy.stop();
+  });
+});
+
+describe('File > Examples', () => {
+  // Each browser: its languages, whether a network is taught first (unsaved:
+  // the lesson is asked for first, No keeps it and shows no questions, then
+  // Yes opens the lesson), and the questions shown.
+  test('a lesson chosen with the keys opens, its questions beside the history in the help\'s language', async () => {
+    const copy = await siteCopy((folder) => writeExamples(folder, [CATS, BIRDS]));
+    const chooseBirds = async (page) => {
+      await giveKeys(page, ['Alt+f', 'e']);
+      await page.waitForSelector('dialog.examples[open]', WAIT);
+      assert.deepEqual(await page.$$eval('dialog.examples .lesson', (b) => b.map((e) => e.textContent)),
+        ['Cats', 'Birds']);
+      await page.keyboard.press('ArrowDown');
+      await pressKey(page, 'Enter');
+    };
+    for (const [languages, teachFirst, questions] of [[['hu-HU', 'en'], false, BIRDS.hu],
+      [['en-GB'], true, BIRDS.en]]) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      page.on('pageerror', (e) => { throw e; });
+      await page.evaluateOnNewDocument((list) => {
+        Object.defineProperty(Navigator.prototype, 'languages', { get: () => list });
+      }, languages);
+      await page.goto(copy.address);
+      await page.waitForSelector('body[data-ready="true"]', WAIT);
+      await page.waitForSelector('[data-item="examples"]', WAIT);
+      if (teachFirst) {
+        await typeAnswered(page, 'Tom is a cat.');
+        await chooseBirds(page);
+        assert.equal((await dialogText(page)).caption, 'Confirmation');
+        await pressKey(page, 'n');
+        await settle(page);
+        assert.equal(await page.$('dialog.questions'), null, 'no questions of a lesson not opened');
+        await askAndCheck(page, 'the network kept');
+        await chooseBirds(page);
+        await pressKey(page, 'y');
+      } else {
+        await chooseBirds(page);
+      }
+      await page.waitForSelector('dialog.questions[open]', WAIT);
+      assert.equal(await page.$eval('dialog.questions pre', (p) => p.textContent), questions, languages[0]);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'command', 'the command line keeps the focus');
+      assert.equal((await historyLines(page)).at(-1), '3 nodes  and  2 links loaded from birds.kvr.');
+      await giveKeys(page, ['IS TWEETY A BIRD?', 'Enter']);
+      while (await openDialog(page)) await pressKey(page, 'Enter');  // the search's own boxes
+      assert.equal((await historyLines(page)).at(-1), 'YES');
+      await context.close();
+    }
+    await copy.stop();
+  });
+
+  test('a site without a list of examples has no Examples item; Escape closes the chooser', async () => {
+    const bare = await siteCopy((folder) => rmSync(join(folder, 'examples'), { recursive: true, force: true }));
+    const context = await browser.createBrowserContext();
+    let page = await context.newPage();
+    const listed = page.waitForResponse((r) => r.url().endsWith('/examples/index.json'), WAIT);
+    await page.goto(bare.address);
+    assert.equal((await listed).status(), 404);
+    await page.waitForSelector('body[data-ready="true"]', WAIT);
+    assert.equal(await page.$('[data-item="examples"]'), null);
+    await context.close();
+    await bare.stop();
+
+    const copy = await siteCopy((folder) => writeExamples(folder, [CATS]));
+    page = await openAt(copy.address);
+    await page.waitForSelector('[data-item="examples"]', WAIT);
+    await typeAnswered(page, 'Tom is a cat.');
+    await giveKeys(page, ['Alt+f', 'e']);
+    await page.waitForSelector('dialog.examples[open]', WAIT);
+    await giveKeys(page, ['Escape']);
+    assert.equal(await openDialog(page), null);
+    await askAndCheck(page, 'after the chooser');
+    await page.browserContext().close();
+    await copy.stop();
   });
 });

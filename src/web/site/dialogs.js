@@ -305,18 +305,19 @@ export function browserHelpLanguage(languages = navigator.languages ?? [navigato
   return 'English';
 }
 const TITLES = { netinfo: 'Network information', help: 'Help', 'help-panel': 'Help', about: 'About',
-  explain: 'Explain answer' };
-const PANELS = ['help-panel', 'explain'];
+  explain: 'Explain answer', questions: 'Questions' };
+const PANELS = ['help-panel', 'explain', 'questions'];
 
 export function showTextWindow(kind, text, takeFocus = true) {
   const panel = PANELS.includes(kind);
   const open = panel && document.querySelector(`dialog.panel.${kind}`);
   if (open) {
-    if (kind === 'explain') open.querySelector('pre').textContent = text;
+    if (kind !== 'help-panel') open.querySelector('pre').textContent = text;
     if (takeFocus) open.querySelector('pre').focus();
     return open;
   }
   let dialog = null;
+  const focused = document.activeElement;
   const pre = element('pre', { tabindex: '0' });
   const ok = element('button', { type: 'button' }, panel ? 'Close' : 'OK');
   const close = () => {
@@ -363,7 +364,8 @@ export function showTextWindow(kind, text, takeFocus = true) {
     dialog.addEventListener('cancel', (e) => { e.preventDefault(); close(); });
   }
   dialog.classList.add('text-window', kind);
-  (panel ? pre : ok).focus();
+  if (takeFocus || !panel) (panel ? pre : ok).focus();
+  else if (focused?.isConnected) focused.focus();  // where show() took it from
   return dialog;
 }
 

@@ -44,10 +44,16 @@ function openMenu(menu, { atEnd = false, clicked = false } = {}) {
   const items = enabledItems(menu);
   items[atEnd ? items.length - 1 : 0].focus();
 }
+// Items the page carries out itself (not the program's), by their data-item.
+const pageItems = new Map();
+export function addPageItem(item, run) {
+  pageItems.set(item, run);
+}
 function runMenuItem(button) {
   closeMenus();
   command.focus();
   const item = button.dataset.item;
+  if (pageItems.has(item)) return pageItems.get(item)();
   if (button.dataset.line) {
     command.value = button.dataset.line;
     return sendLine();

@@ -11,6 +11,9 @@
 //   recall.js    Up and Down, the list of earlier lines
 //   menus.js     the menu bar and the keys that run its items
 //   drop.js      a network file dropped on the page
+//   offline.js   the site kept for use with no network, its new versions
+//   network_link.js  a network handed over by a link; File > Copy link
+//   examples_menu.js File > Examples
 //   dialogs.js   the program's dialogs; netinfo.js, the network information
 //   picture_panel.js  the picture beside the history (picture_layout.js,
 //                picture_view.js, picture_split.js)
@@ -22,6 +25,9 @@ import { restoreSearchMessages } from './menus.js';
 import './drop.js';
 import './console_scale.js';
 import './picture_panel.js';
+import { keepForOffline, takeWaitingVersion } from './offline.js';
+import { openLinkedNetwork } from './network_link.js';
+import { offerExamples } from './examples_menu.js';
 
 document.getElementById('restart').addEventListener('click', () => window.location.reload());
 
@@ -31,8 +37,10 @@ document.getElementById('restart').addEventListener('click', () => window.locati
 async function start() {
   document.getElementById('loading').textContent = 'Loading Kovira…';
   document.getElementById('command').focus();
+  const taking = takeWaitingVersion();  // beside the program's loading, not before it
   afterEachCall(keepNetwork);
   await loadProgram(page);
+  await taking;
   noteEmptyNetwork();
   try {
     restoreSearchMessages();
@@ -44,6 +52,9 @@ async function start() {
   document.getElementById('loading').hidden = true;
   document.body.dataset.ready = 'true';
   document.getElementById('command').focus();
+  openLinkedNetwork();  // before any line typed meanwhile
   programReady();
+  keepForOffline();
+  offerExamples();
 }
 start();

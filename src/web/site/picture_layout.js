@@ -42,8 +42,17 @@ export function graphviz() {
       }, LAYOUT_LIMIT_MS);
       running.onmessage = ({ data }) => {
         clearTimeout(timer);
-        if (data.error !== undefined) reject(new Error(data.error));
-        else resolve(data.svg);
+        if (data.error === undefined) {
+          resolve(data.svg);
+          return;
+        }
+        // A worker whose Graphviz failed to load (the network was down before
+        // it was kept) is ended: a browser may keep a module that failed as
+        // failed for as long as the worker lives. The next picture starts a
+        // new one, which fetches it again.
+        running.terminate();
+        if (worker === running) worker = null;
+        reject(new Error(data.error));
       };
       running.onerror = (event) => {
         clearTimeout(timer);

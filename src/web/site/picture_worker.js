@@ -8,7 +8,7 @@ self.addEventListener('message', async ({ data: { dot } }) => {
     viz ??= await import('./viz-standalone.mjs').then((module) => module.instance());
     self.postMessage({ svg: viz.renderString(dot, { format: 'svg' }) });
   } catch (error) {
-    viz = null;  // a failed load is tried again with the next picture
+    viz = null;  // the page ends this worker; the next picture has a new one
     self.postMessage({ error: error?.message ?? String(error) });
   }
 });

@@ -30,15 +30,14 @@ export function afterEachCall(step) {
 
 // One call into the program, after the ones before it have ended; none once
 // the program has ended. args may be a function that gives them when the
-// call runs (what a step before it has found out); then(), when given, runs
-// right after it, before what runs after every call.
+// call runs (what a step before it has found out); then(result), when given,
+// runs right after it with what it gave, before what runs after every call.
 export function call(name, types = [], args = [], then = () => {}) {
   const run = async () => {
     try {
       if (!ended) {
         const values = typeof args === 'function' ? args() : args;
-        await kovira.ccall(name, 'number', types, values, { async: true });
-        then();
+        then(await kovira.ccall(name, 'number', types, values, { async: true }));
         for (const step of afterCalls) step();
       }
     } finally {
