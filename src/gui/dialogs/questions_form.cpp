@@ -1,7 +1,9 @@
 #include "gui/dialogs/questions_form.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "gui/common/text_zoom.h"
@@ -61,7 +63,13 @@ void TfmQuestionsForm::ShowQuestions(const QString& title, const QString& text) 
   setWindowTitle(QString("Questions: %1").arg(title));
   mmQuestions->setPlainText(text);
   mmQuestions->moveCursor(QTextCursor::Start);
-  if (!isVisible()) show();
+  if (!isVisible()) {
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    show();
+    // A window system that activates a window shown all the same gives the
+    // keyboard back to the window that had it.
+    if (active != nullptr && active != this) active->activateWindow();
+  }
   raise();
 }
 
