@@ -17,7 +17,7 @@ FUZZ_SECONDS ?= 60
 JOBS         ?= $(shell nproc)
 
 .PHONY: all deps build asan test test-release test-asan run bench fuzz package check-package format \
-        check-format clean \
+        check-format clean examples \
         web-deps web-configure test-web-core web serve-web test-web bench-web
 
 all: build
@@ -28,6 +28,13 @@ deps:
 build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
+
+# The example lessons' networks kept in data/examples, which the web edition
+# copies (it has no native program to make them): made again from their
+# scripts by the release build. The test examples.committed_networks fails
+# until they are.
+examples: build
+	cp $(BUILD)/share/kovira/examples/*.kvr data/examples/
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: deps

@@ -72,7 +72,14 @@ expected=(
   ./usr/share/doc/kovira/copyright
   ./usr/share/doc/kovira/changelog.gz
   ./usr/share/doc/kovira/README.md
+  ./usr/share/kovira/examples/index.json
+  ./usr/share/lintian/overrides/kovira
 )
+# The example lessons: each network with its questions in both languages.
+for lesson in animals family vehicles; do
+  expected+=("./usr/share/kovira/examples/$lesson.kvr" "./usr/share/kovira/examples/$lesson.en.txt"
+    "./usr/share/kovira/examples/$lesson.hu.txt")
+done
 if ! diff -u --label expected --label "$deb_name" <(printf '%s\n' "${expected[@]}" | sort) \
   <(dpkg-deb --contents "$deb" | grep -v '^d' | awk '{print $NF}' | sort); then
   fail "the package's files differ from the expected list (- expected, + packed)"

@@ -33,6 +33,7 @@
 #include "gui/dialogs/help_form.h"
 #include "gui/dialogs/msgdlg.h"
 #include "gui/dialogs/netinfo_form.h"
+#include "gui/examples_menu.h"
 #include "gui/history_view.h"
 #include "gui/network_file_drop.h"
 #include "gui/recent_networks_menu.h"
@@ -137,6 +138,11 @@ void TfmMainForm::CreateMenu() {
   file->addSeparator();
   RecentNetworks =
       new TRecentNetworksMenu(file, [this](const QString& path) { return OpenFromOutside(path); });
+  new TExamplesMenu(
+      file, [this](const QString& path) { return OpenFromOutside(path); }, FindExampleLessons(),
+      [this] {
+        return TPlacementAnchor{this, {CommandBox, OkButton}};
+      });
 
   QMenu* edit = menuBar()->addMenu("&Edit");
   edit->setObjectName("mnEdit");

@@ -141,7 +141,7 @@ class KeyboardAccessTest : public QObject {
       Main.RecentNetworks().Add(Main.Path(name));
     QCOMPARE(AccessKeyFaults(F().menuBar()->actions()), QStringList());
     QList<QMenu*> menus{Main.Menu("mnFile"), Main.Menu("mnEdit"), Main.Menu("mnHelp"),
-                        Main.RecentNetworks().Menu()};
+                        Main.RecentNetworks().Menu(), Main.Menu("mnExamples")};
     for (QMenu* menu : menus) {
       QVERIFY(menu->actions().size() > 1);
       QCOMPARE(AccessKeyFaults(menu->actions()), QStringList());

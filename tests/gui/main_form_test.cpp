@@ -109,7 +109,8 @@ class MainFormTest : public QObject {
     QStringList titles;
     for (QAction* action : F().menuBar()->actions()) titles << action->text();
     QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Help"}));
-    QCOMPARE(texts(Main.Menu("mnFile")), (QStringList{"&Close", "-", "&Recent networks"}));
+    QCOMPARE(texts(Main.Menu("mnFile")),
+             (QStringList{"&Close", "-", "&Recent networks", "&Examples"}));
     QCOMPARE(texts(Main.Menu("mnEdit")),
              (QStringList{"Set &title", "Set &author", "-", "Show trim &comment",
                           "Show &search messages", "-", "&Network information\tF2", "-",

@@ -286,11 +286,12 @@ class OpenNetworkTest : public QObject {
 
   void theRecentMenuFollowsTheFileMenusItems() {
     const QList<QAction*> items = Main.Menu("mnFile")->actions();
-    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.size(), 4);
     QCOMPARE(items[0], Main.Item("mnClose"));
     QVERIFY(items[1]->isSeparator());
     QCOMPARE(items[2]->menu(), Recent().Menu());
     QCOMPARE(items[2]->text(), QString("&Recent networks"));
+    QCOMPARE(items[3]->menu(), Main.Menu("mnExamples"));
     // Empty: only "Clear list", which has nothing to do.
     QCOMPARE(Recent().Menu()->actions(), QList<QAction*>{Recent().ClearAction()});
     QVERIFY(!Recent().ClearAction()->isEnabled());

@@ -20,6 +20,8 @@
 #include "gui/dialogs/help_form.h"
 #include "gui/dialogs/msgdlg.h"
 #include "gui/dialogs/netinfo_form.h"
+#include "gui/dialogs/questions_form.h"
+#include "gui/examples_menu.h"
 #include "gui/main_form.h"
 #include "gui_test_support.h"
 #include "main_window_fixture.h"
@@ -133,6 +135,25 @@ class ScreenFitTest : public QObject {
           qPrintable(RectText(explain.frameGeometry())), qPrintable(RectText(CommandLine())));
     help.btOk->click();
     explain.btOk->click();
+  }
+
+  // An example lesson's questions beside the main window: whole, clear of
+  // the command line, the text above the button.
+  void theQuestionsOfALessonAreWholeAndClearOfTheCommandLine() {
+    auto* examples = F().menuBar()->findChild<TExamplesMenu*>("ExamplesMenu");
+    QVERIFY(examples != nullptr);
+    QVERIFY(!examples->LessonActions().isEmpty());
+    examples->LessonActions().first()->trigger();
+    TfmQuestionsForm& questions = *examples->fmQuestionsForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&questions));
+    QVERIFY2(Misfit(&questions).isEmpty(), qPrintable(Misfit(&questions)));
+    QVERIFY2(!questions.frameGeometry().intersects(CommandLine()),
+             qPrintable("the questions over the command line at " +
+                        RectText(questions.frameGeometry())));
+    QVERIFY(questions.mmQuestions->height() >= questions.fontMetrics().height() * 5);
+    QVERIFY(questions.mmQuestions->geometry().bottom() < questions.btClose->geometry().top());
+    QVERIFY(questions.btClose->geometry().bottom() <= questions.height());
+    questions.btClose->click();
   }
 
   void theModalWindowsAreWhole_data() {

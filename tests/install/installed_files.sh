@@ -56,7 +56,14 @@ check_layout() {
     usr/share/icons/hicolor/48x48/mimetypes/application-x-kvr.png
     usr/share/man/man1/kovira.1
     usr/share/doc/kovira/README.md
+    usr/share/kovira/examples/index.json
   )
+  # The example lessons: each network with its questions in both languages.
+  local lesson
+  for lesson in animals family vehicles; do
+    expected+=("usr/share/kovira/examples/$lesson.kvr" "usr/share/kovira/examples/$lesson.en.txt"
+      "usr/share/kovira/examples/$lesson.hu.txt")
+  done
   # Exactly these files: a missing one breaks the desktop's view of Kovira,
   # an extra one (a test program, a header) does not belong in a package.
   if ! diff -u <(printf '%s\n' "${expected[@]}" | sort) \
