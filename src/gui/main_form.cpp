@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include "gui/common/focus_outline.h"
 #include "gui/common/text_zoom.h"
 #include "gui/common/window_frame.h"
+#include "gui/common/window_memory.h"
 #include "gui/dialogs/about_form.h"
 #include "gui/dialogs/explain_form.h"
 #include "gui/dialogs/help_form.h"
@@ -44,6 +46,8 @@ namespace {
 
 constexpr int kClientWidth = 535;
 constexpr int kClientHeight = 307;
+constexpr const char* kPlaceKey = "MainWindow";  // the window's place between runs
+constexpr const char* kCommandHint = "Type a sentence, e.g. TOM IS A CAT.";
 
 TFileDialogComponent DialogFor(TFileDialog dialog) {
   return TFileDialogComponent(FileDialogInfo(dialog));
@@ -83,7 +87,7 @@ TfmMainForm::TfmMainForm(QWidget* parent)
   Core.UndoHistory().OnChange = [this] { EnableUndoItems(); };
   Core.Start();
   EnableUndoItems();
-  CentreOnScreen(this);
+  if (!RestoreWindowPlace(this, kPlaceKey)) CentreOnScreen(this);
   KeepOnScreenOnceFramed(this);  // its frame is only guessed before it is shown
 }
 
@@ -183,7 +187,7 @@ void TfmMainForm::CreateControls() {
   History->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   History->setUndoRedoEnabled(false);
   History->setAccessibleName("History");
-  new TTextZoom(History, "Zoom/history");
+  auto* zoom = new TTextZoom(History, "Zoom/history");
 
   OkButton = new QPushButton("OK", Client);
   OkButton->setObjectName("btOk");
@@ -211,6 +215,15 @@ void TfmMainForm::CreateControls() {
   CommandLine->installEventFilter(this);
   CommandBox->installEventFilter(this);
   History->SetTypingTarget(CommandBox);
+  // Shown until the first line is sent; never part of the line's text.
+  CommandBox->lineEdit()->setPlaceholderText(kCommandHint);
+  // The command line grows and shrinks with the history, its list too.
+  zoom->Follow(CommandBox);
+  zoom->Follow(CommandBox->view());
+  connect(zoom, &TTextZoom::Zoomed, this, [this] {
+    PlaceControls();
+    KeepControlsUsable();
+  });
 
   CommandLabel = new QLabel("&Command:", Client);
   CommandLabel->setObjectName("lbCommand");
@@ -370,6 +383,10 @@ void TfmMainForm::KeepControlsUsable() {
 void TfmMainForm::PlaceControls() {
   const int w = Client->width();
   const int h = Client->height();
+  // The command line's row is as high as its zoomed letters need.
+  const int rowHeight = std::max(Scale.Px(21), CommandBox->sizeHint().height());
+  CommandBox->resize(CommandBox->width(), rowHeight);
+  OkButton->resize(OkButton->width(), rowHeight);
   const int rowTop = h - StatusBar->height() - CommandBox->height();
   const int labelTop = rowTop - Scale.Px(2) - CommandLabel->height();
   History->resize(w, labelTop - Scale.Px(5));
@@ -391,6 +408,7 @@ void TfmMainForm::closeEvent(QCloseEvent* event) {
   if (Help != nullptr) Help->hide();
   if (Explain != nullptr) Explain->hide();
   Closed = true;
+  KeepWindowPlace(this, kPlaceKey);
   event->accept();
 }
 
@@ -400,6 +418,7 @@ void TfmMainForm::btOkClick() {
   const QString line = CommandBox->currentText();
   Recall.Add(line);
   CommandBox->setEditText(QString());
+  CommandBox->lineEdit()->setPlaceholderText(QString());
   Core.LineSent(Bridge.FromQt(line));
   if (Explain != nullptr && Explain->isVisible()) Explain->SetExplanation(Core.Explanation());
 }
