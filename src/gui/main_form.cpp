@@ -218,8 +218,8 @@ void TfmMainForm::CreateControls() {
   // Shown until the first line is sent; never part of the line's text.
   CommandBox->lineEdit()->setPlaceholderText(kCommandHint);
   // The command line grows and shrinks with the history, its list too.
-  zoom->Follow(CommandBox);
-  zoom->Follow(CommandBox->view());
+  CommandRowHint = CommandBox->sizeHint().height();
+  zoom->Follow({CommandBox, CommandBox->view()});
   connect(zoom, &TTextZoom::Zoomed, this, [this] {
     PlaceControls();
     KeepControlsUsable();
@@ -383,8 +383,11 @@ void TfmMainForm::KeepControlsUsable() {
 void TfmMainForm::PlaceControls() {
   const int w = Client->width();
   const int h = Client->height();
-  // The command line's row is as high as its zoomed letters need.
-  const int rowHeight = std::max(Scale.Px(21), CommandBox->sizeHint().height());
+  // The command line's row grows with its zoomed letters as much as the box
+  // would ask for more than at the normal size (the row of the designed size
+  // is the normal one).
+  const int rowHeight =
+      Scale.Px(21) + std::max(0, CommandBox->sizeHint().height() - CommandRowHint);
   CommandBox->resize(CommandBox->width(), rowHeight);
   OkButton->resize(OkButton->width(), rowHeight);
   const int rowTop = h - StatusBar->height() - CommandBox->height();

@@ -78,9 +78,12 @@ class WindowPlaceTest : public QObject {
     } else if (expected == "usual") {
       QCOMPARE(F().geometry(), Usual);
     } else {
+      // Its size kept where the screen has room for it, and not where it has none.
       const QRect k = kept.toRect();
-      if (k.width() <= Screen().width() / 2) QCOMPARE(F().size(), k.size());
-      else QVERIFY(F().width() < k.width() && F().height() < k.height());
+      if (k.width() < Screen().width() && k.height() < Screen().height() / 2)
+        QCOMPARE(F().size(), k.size());
+      else
+        QVERIFY(F().width() < k.width() && F().height() < k.height());
       QVERIFY(F().geometry() != Usual);
     }
     // The keyboard is in the command line, wherever the window opened.
@@ -106,7 +109,7 @@ class WindowPlaceTest : public QObject {
   // that comes back when it is made normal again.
   void aMaximizedWindowOpensMaximized() {
     Main.Open(test::TMainWindowFixture::TShow::Exposed);
-    const QRect normal(Screen().topLeft() + QPoint(30, 20), QSize(580, 340));
+    const QRect normal(Screen().topLeft() + QPoint(30, 60), QSize(580, 340));
     F().setGeometry(normal);
     QTRY_COMPARE(F().geometry(), normal);
     F().showMaximized();

@@ -72,8 +72,9 @@ void TTextZoom::Keep(int percent) {
   WriteSetting(Key, Level);
 }
 
-void TTextZoom::Follow(QWidget* widget) {
-  Followers.push_back({widget, QFontInfo(widget->font()).pixelSize()});
+void TTextZoom::Follow(const QList<QWidget*>& widgets) {
+  for (QWidget* widget : widgets)
+    Followers.push_back({widget, QFontInfo(widget->font()).pixelSize()});
   Show(Level);
 }
 

@@ -8,6 +8,7 @@
 // so that each text opens as large as it was left. Other controls may follow
 // the text's zoom (the main window's command line follows the history).
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -36,9 +37,11 @@ class TTextZoom : public QObject {
   void ZoomNormal();
   // The nearest step to percent.
   static int NearestStep(int percent);
-  // Makes widget's letters as large as the text's, in proportion to its own
-  // font now, from now on.
-  void Follow(QWidget* widget);
+  // Makes the widgets' letters as large as the text's, each in proportion to
+  // its own font now, from now on. Widgets whose fonts pass from one to the
+  // other (a combo box and its list) are given together, so that each size
+  // is taken before any changes.
+  void Follow(const QList<QWidget*>& widgets);
 
  signals:
   // The size changed: controls that follow may need more room.

@@ -300,19 +300,24 @@ std::vector<double> HintedLefts(const std::vector<int>& row, const std::vector<Q
     wished[0] = packedLeft + widths[0] / 2;
     for (std::size_t k = 1; k < count; ++k) wished[k] = wished[k - 1] + step(k - 1, k);
   }
+  // In 64ths of a point, as font metrics are: sums of them are exact, so a
+  // box put back where it was is there to the bit, and the bounds hold it.
   std::vector<double> lefts = PlaceRow(widths, wished, weights);
-  for (std::size_t k = 0; k < count; ++k) lefts[k] -= widths[k] / 2;
+  for (std::size_t k = 0; k < count; ++k)
+    lefts[k] = std::round((lefts[k] - widths[k] / 2) * 64) / 64;
   return lefts;
 }
 
-// Where the line from a box's centre towards a point leaves the box.
+// Where the line from a box's centre towards a point leaves the box (also
+// when the point lies inside the box, as a control point does between two
+// wide boxes side by side).
 QPointF BorderPoint(const QRectF& box, const QPointF& towards) {
   const QPointF c = box.center();
   const QPointF d = towards - c;
   if (std::abs(d.x()) < 1e-9 && std::abs(d.y()) < 1e-9) return c;
   const double sx = std::abs(d.x()) > 1e-9 ? (box.width() / 2) / std::abs(d.x()) : 1e18;
   const double sy = std::abs(d.y()) > 1e-9 ? (box.height() / 2) / std::abs(d.y()) : 1e18;
-  const double s = std::min({sx, sy, 1.0});
+  const double s = std::min(sx, sy);
   return c + d * s;
 }
 

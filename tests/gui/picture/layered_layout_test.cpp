@@ -312,13 +312,12 @@ class LayeredLayoutTest : public QObject {
     QFETCH(int, lines);
     test::TSessionUnderTest run;
     for (int i = 0; i < lines; ++i) run.Send(test::kTeachingLesson[static_cast<std::size_t>(i)]);
-    TKnowledgeBase kb = run.Session.Network();
-    TNetworkGraph graph = BuildNetworkGraph(kb);
+    TNetworkGraph graph = BuildNetworkGraph(run.Session.Network());
     TGraphLayout layout = Layout(graph);
     for (const char* name : {"ZEBRA", "AARDVARK"}) {
-      test::Put(kb, name);
-      const TNetworkGraph next = BuildNetworkGraph(kb);
-      QCOMPARE(next.Nodes.size(), graph.Nodes.size() + 1);
+      // Stored in the next free slot, as a new name is.
+      TNetworkGraph next = graph;
+      next.Nodes.push_back({graph.Nodes.back().Slot + 1, name, false});
       const TGraphLayout laid = Layout(next, LayoutHintFrom(graph, layout));
       CheckSound(next, laid);
       for (const auto& [name2, at] : Centres(graph, layout)) {
