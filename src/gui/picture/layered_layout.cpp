@@ -192,17 +192,16 @@ void OrderAroundKept(TLayers& layers, const std::vector<std::vector<int>>& neigh
             else
               ++rightCost[k];
           }
-      double bary = 1;
+      // The mean place of v's neighbours in their layers, 0 to 1 (the end without any).
+      double sum = 0;
       int counted = 0;
       for (const int a : mine)
         if (layerOf(a) != layerOf(v)) {
           const auto& other = layers.Layers[static_cast<std::size_t>(layerOf(a))];
-          bary = (counted == 0 ? 0 : bary) + (position[static_cast<std::size_t>(a)] + 0.5) /
-                                                 static_cast<double>(other.size());
+          sum += (position[static_cast<std::size_t>(a)] + 0.5) / static_cast<double>(other.size());
           ++counted;
         }
-      if (counted > 0) bary /= counted;
-      const double aim = bary * static_cast<double>(size);
+      const double aim = (counted > 0 ? sum / counted : 1.0) * static_cast<double>(size);
       int cost = std::accumulate(rightCost.begin(), rightCost.end(), 0);
       std::size_t best = 0;
       int bestCost = cost;
