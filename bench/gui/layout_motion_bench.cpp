@@ -38,7 +38,8 @@ TGraphLayout Lay(const TNetworkGraph& graph, const TLayoutHint& hint, const QFon
 // Box centres by name.
 std::map<std::string, QPointF> Centres(const TNetworkGraph& graph, const TGraphLayout& layout) {
   std::map<std::string, QPointF> centres;
-  for (const TGraphNode& node : graph.Nodes) centres[node.Label] = layout.Boxes.at(node.Slot).center();
+  for (const TGraphNode& node : graph.Nodes)
+    centres[node.Label] = layout.Boxes.at(node.Slot).center();
   return centres;
 }
 
@@ -69,8 +70,8 @@ int Crossings(const TNetworkGraph& graph, const TGraphLayout& layout) {
       const QPointF p = layout.Boxes.at(a.From).center(), q = layout.Boxes.at(a.To).center();
       const QPointF r = layout.Boxes.at(b.From).center(), s = layout.Boxes.at(b.To).center();
       QPointF at;
-      if (QLineF(p, q).intersects(QLineF(r, s), &at) == QLineF::BoundedIntersection &&
-          at != p && at != q && at != r && at != s)
+      if (QLineF(p, q).intersects(QLineF(r, s), &at) == QLineF::BoundedIntersection && at != p &&
+          at != q && at != r && at != s)
         ++crossings;
     }
   return crossings;

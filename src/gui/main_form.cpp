@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>

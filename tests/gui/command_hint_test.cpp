@@ -58,15 +58,13 @@ class CommandHintTest : public QObject {
   void goneAfterTheFirstLine_data() {
     QTest::addColumn<std::function<void(test::TMainWindowFixture&)>>("send");
     QTest::addColumn<QStringList>("recalled");  // by Up, newest first
-    QTest::newRow("typed, Enter") << std::function<void(test::TMainWindowFixture&)>(
-                                         [](auto& main) { main.Type("TOM IS A CAT."); })
-                                  << QStringList{"TOM IS A CAT."};
-    QTest::newRow("OK clicked")
-        << std::function<void(test::TMainWindowFixture&)>([](auto& main) {
-             test::TypeText(main.CommandBox()->lineEdit(), "TOM IS A CAT.");
-             QTest::mouseClick(main.OkButton(), Qt::LeftButton);
-           })
-        << QStringList{"TOM IS A CAT."};
+    QTest::newRow("typed, Enter") << std::function<void(test::TMainWindowFixture&)>([](auto& main) {
+      main.Type("TOM IS A CAT.");
+    }) << QStringList{"TOM IS A CAT."};
+    QTest::newRow("OK clicked") << std::function<void(test::TMainWindowFixture&)>([](auto& main) {
+      test::TypeText(main.CommandBox()->lineEdit(), "TOM IS A CAT.");
+      QTest::mouseClick(main.OkButton(), Qt::LeftButton);
+    }) << QStringList{"TOM IS A CAT."};
     QTest::newRow("Enter in the empty field")
         << std::function<void(test::TMainWindowFixture&)>(
                [](auto& main) { QTest::keyClick(main.CommandBox()->lineEdit(), Qt::Key_Return); })

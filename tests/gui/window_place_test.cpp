@@ -44,8 +44,7 @@ class WindowPlaceTest : public QObject {
     QTest::addColumn<QString>("expected");  // "kept", "whole on screen", "usual"
     const QRect s = Screen();
     const QSize size(560, 330);
-    QTest::newRow("on the screen") << QVariant(QRect(s.topLeft() + QPoint(40, 50), size))
-                                   << "kept";
+    QTest::newRow("on the screen") << QVariant(QRect(s.topLeft() + QPoint(40, 50), size)) << "kept";
     QTest::newRow("partly right of the screen")
         << QVariant(QRect(QPoint(s.right() - 120, s.top() + 60), size)) << "whole on screen";
     QTest::newRow("partly above and left of it")
@@ -145,7 +144,8 @@ class WindowPlaceTest : public QObject {
     QTest::addColumn<QRect>("expected");
     // Frames 4 wide with a title bar of 24; screens 1280 x 800 and 1280 x 1024 beside it.
     QTest::newRow("on the left screen") << QRect(100, 100, 400, 300) << QRect(100, 100, 400, 300);
-    QTest::newRow("on the right screen") << QRect(1300, 100, 400, 300) << QRect(1300, 100, 400, 300);
+    QTest::newRow("on the right screen")
+        << QRect(1300, 100, 400, 300) << QRect(1300, 100, 400, 300);
     QTest::newRow("below the left screen, over the right one's bottom edge")
         << QRect(1100, 900, 400, 300) << QRect(1280 + 4, 1024 - 4 - 300, 400, 300);
     QTest::newRow("across the seam, mostly on the left one")

@@ -450,9 +450,8 @@ TGraphLayout LayeredLayout(const TNetworkGraph& graph,
     int count = 0;
     for (int i = 0; i < n; ++i)
       if (const auto* place = kept[static_cast<std::size_t>(i)]) {
-        shift += place->CentreY - layout.Boxes.at(graph.Nodes[static_cast<std::size_t>(i)].Slot)
-                                      .center()
-                                      .y();
+        shift += place->CentreY -
+                 layout.Boxes.at(graph.Nodes[static_cast<std::size_t>(i)].Slot).center().y();
         ++count;
       }
     shift = std::round(shift / count);

@@ -262,7 +262,8 @@ class LayeredLayoutTest : public QObject {
       const TGraphLayout scratch = Layout(next);
       movedHinted += Moved(Centres(graph, hinted), Centres(next, laid));
       movedFresh += Moved(Centres(graph, fresh), Centres(next, scratch));
-      swappedFresh += static_cast<int>(Reordered(Centres(graph, fresh), Centres(next, scratch)).size());
+      swappedFresh +=
+          static_cast<int>(Reordered(Centres(graph, fresh), Centres(next, scratch)).size());
       graph = next;
       hinted = laid;
       fresh = scratch;
@@ -353,8 +354,11 @@ class LayeredLayoutTest : public QObject {
     const struct {
       const char* Name;
       QRectF Box;
-    } boxes[] = {{"C", {200, 0, 40, 20}},  {"A", {0, 2, 60, 16}}, {"B", {100, 0, 40, 20}},
-                 {"E", {0, 100, 40, 20}}, {"D", {50, 100, 40, 20}}};
+    } boxes[] = {{"C", {200, 0, 40, 20}},
+                 {"A", {0, 2, 60, 16}},
+                 {"B", {100, 0, 40, 20}},
+                 {"E", {0, 100, 40, 20}},
+                 {"D", {50, 100, 40, 20}}};
     int slot = 1;
     for (const auto& box : boxes) {
       graph.Nodes.push_back({slot, box.Name, false});
