@@ -46,13 +46,15 @@ std::map<std::string, QPointF> Centres(const TNetworkGraph& graph, const TGraphL
 struct TMotion {
   double Sum = 0, Max = 0;
   int Count = 0;
+  std::string Farthest;  // the box that moved most, and when
   void Add(const std::map<std::string, QPointF>& before,
-           const std::map<std::string, QPointF>& after) {
+           const std::map<std::string, QPointF>& after, const std::string& when) {
     for (const auto& [name, at] : after) {
       const auto was = before.find(name);
       if (was == before.end()) continue;
       const double d = QLineF(was->second, at).length();
       Sum += d;
+      if (d > Max) Farthest = name + " after " + when;
       Max = std::max(Max, d);
       ++Count;
     }
@@ -99,7 +101,7 @@ void LessonMotion(benchmark::State& state) {
       const TNetworkGraph next = BuildNetworkGraph(run.Session.Network());
       const TGraphLayout laid =
           Lay(next, hinted ? LayoutHintFrom(graph, layout) : TLayoutHint{}, font);
-      motion.Add(Centres(graph, layout), Centres(next, laid));
+      motion.Add(Centres(graph, layout), Centres(next, laid), std::string(line));
       graph = next;
       layout = laid;
     }
@@ -112,6 +114,7 @@ void LessonMotion(benchmark::State& state) {
   state.counters["moved_max_boxes"] = motion.Max / box;
   state.counters["kept_boxes"] = motion.Count;
   state.counters["crossings_at_end"] = lastCrossings;
+  state.SetLabel("farthest: " + motion.Farthest);
 }
 BENCHMARK(LessonMotion)->ArgName("hint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -149,7 +152,8 @@ void FullNetworkCrossings(benchmark::State& state) {
     for (std::size_t step = 1; step <= kSteps; ++step) {
       const TNetworkGraph next = FirstLinks(full, full.Edges.size() * step / kSteps);
       const TGraphLayout laid = Lay(next, LayoutHintFrom(graph, layout), font);
-      motion.Add(Centres(graph, layout), Centres(next, laid));
+      motion.Add(Centres(graph, layout), Centres(next, laid),
+                 "step " + std::to_string(step));
       graph = next;
       layout = laid;
     }
@@ -160,6 +164,7 @@ void FullNetworkCrossings(benchmark::State& state) {
   if (hinted) {
     state.counters["moved_mean_boxes"] = motion.Mean() / BoxHeight(font);
     state.counters["moved_max_boxes"] = motion.Max / BoxHeight(font);
+    state.SetLabel("farthest: " + motion.Farthest);
   }
 }
 BENCHMARK(FullNetworkCrossings)->ArgName("hint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
