@@ -152,8 +152,7 @@ void FullNetworkCrossings(benchmark::State& state) {
     for (std::size_t step = 1; step <= kSteps; ++step) {
       const TNetworkGraph next = FirstLinks(full, full.Edges.size() * step / kSteps);
       const TGraphLayout laid = Lay(next, LayoutHintFrom(graph, layout), font);
-      motion.Add(Centres(graph, layout), Centres(next, laid),
-                 "step " + std::to_string(step));
+      motion.Add(Centres(graph, layout), Centres(next, laid), "step " + std::to_string(step));
       graph = next;
       layout = laid;
     }
