@@ -444,17 +444,20 @@ TGraphLayout LayeredLayout(const TNetworkGraph& graph,
     }
     y += height + kRowGap;
   }
-  // With a hint, the rows move up or down together to where the boxes kept were.
+  // With a hint, the rows move up or down together to where the boxes kept
+  // were: by the median of how far each would have to go, so that where most
+  // rows are as before (a row added below, or one in the middle), those stay
+  // where they were rather than all giving way a little.
   if (anyKept) {
-    double shift = 0;
-    int count = 0;
+    std::vector<double> offsets;
     for (int i = 0; i < n; ++i)
-      if (const auto* place = kept[static_cast<std::size_t>(i)]) {
-        shift += place->CentreY -
-                 layout.Boxes.at(graph.Nodes[static_cast<std::size_t>(i)].Slot).center().y();
-        ++count;
-      }
-    shift = std::round(shift / count);
+      if (const auto* place = kept[static_cast<std::size_t>(i)])
+        offsets.push_back(
+            place->CentreY -
+            layout.Boxes.at(graph.Nodes[static_cast<std::size_t>(i)].Slot).center().y());
+    const auto middle = offsets.begin() + static_cast<std::ptrdiff_t>(offsets.size() / 2);
+    std::nth_element(offsets.begin(), middle, offsets.end());
+    const double shift = std::round(*middle);
     for (auto& [slot, box] : layout.Boxes) box.translate(0, shift);
   }
 
