@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include "gui/common/focus_outline.h"
 #include "gui/common/text_zoom.h"
 #include "gui/common/window_frame.h"
+#include "gui/common/window_memory.h"
 #include "gui/dialogs/about_form.h"
 #include "gui/dialogs/explain_form.h"
 #include "gui/dialogs/help_form.h"
@@ -45,6 +47,8 @@ namespace {
 
 constexpr int kClientWidth = 535;
 constexpr int kClientHeight = 307;
+constexpr const char* kPlaceKey = "MainWindow";  // the window's place between runs
+constexpr const char* kCommandHint = "Type a sentence, e.g. TOM IS A CAT.";
 
 TFileDialogComponent DialogFor(TFileDialog dialog) {
   return TFileDialogComponent(FileDialogInfo(dialog));
@@ -84,7 +88,7 @@ TfmMainForm::TfmMainForm(QWidget* parent)
   Core.UndoHistory().OnChange = [this] { EnableUndoItems(); };
   Core.Start();
   EnableUndoItems();
-  CentreOnScreen(this);
+  if (!RestoreWindowPlace(this, kPlaceKey)) CentreOnScreen(this);
   KeepOnScreenOnceFramed(this);  // its frame is only guessed before it is shown
 }
 
@@ -189,7 +193,7 @@ void TfmMainForm::CreateControls() {
   History->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   History->setUndoRedoEnabled(false);
   History->setAccessibleName("History");
-  new TTextZoom(History, "Zoom/history");
+  auto* zoom = new TTextZoom(History, "Zoom/history");
 
   OkButton = new QPushButton("OK", Client);
   OkButton->setObjectName("btOk");
@@ -217,6 +221,15 @@ void TfmMainForm::CreateControls() {
   CommandLine->installEventFilter(this);
   CommandBox->installEventFilter(this);
   History->SetTypingTarget(CommandBox);
+  // Shown until the first line is sent; never part of the line's text.
+  CommandBox->lineEdit()->setPlaceholderText(kCommandHint);
+  // The command line grows and shrinks with the history, its list too.
+  CommandRowHint = CommandBox->sizeHint().height();
+  zoom->Follow({CommandBox, CommandBox->view()});
+  connect(zoom, &TTextZoom::Zoomed, this, [this] {
+    PlaceControls();
+    KeepControlsUsable();
+  });
 
   CommandLabel = new QLabel("&Command:", Client);
   CommandLabel->setObjectName("lbCommand");
@@ -376,6 +389,13 @@ void TfmMainForm::KeepControlsUsable() {
 void TfmMainForm::PlaceControls() {
   const int w = Client->width();
   const int h = Client->height();
+  // The command line's row grows with its zoomed letters as much as the box
+  // would ask for more than at the normal size (the row of the designed size
+  // is the normal one).
+  const int rowHeight =
+      Scale.Px(21) + std::max(0, CommandBox->sizeHint().height() - CommandRowHint);
+  CommandBox->resize(CommandBox->width(), rowHeight);
+  OkButton->resize(OkButton->width(), rowHeight);
   const int rowTop = h - StatusBar->height() - CommandBox->height();
   const int labelTop = rowTop - Scale.Px(2) - CommandLabel->height();
   History->resize(w, labelTop - Scale.Px(5));
@@ -397,6 +417,7 @@ void TfmMainForm::closeEvent(QCloseEvent* event) {
   if (Help != nullptr) Help->hide();
   if (Explain != nullptr) Explain->hide();
   Closed = true;
+  KeepWindowPlace(this, kPlaceKey);
   event->accept();
 }
 
@@ -406,6 +427,7 @@ void TfmMainForm::btOkClick() {
   const QString line = CommandBox->currentText();
   Recall.Add(line);
   CommandBox->setEditText(QString());
+  CommandBox->lineEdit()->setPlaceholderText(QString());
   Core.LineSent(Bridge.FromQt(line));
   if (Explain != nullptr && Explain->isVisible()) Explain->SetExplanation(Core.Explanation());
 }

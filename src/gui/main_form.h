@@ -139,7 +139,8 @@ class TfmMainForm : public QMainWindow, public TConsole {
   QPushButton* OkButton = nullptr;
   QStatusBar* StatusBar = nullptr;
   QLabel* StatusPanel = nullptr;
-  TCommandRecall Recall;  // the lines sent, for Up and Down
+  TCommandRecall Recall;   // the lines sent, for Up and Down
+  int CommandRowHint = 0;  // the command box's height hint at the normal text size
 
   // The secondary windows hold references to the session, the console (this
   // window) and the seam. Qt would delete them as children only after every

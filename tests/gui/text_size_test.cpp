@@ -5,6 +5,7 @@
 // with QT_SCALE_FACTOR=2.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 #include <QWheelEvent>
 #include <QtTest>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -333,7 +335,7 @@ class TextSizeTest : public QObject {
 
   // Ctrl++ and Ctrl+= typed in the command line make the history larger,
   // Ctrl+- smaller, Ctrl+0 normal; so does Ctrl+wheel over the history. The
-  // command line keeps its text and its size.
+  // command line keeps its text, and is back at its size with Ctrl+0.
   void zoomKeysAndWheelSizeTheHistory() {
     Main.Open(test::TMainWindowFixture::TShow::Active);
     const int normal = HistoryPixels();
@@ -363,6 +365,64 @@ class TextSizeTest : public QObject {
     Main.HistoryView()->setFocus();
     QTest::keyClick(Main.HistoryView(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
     QCOMPARE(HistoryPixels(), qRound(normal * 1.1));
+  }
+
+  // The command line (its field and the list of earlier commands) zooms
+  // with the history, step for step, by the keys and the wheel alike; the
+  // row grows so that nothing is clipped or covered, the OK button beside
+  // it; and a new window starts as large as it was left.
+  void zoomSizesTheCommandLineWithTheHistory() {
+    Main.Open(test::TMainWindowFixture::TShow::Active);
+    QComboBox* box = Main.CommandBox();
+    const int normal = HistoryPixels();
+    const int normalRow = box->height();
+    QCOMPARE(PixelsOf(CommandLine()), normal);
+    QTest::keyClicks(CommandLine(), "TOM");
+    struct TStep {
+      std::function<void()> Do;
+      double Factor;
+    };
+    const std::vector<TStep> steps = {
+        {[&] { QTest::keyClick(CommandLine(), Qt::Key_Plus, Qt::ControlModifier); }, 1.1},
+        {[&] { CtrlWheel(Main.HistoryView()->viewport(), 120); }, 1.25},
+        {[&] {
+           for (int i = 0; i < 20; ++i)
+             QTest::keyClick(CommandLine(), Qt::Key_Plus, Qt::ControlModifier);
+         },
+         4.0},
+        {[&] { QTest::keyClick(CommandLine(), Qt::Key_Minus, Qt::ControlModifier); }, 3.0},
+        {[&] { QTest::keyClick(CommandLine(), Qt::Key_0, Qt::ControlModifier); }, 1.0},
+        {[&] {
+           for (int i = 0; i < 7; ++i)
+             QTest::keyClick(CommandLine(), Qt::Key_Plus, Qt::ControlModifier);
+         },
+         3.0},
+    };
+    for (const TStep& step : steps) {
+      step.Do();
+      const int pixels = qRound(normal * step.Factor);
+      QCOMPARE(HistoryPixels(), pixels);
+      QCOMPARE(PixelsOf(CommandLine()), pixels);
+      QCOMPARE(PixelsOf(box), pixels);
+      QCOMPARE(PixelsOf(box->view()), pixels);
+      // The field is as high as a line of its letters: none is cut off.
+      QVERIFY(CommandLine()->height() >= CommandLine()->fontMetrics().height());
+      QCOMPARE(Main.OkButton()->height(), box->height());
+      if (step.Factor > 1.5) QVERIFY(box->height() > normalRow);
+      if (step.Factor == 1.0) QCOMPARE(box->height(), normalRow);
+      QVERIFY2(Misfits(&F()).isEmpty(), qPrintable(Misfits(&F()).join("\n")));
+      QCOMPARE(CommandLine()->text(), QString("TOM"));
+    }
+    // The list of earlier commands opens in the larger letters.
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    QCOMPARE(PixelsOf(box->view()), qRound(normal * 3.0));
+    box->hidePopup();
+    Main.NewWindow(test::TMainWindowFixture::TShow::Active);
+    QCOMPARE(PixelsOf(Main.CommandBox()), qRound(normal * 3.0));
+    QCOMPARE(PixelsOf(Main.CommandBox()->view()), qRound(normal * 3.0));
+    QVERIFY(Main.CommandBox()->height() > normalRow);
+    QVERIFY2(Misfits(&F()).isEmpty(), qPrintable(Misfits(&F()).join("\n")));
   }
 
   // The newest answer stays in view when the history grows.

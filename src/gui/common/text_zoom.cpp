@@ -72,11 +72,33 @@ void TTextZoom::Keep(int percent) {
   WriteSetting(Key, Level);
 }
 
+void TTextZoom::Follow(const QList<QWidget*>& widgets) {
+  for (QWidget* widget : widgets)
+    Followers.push_back({widget, QFontInfo(widget->font()).pixelSize()});
+  Show(Level);
+}
+
+namespace {
+
+int ZoomedPixels(int base, int percent) {
+  return std::max(kLeastPixels, static_cast<int>(std::lround(base * percent / 100.0)));
+}
+
+void SetPixelSize(QWidget* widget, int pixels) {
+  QFont font = widget->font();
+  font.setPixelSize(pixels);
+  if (font != widget->font()) widget->setFont(font);
+}
+
+}  // namespace
+
 void TTextZoom::Show(int percent) {
   Level = percent;
+  for (const TFollower& follower : Followers)
+    if (follower.Widget) SetPixelSize(follower.Widget, ZoomedPixels(follower.BasePixels, Level));
+  emit Zoomed(Level);
   QFont font = Text->font();
-  font.setPixelSize(
-      std::max(kLeastPixels, static_cast<int>(std::lround(BasePixels * Level / 100.0))));
+  font.setPixelSize(ZoomedPixels(BasePixels, Level));
   if (font == Text->font()) return;
   // A text read at its end (the newest answer) stays at its end.
   QScrollBar* bar = Text->verticalScrollBar();

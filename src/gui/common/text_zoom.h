@@ -5,10 +5,15 @@
 // text's window while the text is shown (in the main window, also from the
 // command line). The size is one of a few steps between 70% and 400% of the
 // window font, and is kept in the user's settings under the text's own key,
-// so that each text opens as large as it was left.
+// so that each text opens as large as it was left. Other controls may follow
+// the text's zoom (the main window's command line follows the history).
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <array>
+#include <vector>
 
 class QAction;
 class QPlainTextEdit;
@@ -32,6 +37,15 @@ class TTextZoom : public QObject {
   void ZoomNormal();
   // The nearest step to percent.
   static int NearestStep(int percent);
+  // Makes the widgets' letters as large as the text's, each in proportion to
+  // its own font now, from now on. Widgets whose fonts pass from one to the
+  // other (a combo box and its list) are given together, so that each size
+  // is taken before any changes.
+  void Follow(const QList<QWidget*>& widgets);
+
+ signals:
+  // The size changed: controls that follow may need more room.
+  void Zoomed(int percent);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +60,11 @@ class TTextZoom : public QObject {
   int BasePixels;  // the window font's size, which is 100%
   int Level = kNormal;
   int WheelRest = 0;  // the part of a wheel step not yet taken
+  struct TFollower {
+    QPointer<QWidget> Widget;
+    int BasePixels;
+  };
+  std::vector<TFollower> Followers;
 };
 
 }  // namespace kovira

@@ -15,6 +15,8 @@ constexpr double kRowGap = 84;      // between rows: room for the slot names
 constexpr int kMaxRowNodes = 10;    // longer layers wrap
 constexpr int kOrderingSweeps = 6;  // down and up passes of the barycentre ordering
 constexpr double kArrowLength = 10;
+constexpr int kInsertionPasses = 3;   // new names placed, then taken out and put back
+constexpr double kFreshWeight = 0.1;  // how hard a new name holds its wished-for place
 
 struct TLayers {
   std::vector<int> LayerOf;              // by node index; 0 is the top
@@ -140,14 +142,181 @@ void OrderLayers(TLayers& layers, const std::vector<std::vector<int>>& neighbour
   }
 }
 
-// Where the line from a box's centre towards a point leaves the box.
+// With a hint: the names drawn before keep their order within each layer,
+// and each new name goes where its links cross the fewest others (ties: near
+// the mean place of its neighbours; a name with no links at the end, so that
+// nothing drawn moves for it). New names are taken out and put back a few
+// times, as those placed later change where the earlier ones cross least.
+void OrderAroundKept(TLayers& layers, const std::vector<std::vector<int>>& neighbours,
+                     const std::vector<const TLayoutHint::TPlace*>& kept) {
+  const std::size_t n = layers.LayerOf.size();
+  std::vector<int> fresh;
+  for (auto& layer : layers.Layers) {
+    std::vector<int> old;
+    for (const int i : layer) {
+      if (kept[static_cast<std::size_t>(i)])
+        old.push_back(i);
+      else
+        fresh.push_back(i);
+    }
+    std::stable_sort(old.begin(), old.end(), [&](int a, int b) {
+      return kept[static_cast<std::size_t>(a)]->Rank < kept[static_cast<std::size_t>(b)]->Rank;
+    });
+    layer = old;
+  }
+  std::sort(fresh.begin(), fresh.end());
+  std::vector<int> position(n);
+  auto renumber = [&](const std::vector<int>& layer) {
+    for (std::size_t i = 0; i < layer.size(); ++i)
+      position[static_cast<std::size_t>(layer[i])] = static_cast<int>(i);
+  };
+  for (const auto& layer : layers.Layers) renumber(layer);
+  auto layerOf = [&](int i) { return layers.LayerOf[static_cast<std::size_t>(i)]; };
+  for (int pass = 0; pass < kInsertionPasses; ++pass)
+    for (const int v : fresh) {
+      auto& layer = layers.Layers[static_cast<std::size_t>(layerOf(v))];
+      if (pass > 0) {
+        layer.erase(std::find(layer.begin(), layer.end(), v));
+        renumber(layer);
+      }
+      // Crossings of v's links with u's when u stands left of v, and right of it.
+      const std::size_t size = layer.size();
+      std::vector<int> leftCost(size), rightCost(size);
+      const auto& mine = neighbours[static_cast<std::size_t>(v)];
+      for (std::size_t k = 0; k < size; ++k)
+        for (const int a : mine)
+          for (const int b : neighbours[static_cast<std::size_t>(layer[k])]) {
+            if (a == b || layerOf(a) != layerOf(b) || layerOf(a) == layerOf(v)) continue;
+            if (position[static_cast<std::size_t>(a)] < position[static_cast<std::size_t>(b)])
+              ++leftCost[k];
+            else
+              ++rightCost[k];
+          }
+      // The mean place of v's neighbours in their layers, 0 to 1 (the end without any).
+      double sum = 0;
+      int counted = 0;
+      for (const int a : mine)
+        if (layerOf(a) != layerOf(v)) {
+          const auto& other = layers.Layers[static_cast<std::size_t>(layerOf(a))];
+          sum += (position[static_cast<std::size_t>(a)] + 0.5) / static_cast<double>(other.size());
+          ++counted;
+        }
+      const double aim = (counted > 0 ? sum / counted : 1.0) * static_cast<double>(size);
+      int cost = std::accumulate(rightCost.begin(), rightCost.end(), 0);
+      std::size_t best = 0;
+      int bestCost = cost;
+      for (std::size_t p = 1; p <= size; ++p) {
+        cost += leftCost[p - 1] - rightCost[p - 1];
+        const double d = std::abs(static_cast<double>(p) - aim);
+        const double bestD = std::abs(static_cast<double>(best) - aim);
+        if (cost < bestCost || (cost == bestCost && d <= bestD)) {
+          best = p;
+          bestCost = cost;
+        }
+      }
+      layer.insert(layer.begin() + static_cast<std::ptrdiff_t>(best), v);
+      renumber(layer);
+    }
+}
+
+// Centres for one row's boxes, in their order, as near the wished-for ones as
+// the gaps allow (least squares, by weight): pooling adjacent violators on
+// the centres less the room the boxes before them need.
+std::vector<double> PlaceRow(const std::vector<double>& widths, const std::vector<double>& wished,
+                             const std::vector<double>& weights) {
+  const std::size_t count = widths.size();
+  std::vector<double> offset(count, 0);
+  for (std::size_t i = 1; i < count; ++i)
+    offset[i] = offset[i - 1] + (widths[i - 1] + widths[i]) / 2 + kNodeGap;
+  struct TBlock {
+    double Weight, Sum;
+    std::size_t Count;
+    double Mean() const { return Sum / Weight; }
+  };
+  std::vector<TBlock> blocks;
+  for (std::size_t i = 0; i < count; ++i) {
+    blocks.push_back({weights[i], weights[i] * (wished[i] - offset[i]), 1});
+    while (blocks.size() > 1 && blocks.back().Mean() < blocks[blocks.size() - 2].Mean()) {
+      const TBlock last = blocks.back();
+      blocks.pop_back();
+      blocks.back().Weight += last.Weight;
+      blocks.back().Sum += last.Sum;
+      blocks.back().Count += last.Count;
+    }
+  }
+  std::vector<double> centres;
+  for (const TBlock& block : blocks)
+    for (std::size_t k = 0; k < block.Count; ++k)
+      centres.push_back(block.Mean() + offset[centres.size()]);
+  return centres;
+}
+
+// A row's boxes' left edges with a hint: each name kept wishes for its old
+// centre; a new name for the mean of its kept neighbours' old centres, or
+// else for a place packed beside the names next to it in the row (from
+// packedLeft when the row has no wish at all). New names hold their wishes
+// lightly, so that they move rather than push the kept ones.
+std::vector<double> HintedLefts(const std::vector<int>& row, const std::vector<QSizeF>& sizes,
+                                const std::vector<const TLayoutHint::TPlace*>& kept,
+                                const std::vector<std::vector<int>>& neighbours,
+                                double packedLeft) {
+  const std::size_t count = row.size();
+  std::vector<double> widths(count), wished(count), weights(count, kFreshWeight);
+  std::vector<bool> known(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const auto i = static_cast<std::size_t>(row[k]);
+    widths[k] = sizes[i].width();
+    if (kept[i]) {
+      wished[k] = kept[i]->CentreX;
+      weights[k] = 1;
+      known[k] = true;
+      continue;
+    }
+    double sum = 0;
+    int seen = 0;
+    for (const int m : neighbours[i])
+      if (const auto* place = kept[static_cast<std::size_t>(m)]) {
+        sum += place->CentreX;
+        ++seen;
+      }
+    if (seen > 0) {
+      wished[k] = sum / seen;
+      known[k] = true;
+    }
+  }
+  auto step = [&](std::size_t a, std::size_t b) { return (widths[a] + widths[b]) / 2 + kNodeGap; };
+  for (std::size_t k = 1; k < count; ++k)
+    if (!known[k] && known[k - 1]) {
+      wished[k] = wished[k - 1] + step(k - 1, k);
+      known[k] = true;
+    }
+  for (std::size_t k = count - 1; k-- > 0;)
+    if (!known[k] && known[k + 1]) {
+      wished[k] = wished[k + 1] - step(k, k + 1);
+      known[k] = true;
+    }
+  if (count > 0 && !known[0]) {
+    wished[0] = packedLeft + widths[0] / 2;
+    for (std::size_t k = 1; k < count; ++k) wished[k] = wished[k - 1] + step(k - 1, k);
+  }
+  // In 64ths of a point, as font metrics are: sums of them are exact, so a
+  // box put back where it was is there to the bit, and the bounds hold it.
+  std::vector<double> lefts = PlaceRow(widths, wished, weights);
+  for (std::size_t k = 0; k < count; ++k)
+    lefts[k] = std::round((lefts[k] - widths[k] / 2) * 64) / 64;
+  return lefts;
+}
+
+// Where the line from a box's centre towards a point leaves the box (also
+// when the point lies inside the box, as a control point does between two
+// wide boxes side by side).
 QPointF BorderPoint(const QRectF& box, const QPointF& towards) {
   const QPointF c = box.center();
   const QPointF d = towards - c;
   if (std::abs(d.x()) < 1e-9 && std::abs(d.y()) < 1e-9) return c;
   const double sx = std::abs(d.x()) > 1e-9 ? (box.width() / 2) / std::abs(d.x()) : 1e18;
   const double sy = std::abs(d.y()) > 1e-9 ? (box.height() / 2) / std::abs(d.y()) : 1e18;
-  const double s = std::min({sx, sy, 1.0});
+  const double s = std::min(sx, sy);
   return c + d * s;
 }
 
@@ -192,10 +361,24 @@ TEdgeCurve SelfLoop(const QRectF& box, int nth) {
 TGraphLayout LayeredLayout(const TNetworkGraph& graph,
                            const std::function<QSizeF(const TGraphNode&)>& nodeSize,
                            const std::function<QSizeF(const TGraphEdge&)>& labelSize) {
+  return LayeredLayout(graph, nodeSize, labelSize, TLayoutHint{});
+}
+
+TGraphLayout LayeredLayout(const TNetworkGraph& graph,
+                           const std::function<QSizeF(const TGraphNode&)>& nodeSize,
+                           const std::function<QSizeF(const TGraphEdge&)>& labelSize,
+                           const TLayoutHint& hint) {
   TGraphLayout layout;
   const int n = static_cast<int>(graph.Nodes.size());
   std::map<int, int> index;  // slot -> node index
   for (int i = 0; i < n; ++i) index[graph.Nodes[static_cast<std::size_t>(i)].Slot] = i;
+  // Where each name was drawn last; none of them drawn is a layout from scratch.
+  std::vector<const TLayoutHint::TPlace*> kept(static_cast<std::size_t>(n));
+  bool anyKept = false;
+  for (int i = 0; i < n; ++i) {
+    kept[static_cast<std::size_t>(i)] = hint.Find(graph.Nodes[static_cast<std::size_t>(i)].Label);
+    anyKept = anyKept || kept[static_cast<std::size_t>(i)];
+  }
 
   TLayers layers = AssignLayers(graph, index);
   std::vector<std::vector<int>> neighbours(static_cast<std::size_t>(n));
@@ -205,9 +388,13 @@ TGraphLayout LayeredLayout(const TNetworkGraph& graph,
     neighbours[static_cast<std::size_t>(a)].push_back(b);
     neighbours[static_cast<std::size_t>(b)].push_back(a);
   }
-  OrderLayers(layers, neighbours);
+  if (anyKept)
+    OrderAroundKept(layers, neighbours, kept);
+  else
+    OrderLayers(layers, neighbours);
 
-  // Rows: each layer, wrapped; then boxes placed row by row, each row centred.
+  // Rows: each layer, wrapped; then boxes placed row by row, each row centred
+  // (or, with a hint, each box as near where it was as the row allows).
   std::vector<std::vector<int>> rows;
   for (const auto& layer : layers.Layers)
     for (std::size_t at = 0; at < layer.size(); at += kMaxRowNodes)
@@ -225,19 +412,53 @@ TGraphLayout LayeredLayout(const TNetworkGraph& graph,
     rowWidths.push_back(width);
     widest = std::max(widest, width);
   }
+  double keptMiddle = 0;  // where a row of new names alone is centred
+  if (anyKept) {
+    double low = 1e300, high = -1e300;
+    for (const auto* place : kept)
+      if (place) {
+        low = std::min(low, place->CentreX);
+        high = std::max(high, place->CentreX);
+      }
+    keptMiddle = (low + high) / 2;
+  }
   double y = 0;
   for (std::size_t r = 0; r < rows.size(); ++r) {
+    const auto& row = rows[r];
     double height = 0;
-    for (const int i : rows[r])
-      height = std::max(height, sizes[static_cast<std::size_t>(i)].height());
-    double x = (widest - rowWidths[r]) / 2;
-    for (const int i : rows[r]) {
-      const QSizeF size = sizes[static_cast<std::size_t>(i)];
-      layout.Boxes[graph.Nodes[static_cast<std::size_t>(i)].Slot] =
-          QRectF(QPointF(x, y + (height - size.height()) / 2), size);
-      x += size.width() + kNodeGap;
+    for (const int i : row) height = std::max(height, sizes[static_cast<std::size_t>(i)].height());
+    std::vector<double> lefts;
+    if (!anyKept) {
+      double x = (widest - rowWidths[r]) / 2;
+      for (const int i : row) {
+        lefts.push_back(x);
+        x += sizes[static_cast<std::size_t>(i)].width() + kNodeGap;
+      }
+    } else {
+      lefts = HintedLefts(row, sizes, kept, neighbours, keptMiddle - rowWidths[r] / 2);
+    }
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      const QSizeF size = sizes[static_cast<std::size_t>(row[k])];
+      layout.Boxes[graph.Nodes[static_cast<std::size_t>(row[k])].Slot] =
+          QRectF(QPointF(lefts[k], y + (height - size.height()) / 2), size);
     }
     y += height + kRowGap;
+  }
+  // With a hint, the rows move up or down together to where the boxes kept
+  // were: by the median of how far each would have to go, so that where most
+  // rows are as before (a row added below, or one in the middle), those stay
+  // where they were rather than all giving way a little.
+  if (anyKept) {
+    std::vector<double> offsets;
+    for (int i = 0; i < n; ++i)
+      if (const auto* place = kept[static_cast<std::size_t>(i)])
+        offsets.push_back(
+            place->CentreY -
+            layout.Boxes.at(graph.Nodes[static_cast<std::size_t>(i)].Slot).center().y());
+    const auto middle = offsets.begin() + static_cast<std::ptrdiff_t>(offsets.size() / 2);
+    std::nth_element(offsets.begin(), middle, offsets.end());
+    const double shift = std::round(*middle);
+    for (auto& [slot, box] : layout.Boxes) box.translate(0, shift);
   }
 
   // Curves: links between the same two nodes (either way round) bow apart.

@@ -10,6 +10,7 @@
 
 #include "core/views/network_graph.h"
 #include "gui/picture/graph_layout.h"
+#include "gui/picture/layout_hint.h"
 
 namespace kovira {
 
@@ -17,5 +18,13 @@ namespace kovira {
 TGraphLayout LayeredLayout(const TNetworkGraph& graph,
                            const std::function<QSizeF(const TGraphNode&)>& nodeSize,
                            const std::function<QSizeF(const TGraphEdge&)>& labelSize);
+// The same, keeping the boxes of the names in hint (what was drawn last) in
+// their order within each layer and as near where they were as it can, so
+// that a redraw after a new fact moves little. A hint that names none of the
+// graph's nodes gives the layout from scratch.
+TGraphLayout LayeredLayout(const TNetworkGraph& graph,
+                           const std::function<QSizeF(const TGraphNode&)>& nodeSize,
+                           const std::function<QSizeF(const TGraphEdge&)>& labelSize,
+                           const TLayoutHint& hint);
 
 }  // namespace kovira
