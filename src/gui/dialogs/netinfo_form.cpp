@@ -55,6 +55,10 @@ TfmNetInfoForm::TfmNetInfoForm(TSession& session, TConsole& console, TDialogSeam
   mmNetInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   new TTextZoom(mmNetInfo, "Zoom/listing");
   pnPicture = new TNetworkPicture(console, seam, tcNetInfo);
+  btOpenBeside = new QPushButton("Open beside", pnPicture);
+  btOpenBeside->setObjectName("btOpenBeside");
+  btOpenBeside->setToolTip("The picture in a window of its own that follows each line (F3)");
+  pnPicture->AddButton(btOpenBeside);
   tcNetInfo->addTab(mmNetInfo, "Listing");
   tcNetInfo->addTab(pnPicture, "Picture");
 
@@ -77,6 +81,7 @@ TfmNetInfoForm::TfmNetInfoForm(TSession& session, TConsole& console, TDialogSeam
   connect(btClose, &QPushButton::clicked, this, &TfmNetInfoForm::btCloseClick);
   connect(tcNetInfo, &QTabWidget::currentChanged, this, &TfmNetInfoForm::PageChanged);
   connect(pnPicture, &TNetworkPicture::SaveEnded, this, &TfmNetInfoForm::PictureSaveEnded);
+  connect(btOpenBeside, &QPushButton::clicked, this, &TfmNetInfoForm::PictureWindowWanted);
   PlaceControls();
   FormCreate();
 }
