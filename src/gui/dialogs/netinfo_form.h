@@ -36,7 +36,7 @@ class TfmNetInfoForm : public QDialog {
   QPushButton* btSave;  // the listing's: shown with the listing only
   QPushButton* btClose;
   QLabel* lbStatus;           // on the picture's page: where the picture was saved
-  QPushButton* btOpenBeside;  // on the picture's page: the picture window
+  QPushButton* btOpenBeside;  // with the picture shown: the picture window
   TFileDialogComponent sdNetInfo;
 
   void AddNetInfoLine(std::string_view line);
