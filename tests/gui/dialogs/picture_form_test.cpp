@@ -156,7 +156,8 @@ class PictureFormTest : public QObject {
 
   // F3 opens the window beside the main window, clear of its command line,
   // and the keyboard stays in the command line: typing goes on there, and
-  // the window draws what was typed. F3 again keeps it so.
+  // the window draws what was typed. F3 again keeps it so, also after the
+  // window was closed.
   void f3LeavesTheKeyboardInTheCommandLine() {
     Main.Type("TOM IS A CAT.");
     QVERIFY(!Main->findChild<TfmPictureForm*>());  // made when first asked for
@@ -181,6 +182,16 @@ class PictureFormTest : public QObject {
     QVERIFY(Settled());
     QVERIFY(Names().contains("REX"));
     QCOMPARE(QApplication::focusWidget(), Main.CommandBox());
+    // Closed, it draws nothing; opened again, it shows the network as it is.
+    P().close();
+    QVERIFY(!P().isVisible());
+    QSignalSpy drawn(&Picture(), &TNetworkPicture::Drawn);
+    Main.Type("A DOG IS AN ANIMAL.");
+    QVERIFY(!Picture().LayoutPending() && drawn.isEmpty());
+    PressF3();
+    QCOMPARE(QApplication::activeWindow(), &*Main);
+    QVERIFY(Settled());
+    QCOMPARE(Names(), (QStringList{"ANIMAL", "CAT", "DOG", "REX", "TOM"}));
     // The menu item names its key.
     QAction* item = Main.Item("mnPicture");
     QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F3));
