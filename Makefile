@@ -121,6 +121,7 @@ bench: deps
 	./$(BENCH_BUILD)/bench/kovira_bench
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/gui/kovira_gui_bench
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/gui/kovira_layout_bench
+	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/gui/kovira_picture_follow_bench
 	bash bench/startup.sh ./$(BENCH_BUILD)/src/app/kovira ./$(BENCH_BUILD)/bench/kovira_process_timer
 	bash bench/throughput.sh ./$(BENCH_BUILD)/src/app/kovira
 

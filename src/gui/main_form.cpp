@@ -35,6 +35,7 @@
 #include "gui/dialogs/help_form.h"
 #include "gui/dialogs/msgdlg.h"
 #include "gui/dialogs/netinfo_form.h"
+#include "gui/dialogs/picture_form.h"
 #include "gui/examples_menu.h"
 #include "gui/history_view.h"
 #include "gui/network_file_drop.h"
@@ -107,6 +108,8 @@ TfmNetInfoForm* TfmMainForm::fmNetInfoForm() {
   if (NetInfo == nullptr) {
     NetInfo = std::make_unique<TfmNetInfoForm>(Core, *this, Seam, this);
     NetInfo->sdNetInfo.SetInitialDir(StartFolder);
+    connect(NetInfo.get(), &TfmNetInfoForm::PictureWindowWanted, this,
+            &TfmMainForm::mnPictureClick);
   }
   return NetInfo.get();
 }
@@ -125,9 +128,19 @@ TfmExplainForm* TfmMainForm::fmExplainForm() {
   return Explain.get();
 }
 
+TfmPictureForm* TfmMainForm::fmPictureForm() {
+  if (Picture == nullptr)
+    Picture = std::make_unique<TfmPictureForm>(
+        *this, Seam, TPlacementAnchor{this, {CommandBox, OkButton}}, History);
+  return Picture.get();
+}
+
 QAction* TfmMainForm::AddItem(QMenu* menu, const char* text, const char* name,
                               std::string_view sessionItem, const QKeySequence& shortcut) {
-  QAction* item = menu->addAction(text, this, [this, sessionItem] { Core.MenuItem(sessionItem); });
+  QAction* item = menu->addAction(text, this, [this, sessionItem] {
+    Core.MenuItem(sessionItem);
+    FollowInPicture();
+  });
   item->setObjectName(name);
   item->setShortcut(shortcut);
   return item;
@@ -161,6 +174,9 @@ void TfmMainForm::CreateMenu() {
   AddSearchMessagesItem(edit, Core);
   edit->addSeparator();
   AddItem(edit, "&Network information", "mnNetInfo", "netinfo", QKeySequence(Qt::Key_F2));
+  QAction* picture = edit->addAction("&Picture", this, &TfmMainForm::mnPictureClick);
+  picture->setObjectName("mnPicture");
+  picture->setShortcut(QKeySequence(Qt::Key_F3));
   edit->addSeparator();
   UndoItem = AddItem(edit, "&Undo", "mnUndo", "undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
   RedoItem =
@@ -416,6 +432,7 @@ void TfmMainForm::closeEvent(QCloseEvent* event) {
   // are open beside it.
   if (Help != nullptr) Help->hide();
   if (Explain != nullptr) Explain->hide();
+  if (Picture != nullptr) Picture->hide();
   Closed = true;
   KeepWindowPlace(this, kPlaceKey);
   event->accept();
@@ -430,10 +447,19 @@ void TfmMainForm::btOkClick() {
   CommandBox->lineEdit()->setPlaceholderText(QString());
   Core.LineSent(Bridge.FromQt(line));
   if (Explain != nullptr && Explain->isVisible()) Explain->SetExplanation(Core.Explanation());
+  FollowInPicture();
 }
 
 void TfmMainForm::mnExplainClick() {
   fmExplainForm()->ShowExplanation(Core.Explanation());
+}
+
+void TfmMainForm::mnPictureClick() {
+  fmPictureForm()->ShowPicture(Core);
+}
+
+void TfmMainForm::FollowInPicture() {
+  if (Picture != nullptr) Picture->Follow(Core);
 }
 
 void TfmMainForm::EnableUndoItems() {
@@ -453,7 +479,10 @@ bool TfmMainForm::CommandLineTakesShortcut(QKeyEvent* key) const {
 }
 
 TSession::TOpenOutcome TfmMainForm::OpenFromOutside(const QString& path) {
-  return Core.OpenFromOutside(OutsideFilePath(QFile::encodeName(path).toStdString()), true);
+  const TSession::TOpenOutcome outcome =
+      Core.OpenFromOutside(OutsideFilePath(QFile::encodeName(path).toStdString()), true);
+  FollowInPicture();
+  return outcome;
 }
 
 // --- the console ---
@@ -543,6 +572,9 @@ bool TfmMainForm::InputTwoLines(std::string_view caption, std::string_view promp
 void TfmMainForm::ShowNetInfoWindow() {
   fmNetInfoForm()->mmNetInfo->setFocus();
   fmNetInfoForm()->exec();
+  // With the picture window open beside, the keyboard comes back here, not
+  // to that window.
+  if (Picture != nullptr && Picture->isVisible()) activateWindow();
 }
 
 void TfmMainForm::ShowHelpWindow(bool modal) {

@@ -33,6 +33,7 @@ class TfmAbout;
 class TfmExplainForm;
 class TfmHelpForm;
 class TfmNetInfoForm;
+class TfmPictureForm;
 class THistoryView;
 class TRecentNetworksMenu;
 
@@ -40,8 +41,8 @@ class TRecentNetworksMenu;
 // sheets find them: "mmHistory", "cbCommand", "lbCommand", "btOk",
 // "sbStatusBar" and "StatusPanel" in the client area; the menus "mnFile",
 // "mnEdit", "mnHelp" and "mnRecent"; the items "mnClose", "mnTitle",
-// "mnAuthor", "mnTrim", "mnSearchMessages", "mnNetInfo", "mnUndo", "mnRedo",
-// "mnExplain", "mnContents" and "mnAbout".
+// "mnAuthor", "mnTrim", "mnSearchMessages", "mnNetInfo", "mnPicture", "mnUndo",
+// "mnRedo", "mnExplain", "mnContents" and "mnAbout".
 class TfmMainForm : public QMainWindow, public TConsole {
   Q_OBJECT
  public:
@@ -65,6 +66,7 @@ class TfmMainForm : public QMainWindow, public TConsole {
   TfmNetInfoForm* fmNetInfoForm();
   TfmHelpForm* fmHelpForm();
   TfmExplainForm* fmExplainForm();
+  TfmPictureForm* fmPictureForm();
 
   // The console.
   void AddHistoryLine(std::string_view text) override;
@@ -114,6 +116,10 @@ class TfmMainForm : public QMainWindow, public TConsole {
   // Shows how the last question was answered, in a window that stays open
   // beside this one and follows each new line; changes nothing.
   void mnExplainClick();
+  // The picture window beside this one (F3), the keyboard left where it is.
+  void mnPictureClick();
+  // The picture window, when shown, draws what a line or item changed.
+  void FollowInPicture();
   void EnableUndoItems();
   bool CommandLineTakesShortcut(QKeyEvent* key) const;
   bool CommandLineKey(const QKeyEvent* key);
@@ -150,6 +156,7 @@ class TfmMainForm : public QMainWindow, public TConsole {
   std::unique_ptr<TfmNetInfoForm> NetInfo;
   std::unique_ptr<TfmHelpForm> Help;
   std::unique_ptr<TfmExplainForm> Explain;
+  std::unique_ptr<TfmPictureForm> Picture;
 };
 
 }  // namespace kovira

@@ -113,8 +113,8 @@ class MainFormTest : public QObject {
              (QStringList{"&Close", "-", "&Recent networks", "&Examples"}));
     QCOMPARE(texts(Main.Menu("mnEdit")),
              (QStringList{"Set &title", "Set &author", "-", "Show trim &comment",
-                          "Show &search messages", "-", "&Network information\tF2", "-",
-                          "&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "&Explain answer"}));
+                          "Show &search messages", "-", "&Network information\tF2", "&Picture\tF3",
+                          "-", "&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "&Explain answer"}));
     QCOMPARE(texts(Main.Menu("mnHelp")), (QStringList{"&Help\tF1", "-", "&About"}));
     QVERIFY(Main.Item("mnTrim")->isCheckable());
   }

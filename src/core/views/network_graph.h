@@ -20,12 +20,14 @@ struct TGraphHighlight {
 
   bool HasNode(int slot) const;
   bool HasLink(const TLinkRef& link) const;
+  friend bool operator==(const TGraphHighlight&, const TGraphHighlight&) = default;
 };
 
 struct TGraphNode {
   int Slot = 0;
   std::string Label;      // the stored name (Windows-1250); "#N" for a free slot
   bool FreeSlot = false;  // a slot that holds no name but is named by a link
+  friend bool operator==(const TGraphNode&, const TGraphNode&) = default;
 };
 
 struct TGraphEdge {
@@ -33,11 +35,13 @@ struct TGraphEdge {
   int To = 0;
   TLinkRef Link;
   std::string Label;  // a slot link's slot name ("#N" for a free slot); empty for the others
+  friend bool operator==(const TGraphEdge&, const TGraphEdge&) = default;
 };
 
 struct TNetworkGraph {
   std::vector<TGraphNode> Nodes;  // in slot order
   std::vector<TGraphEdge> Edges;  // by owner in slot order, each owner's newest link first
+  friend bool operator==(const TNetworkGraph&, const TNetworkGraph&) = default;
 };
 
 // Links whose ends lie outside slots 1-101, or whose kind is unknown, are

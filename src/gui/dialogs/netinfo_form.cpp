@@ -67,16 +67,25 @@ TfmNetInfoForm::TfmNetInfoForm(TSession& session, TConsole& console, TDialogSeam
   btClose->resize(Scale.Size(75, 25));
   btClose->setAutoDefault(true);
   btClose->setDefault(true);
+  // In the listing's Save button's place while the picture is shown.
+  btOpenBeside = new QPushButton("Open beside", this);
+  btOpenBeside->setObjectName("btOpenBeside");
+  btOpenBeside->setToolTip("The picture in a window of its own that follows each line (F3)");
+  btOpenBeside->resize(Scale.Size(75, 25));
+  btOpenBeside->setAutoDefault(true);
+  btOpenBeside->hide();
   lbStatus = new QLabel(this);
   lbStatus->setObjectName("lbStatus");
   lbStatus->hide();
   setTabOrder(mmNetInfo, btSave);
-  setTabOrder(btSave, btClose);
+  setTabOrder(btSave, btOpenBeside);
+  setTabOrder(btOpenBeside, btClose);
 
   connect(btSave, &QPushButton::clicked, this, &TfmNetInfoForm::btSaveClick);
   connect(btClose, &QPushButton::clicked, this, &TfmNetInfoForm::btCloseClick);
   connect(tcNetInfo, &QTabWidget::currentChanged, this, &TfmNetInfoForm::PageChanged);
   connect(pnPicture, &TNetworkPicture::SaveEnded, this, &TfmNetInfoForm::PictureSaveEnded);
+  connect(btOpenBeside, &QPushButton::clicked, this, &TfmNetInfoForm::PictureWindowWanted);
   PlaceControls();
   FormCreate();
 }
@@ -87,8 +96,9 @@ void TfmNetInfoForm::PlaceControls() {
   const int w = width(), h = height();
   tcNetInfo->setGeometry(0, 0, w, h - Scale.Px(kButtonRowHeight));
   btSave->move(w - Scale.Px(165), h - Scale.Px(29));
+  btOpenBeside->move(btSave->pos());
   btClose->move(w - Scale.Px(79), h - Scale.Px(29));
-  lbStatus->setGeometry(Scale.Px(8), h - Scale.Px(29), w - Scale.Px(79 + 16), Scale.Px(25));
+  lbStatus->setGeometry(Scale.Px(8), h - Scale.Px(29), w - Scale.Px(165 + 16), Scale.Px(25));
 }
 
 void TfmNetInfoForm::resizeEvent(QResizeEvent* event) {
@@ -109,6 +119,7 @@ void TfmNetInfoForm::PageChanged(int page) {
   const bool picture = tcNetInfo->widget(page) == pnPicture;
   // The picture has its own Save; the status line is about it.
   btSave->setVisible(!picture);
+  btOpenBeside->setVisible(picture);
   lbStatus->setVisible(picture);
   if (!picture) return;
   const QSize wanted = PictureWindowSize().expandedTo(size());

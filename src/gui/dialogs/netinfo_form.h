@@ -35,7 +35,8 @@ class TfmNetInfoForm : public QDialog {
   TNetworkPicture* pnPicture;
   QPushButton* btSave;  // the listing's: shown with the listing only
   QPushButton* btClose;
-  QLabel* lbStatus;  // on the picture's page: where the picture was saved
+  QLabel* lbStatus;           // on the picture's page: where the picture was saved
+  QPushButton* btOpenBeside;  // with the picture shown: the picture window
   TFileDialogComponent sdNetInfo;
 
   void AddNetInfoLine(std::string_view line);
@@ -48,6 +49,11 @@ class TfmNetInfoForm : public QDialog {
   QSize PictureWindowSize() const;
 
   void done(int result) override;
+
+ signals:
+  // "Open beside": the picture in a window of its own beside the main
+  // window, following the network; this window stays as it is.
+  void PictureWindowWanted();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -6,7 +6,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/console.h"
 #include "core/model/knowledge_base.h"
@@ -19,6 +21,7 @@
 #include "gui/picture/layered_layout.h"
 #include "gui/picture/network_scene.h"
 #include "gui/picture/network_view.h"
+#include "gui/picture/own_layout_runner.h"
 #include "gui/picture/picture_export.h"
 
 namespace kovira {
@@ -61,12 +64,15 @@ TNetworkPicture::TNetworkPicture(TConsole& console, TDialogSeam& seam, QWidget* 
       PictureScene(new QGraphicsScene(this)),
       Viewer(new TNetworkView(this)),
       lbLayout(new QLabel(this)),
-      Runner(new TDotLayoutRunner(this)) {
+      ButtonRow(new QHBoxLayout),
+      Runner(new TDotLayoutRunner(this)),
+      OwnRunner(new TOwnLayoutRunner(this)),
+      StandIn(new QTimer(this)) {
   setObjectName("pnPicture");
   sdSavePicture.SetInitialDir(QDir::currentPath());
   sdSavePicture.SetAskBeforeReplacing(true);
-  PictureFont = WindowFont();
-  PictureFont.setPixelSize(WindowScale().Px(12));
+  NameFont = WindowFont();
+  NameFont.setPixelSize(WindowScale().Px(12));
   Viewer->setObjectName("gvPicture");
   Viewer->setAccessibleName("Network picture");
   Viewer->setScene(PictureScene);
@@ -76,9 +82,11 @@ TNetworkPicture::TNetworkPicture(TConsole& console, TDialogSeam& seam, QWidget* 
   btZoomFit = SmallButton("Fit", "btZoomFit", "Show the whole picture (0)", this);
   btSavePicture = SmallButton("Save picture", "btSavePicture", "Save as SVG or PNG", this);
   for (QPushButton* b : {btZoomIn, btZoomOut}) b->setFixedWidth(WindowScale().Px(28));
+  btZoomIn->setAccessibleName("Zoom in");
+  btZoomOut->setAccessibleName("Zoom out");
   lbLayout->setObjectName("lbLayout");
 
-  auto* bar = new QHBoxLayout;
+  QHBoxLayout* bar = ButtonRow;
   bar->setContentsMargins(0, 0, 0, 0);
   bar->addWidget(btZoomIn);
   bar->addWidget(btZoomOut);
@@ -97,43 +105,107 @@ TNetworkPicture::TNetworkPicture(TConsole& console, TDialogSeam& seam, QWidget* 
   connect(btSavePicture, &QPushButton::clicked, this, &TNetworkPicture::btSavePictureClick);
   connect(Runner, &TDotLayoutRunner::Finished, this, &TNetworkPicture::DotFinished);
   connect(Runner, &TDotLayoutRunner::Failed, this, &TNetworkPicture::DotFailed);
+  connect(OwnRunner, &TOwnLayoutRunner::Finished, this, &TNetworkPicture::OwnFinished);
+  StandIn->setSingleShot(true);
+  connect(StandIn, &QTimer::timeout, this, &TNetworkPicture::StandInDue);
+}
+
+TNetworkPicture::~TNetworkPicture() = default;
+
+void TNetworkPicture::SetFollowing(bool following) {
+  Follows = following;
+}
+
+void TNetworkPicture::AddButton(QPushButton* button) {
+  button->setParent(this);
+  button->setAutoDefault(false);
+  ButtonRow->insertWidget(ButtonRow->indexOf(lbLayout), button);
 }
 
 void TNetworkPicture::Rebuild(const TKnowledgeBase& kb) {
+  LayOut(BuildNetworkGraph(kb), QString::fromStdString(Cp1250ToUtf8(kb.GetNetTitle())));
+}
+
+bool TNetworkPicture::Follow(const TKnowledgeBase& kb, const TGraphHighlight& highlight) {
+  TNetworkGraph graph = BuildNetworkGraph(kb);
+  // The title is in no drawing, only in a saved SVG file.
+  const QString title = QString::fromStdString(Cp1250ToUtf8(kb.GetNetTitle()));
+  const bool never = Shown == TLayoutSource::None && !LayoutPending();
+  if (graph != NetGraph || Stopped || never) {
+    Emphasis = highlight;
+    LayOut(std::move(graph), title);
+    return true;
+  }
+  Title = title;
+  if (highlight == Emphasis) return false;
+  SetHighlight(highlight);
+  return true;
+}
+
+void TNetworkPicture::LayOut(TNetworkGraph graph, const QString& title) {
   Runner->Cancel();
-  NetGraph = BuildNetworkGraph(kb);
-  Title = QString::fromStdString(Cp1250ToUtf8(kb.GetNetTitle()));
+  OwnRunner->Cancel();
+  StandIn->stop();
+  NetGraph = std::move(graph);
+  Title = title;
   Problem.clear();
-  const QFont font = PictureFont;
-  Layout = LayeredLayout(
-      NetGraph, [&font](const TGraphNode& node) { return NodeBoxSize(node, font); },
-      [&font](const TGraphEdge& edge) { return EdgeLabelSize(edge, font); });
-  Shown = TLayoutSource::Own;
-  Draw(true);
+  OwnLayout.reset();
+  Stopped = false;
+  NewestDrawn = false;
+  if (Follows) {
+    OwnRunner->Start(NetGraph, NameFont);
+    StandIn->start(kStandInAfterMs);
+  } else {
+    const QFont& font = NameFont;
+    Show(LayeredLayout(
+             NetGraph, [&font](const TGraphNode& node) { return NodeBoxSize(node, font); },
+             [&font](const TGraphEdge& edge) { return EdgeLabelSize(edge, font); }),
+         TLayoutSource::Own);
+  }
   // dot sees no emphasis: where things go does not depend on it.
   Runner->Start(QByteArray::fromStdString(Cp1250ToUtf8(NetworkDot(NetGraph))), TimeLimitMs);
+  ShowSource();
 }
 
 bool TNetworkPicture::LayoutPending() const {
-  return Runner->Running();
+  return Runner->Running() || OwnRunner->Running();
 }
 
 void TNetworkPicture::StopLayout() {
-  if (!Runner->Running()) return;
+  if (!LayoutPending()) return;
   Runner->Cancel();
+  OwnRunner->Cancel();
+  StandIn->stop();
+  // A following picture lays the network out again when it is next asked
+  // to follow it, instead of keeping a layout that was only a stand-in.
+  Stopped = Follows;
   Problem = "the window was closed";
   ShowSource();
 }
 
 void TNetworkPicture::SetHighlight(const TGraphHighlight& highlight) {
   Emphasis = highlight;
-  if (Shown != TLayoutSource::None) Draw(false);
+  if (Shown != TLayoutSource::None) Draw();
 }
 
-void TNetworkPicture::Draw(bool fit) {
-  DrawNetwork(*PictureScene, NetGraph, Layout, Emphasis, PictureFont);
+void TNetworkPicture::Show(TGraphLayout layout, TLayoutSource source) {
+  DrawnGraph = NetGraph;
+  Layout = std::move(layout);
+  Shown = source;
+  NewestDrawn = true;
+  Draw();
+  // A following picture keeps its zoom; the network information shows
+  // each drawing fit for reading.
+  if (Follows)
+    Viewer->PictureRedrawn();
+  else
+    Viewer->ShowReadable();
+}
+
+void TNetworkPicture::Draw() {
+  DrawNetwork(*PictureScene, DrawnGraph, Layout, Emphasis, NameFont);
   ShowSource();
-  if (fit) Viewer->ShowReadable();
+  emit Drawn();
 }
 
 void TNetworkPicture::ShowSource() {
@@ -142,9 +214,33 @@ void TNetworkPicture::ShowSource() {
     text = "Laying out with Graphviz...";
   else if (Shown == TLayoutSource::Dot)
     text = "Laid out by Graphviz dot";
-  else
+  else if (Shown == TLayoutSource::Own && !Problem.isEmpty())
     text = "Simple layout (" + Problem + ")";
+  else
+    text = "Laying out...";
   lbLayout->setText(text);
+}
+
+void TNetworkPicture::Settle() {
+  ShowSource();
+  emit LayoutSettled();
+}
+
+// Ours is the final layout when dot is done; while dot runs, it stands in
+// once dot is late.
+void TNetworkPicture::OwnFinished(const TGraphLayout& layout) {
+  OwnLayout = layout;
+  if (!Runner->Running()) {
+    StandIn->stop();
+    Show(layout, TLayoutSource::Own);
+    Settle();
+  } else if (!StandIn->isActive()) {
+    Show(layout, TLayoutSource::Own);
+  }
+}
+
+void TNetworkPicture::StandInDue() {
+  if (OwnLayout && Runner->Running()) Show(*OwnLayout, TLayoutSource::Own);
 }
 
 void TNetworkPicture::DotFinished(const QByteArray& plain) {
@@ -153,17 +249,22 @@ void TNetworkPicture::DotFinished(const QByteArray& plain) {
     DotFailed("unreadable output from dot");
     return;
   }
-  FitBoxesToNames(*layout, NetGraph, PictureFont);
-  Layout = std::move(*layout);
-  Shown = TLayoutSource::Dot;
-  Draw(true);
-  emit LayoutSettled();
+  FitBoxesToNames(*layout, NetGraph, NameFont);
+  OwnRunner->Cancel();
+  StandIn->stop();
+  Show(std::move(*layout), TLayoutSource::Dot);
+  Settle();
 }
 
 void TNetworkPicture::DotFailed(const QString& why) {
   Problem = why;
-  ShowSource();
-  emit LayoutSettled();
+  if (Follows && !OwnLayout) {
+    ShowSource();  // our layout, still being made, settles it
+    return;
+  }
+  StandIn->stop();
+  if (!NewestDrawn) Show(*OwnLayout, TLayoutSource::Own);
+  Settle();
 }
 
 TFileWriteOutcome TNetworkPicture::SavePicture(const QString& path, bool png) {
