@@ -153,7 +153,11 @@ void TNetworkPicture::LayOut(TNetworkGraph graph, const QString& title) {
   Stopped = false;
   NewestDrawn = false;
   if (Follows) {
-    OwnRunner->Start(NetGraph, NameFont);
+    // What is drawn now guides the new layout, so that a new fact moves the
+    // boxes already on the board as little as it can.
+    OwnRunner->Start(
+        NetGraph, NameFont,
+        Shown == TLayoutSource::None ? TLayoutHint{} : LayoutHintFrom(DrawnGraph, Layout));
     StandIn->start(kStandInAfterMs);
   } else {
     const QFont& font = NameFont;

@@ -35,10 +35,11 @@ QSizeF SizeOf(const std::unordered_map<std::string, QSizeF>& sizes, const std::s
   return found != sizes.end() ? found->second : QSizeF();
 }
 
-TGraphLayout LayOut(const TNetworkGraph& graph, const TMeasuredTexts& sizes) {
+TGraphLayout LayOut(const TNetworkGraph& graph, const TMeasuredTexts& sizes,
+                    const TLayoutHint& hint) {
   return LayeredLayout(
       graph, [&sizes](const TGraphNode& node) { return SizeOf(sizes.Boxes, node.Label); },
-      [&sizes](const TGraphEdge& edge) { return SizeOf(sizes.Labels, edge.Label); });
+      [&sizes](const TGraphEdge& edge) { return SizeOf(sizes.Labels, edge.Label); }, hint);
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ TOwnLayoutRunner::~TOwnLayoutRunner() {
   Cancel();
 }
 
-void TOwnLayoutRunner::Start(const TNetworkGraph& graph, const QFont& font) {
+void TOwnLayoutRunner::Start(const TNetworkGraph& graph, const QFont& font, TLayoutHint hint) {
   Cancel();
   // The worker gets copies of all it reads: nothing of this object, which
   // may be gone before it ends.
@@ -62,7 +63,9 @@ void TOwnLayoutRunner::Start(const TNetworkGraph& graph, const QFont& font) {
     emit Finished(watcher->result());
   });
   watcher->setFuture(
-      QtConcurrent::run([graph, sizes = Measure(graph, font)] { return LayOut(graph, sizes); }));
+      QtConcurrent::run([graph, sizes = Measure(graph, font), hint = std::move(hint)] {
+        return LayOut(graph, sizes, hint);
+      }));
 }
 
 void TOwnLayoutRunner::Cancel() {

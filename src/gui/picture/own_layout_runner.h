@@ -9,6 +9,7 @@
 
 #include "core/views/network_graph.h"
 #include "gui/picture/graph_layout.h"
+#include "gui/picture/layout_hint.h"
 
 template <class T>
 class QFutureWatcher;
@@ -22,9 +23,10 @@ class TOwnLayoutRunner : public QObject {
   explicit TOwnLayoutRunner(QObject* parent = nullptr);
   ~TOwnLayoutRunner() override;
 
-  // Starts laying out graph, measured in font; Finished follows, unless a
-  // newer Start or a Cancel comes first.
-  void Start(const TNetworkGraph& graph, const QFont& font);
+  // Starts laying out graph, measured in font, keeping the boxes hint names
+  // near where they were; Finished follows, unless a newer Start or a Cancel
+  // comes first.
+  void Start(const TNetworkGraph& graph, const QFont& font, TLayoutHint hint = {});
   // The result of a layout still running is not wanted.
   void Cancel();
   bool Running() const { return Current != nullptr; }

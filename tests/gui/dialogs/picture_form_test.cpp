@@ -8,6 +8,7 @@
 
 // Before Qt, which makes "slots" a keyword.
 #include "support/full_network.h"
+#include "support/teaching_lesson.h"
 
 #include <QGestureEvent>
 #include <QGraphicsItem>
@@ -27,6 +28,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -54,6 +56,16 @@ QStringList TextsOf(const QGraphicsScene& scene, const QString& role) {
       if (auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(item)) texts << text->text();
   texts.sort();
   return texts;
+}
+
+// Where each name is drawn: the centre of its text.
+std::map<QString, QPointF> NamePlaces(const QGraphicsScene& scene) {
+  std::map<QString, QPointF> places;
+  for (QGraphicsItem* item : scene.items())
+    if (item->data(kItemRole).toString() == "name")
+      if (auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(item))
+        places[text->text()] = item->sceneBoundingRect().center();
+  return places;
 }
 
 // The slots of the boxes drawn emphasised, and how many links are.
@@ -322,6 +334,33 @@ class PictureFormTest : public QObject {
     QCOMPARE(Names(), (QStringList{"ANIMAL", "CAT", "DOG", "REX", "TOM"}));
     QCOMPARE(Picture().Graph(), BuildNetworkGraph(Main->Session().Network()));
     QCOMPARE(Picture().Source(), dot.isEmpty() ? TLayoutSource::Own : TLayoutSource::Dot);
+  }
+
+  // Along a lesson typed line by line, each new fact leaves the boxes already
+  // on the board in their order: two names drawn side by side in one row
+  // before a line are never swapped by it. (Laid out from scratch, this
+  // lesson swaps some.)
+  void aNewFactKeepsTheBoardsOrder() {
+    PressF3();
+    QVERIFY(Settled());
+    std::map<QString, QPointF> before;
+    for (std::string_view line : test::kTeachingLesson) {
+      Main.Type(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+      QVERIFY(Settled());
+      QCOMPARE(Picture().Source(), TLayoutSource::Own);
+      const std::map<QString, QPointF> after = NamePlaces(Scene());
+      for (const auto& [a, placeA] : before)
+        for (const auto& [b, placeB] : before) {
+          if (!(placeA.x() < placeB.x()) || placeA.y() != placeB.y()) continue;
+          const auto nowA = after.find(a), nowB = after.find(b);
+          if (nowA == after.end() || nowB == after.end()) continue;
+          if (nowA->second.y() != nowB->second.y()) continue;  // no longer in one row
+          QVERIFY2(nowA->second.x() < nowB->second.x(),
+                   qPrintable(QString("%1 and %2 swapped after %3")
+                                  .arg(a, b, QString::fromLatin1(line.data(), line.size()))));
+        }
+      before = after;
+    }
   }
 
   // Fit is where the window starts, and it is kept while the picture is
