@@ -2270,11 +2270,12 @@ async function copiedLink(page) {
   return page.evaluate(() => navigator.clipboard.readText());
 }
 
-// The network file a link holds.
+// The network file a link holds: as it is (a network file's first bytes),
+// or compressed.
 function linkedBytes(link) {
-  const [, kind, text] = /#(kvr|kvz)=([A-Za-z0-9_-]*)$/.exec(link);
+  const [, text] = /#kvr=([A-Za-z0-9_-]*)$/.exec(link);
   const bytes = Buffer.from(text, 'base64url');
-  return kind === 'kvz' ? inflateRawSync(bytes) : bytes;
+  return bytes.subarray(0, 4).equals(Buffer.from('\x15KVR', 'latin1')) ? bytes : inflateRawSync(bytes);
 }
 
 // A page of the same browser as page (its storage, its kept network) at url,
@@ -2301,7 +2302,9 @@ describe('networks handed over by a link', () => {
     console.log(`# the link to a lesson of 25 names: ${link.length} characters `
       + `(the network file ${linkedBytes(link).length} bytes; uncompressed the link would be `
       + `${link.replace(/#.*/, '').length + 5 + linkedBytes(link).toString('base64url').length})`);
-    assert.ok(link.startsWith(`${address}#kvz=`), link);
+    assert.ok(link.startsWith(`${address}#kvr=`), link);
+    assert.notDeepEqual(Buffer.from(link.replace(/.*#kvr=/, ''), 'base64url').subarray(0, 4), Buffer.from('\x15KVR', 'latin1'),
+      'the link holds the file compressed');
     assert.ok(link.length <= 600, `${link.length} characters`);
     assert.deepEqual(linkedBytes(link), readFileSync(join(folder, 'lesson.kvr')));
     assert.match(await page.$eval('#status', (s) => s.textContent), new RegExp(`copied \\(${link.length} characters\\)`));
@@ -2360,9 +2363,10 @@ describe('networks handed over by a link', () => {
       ['a file shorter than any network', `#kvr=${Buffer.from('Not a network.').toString('base64url')}`, /^ERROR in linked-network\.kvr file!$/],
       ['a file of no network', `#kvr=${Buffer.alloc(200, 'Not a network. ').toString('base64url')}`, /^ERROR : Not a valid KVR file!$/],
       ['a damaged record', `#kvr=${crafted.toString('base64url')}`, /^ERROR in linked-network\.kvr file!/],
+      ['a damaged record, compressed', `#kvr=${deflateRawSync(crafted).toString('base64url')}`, /^ERROR in linked-network\.kvr file!/],
       ['longer than any network', `#kvr=${Buffer.concat([dogs, Buffer.alloc(largest)]).toString('base64url')}`, /more than any network/],
-      ['inflating past any network', `#kvz=${deflateRawSync(Buffer.concat([dogs, Buffer.alloc(largest)])).toString('base64url')}`, /more than any network/],
-      ['compressed garbage', `#kvz=${Buffer.from('no deflate stream here').toString('base64url')}`, /damaged/],
+      ['inflating past any network', `#kvr=${deflateRawSync(Buffer.concat([dogs, Buffer.alloc(largest)])).toString('base64url')}`, /more than any network/],
+      ['neither a network nor a compressed one', `#kvr=${Buffer.from('no deflate stream here').toString('base64url')}`, /^ERROR in linked-network\.kvr file!$/],
     ];
     let page = await openPage();
     await typeAnswered(page, 'Tom is a cat.');

@@ -1,8 +1,9 @@
 // Networks handed over by a link to the page:
 //   ?open=NAME.kvr  a network file that sits beside the page on the same site;
-//   #kvz=BYTES      the network file itself, compressed (deflate) and written
-//                   in base64url: what File > Copy link to this network makes;
-//   #kvr=BYTES      the network file itself in base64url, uncompressed.
+//   #kvr=BYTES      the network file itself in base64url, compressed
+//                   (deflate) as File > Copy link to this network makes it,
+//                   which keeps a lesson's link short enough for a message,
+//                   or as it is (a network file is known by its first bytes).
 // Each is opened as a dropped file is: put into the program's file system and
 // checked by the program, which asks first when the network has unsaved
 // changes and refuses a damaged file with its error box, changing nothing. A
@@ -117,22 +118,28 @@ async function inflate(bytes) {
 const TOO_LONG = 'The link holds more than any network file.';
 const DAMAGED = 'The link to a network is damaged: it holds no network file.';
 
-// The network a fragment (#kvr=... or #kvz=...) holds, or an error's text.
-async function networkOfFragment(kind, text) {
+// A network file's first bytes: a link that starts so holds the file as it
+// is; any other is inflated first.
+const SIGNATURE = [0x15, 0x4b, 0x56, 0x52];
+const isNetworkFile = (bytes) => SIGNATURE.every((byte, i) => bytes[i] === byte);
+
+// The network a fragment (#kvr=...) holds, or an error's text.
+async function networkOfFragment(text) {
   // Four characters of base64 hold three bytes: longer text is too long
-  // before it is read.
+  // before it is read (compressed, a file may grow by a few bytes).
   const room = Math.ceil(((largest() + 1) * 4) / 3);
-  if (kind === 'kvr' && text.length > room) return { error: TOO_LONG };
-  if (kind === 'kvz' && text.length > 2 * room) return { error: TOO_LONG };
+  if (text.length > 2 * room) return { error: TOO_LONG };
   const bytes = fromBase64Url(text);
   if (bytes === null) return { error: DAMAGED };
-  if (kind === 'kvr') return bytes.length > largest() ? { error: TOO_LONG } : { bytes };
-  try {
-    const inflated = await inflate(bytes);
-    return inflated.length > largest() ? { error: TOO_LONG } : { bytes: inflated };
-  } catch {
-    return { error: DAMAGED };
+  if (!isNetworkFile(bytes)) {
+    try {
+      const inflated = await inflate(bytes);
+      return inflated.length > largest() ? { error: TOO_LONG } : { bytes: inflated };
+    } catch {
+      // No compressed file either: the program's own checks say what it is.
+    }
   }
+  return bytes.length > largest() ? { error: TOO_LONG } : { bytes };
 }
 
 // What the page's address hands over, if anything, opened once the program
@@ -140,7 +147,7 @@ async function networkOfFragment(kind, text) {
 export function openLinkedNetwork() {
   const url = new URL(window.location.href);
   const open = url.searchParams.get('open');
-  const fragment = /^#(kvr|kvz)=(.*)$/s.exec(url.hash);
+  const fragment = /^#kvr=(.*)$/s.exec(url.hash);
   if (open === null && !fragment) return;
   url.searchParams.delete('open');
   if (fragment) url.hash = '';
@@ -154,7 +161,7 @@ export function openLinkedNetwork() {
   }
   if (fragment) {
     openPrepared(LINKED_FILE, async () => {
-      const { bytes, error } = await networkOfFragment(fragment[1], fragment[2]);
+      const { bytes, error } = await networkOfFragment(fragment[1]);
       if (error) await refuse(error);
       return bytes ?? null;
     });
@@ -169,7 +176,7 @@ export async function linkToNetwork() {
   const page = new URL(window.location.href);
   page.search = '';
   page.hash = '';
-  return `${page.href}#kvz=${toBase64Url(await deflate(bytes))}`;
+  return `${page.href}#kvr=${toBase64Url(await deflate(bytes))}`;
 }
 
 // File > Copy link to this network: to the clipboard, or, when the browser
