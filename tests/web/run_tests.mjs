@@ -1256,7 +1256,7 @@ async function focusedId(page) {
 }
 
 const MENU_ITEMS = {
-  File: ['Open…', 'Save…', 'Save history…', 'Save commands…', 'Copy link to this network', 'Close'],
+  File: ['Open…', 'Save…', 'Save history…', 'Save commands…', 'Copy link to this network', 'Examples…', 'Close'],
   Edit: ['Set title', 'Set author', 'Show trim comment', 'Show search messages', 'Network information', 'Picture',
     'Undo', 'Redo', 'Explain answer'],
   Help: ['Help', 'About'],
@@ -1265,6 +1265,8 @@ const MENU_ITEMS = {
 describe('small things a class notices', () => {
   test('menu items are named and shown by their plain text, a check by its state', async () => {
     const page = await openPage();
+    // File > Examples is there once the site's list of lessons has been read.
+    await page.waitForSelector('[data-item="examples"]', WAIT);
     const bar = await axOf(page, '#menubar');
     assert.equal(bar.role, 'menubar');
     assert.deepEqual(axNodes(bar).filter((n) => n.role === 'menuitem').map((n) => n.name), ['File', 'Edit', 'Help']);
@@ -1922,7 +1924,9 @@ describe('the picture panel and the console for a projector', () => {
     await page.waitForFunction(() => document.fullscreenElement !== null, WAIT);
     await page.keyboard.press('f');
     await page.waitForFunction(() => document.fullscreenElement === null, WAIT);
-    assert.equal(await page.$eval('#picture-full-screen', (b) => b.getAttribute('aria-pressed')), 'false');
+    // The button follows the browser's own leaving, which it hears of after.
+    await page.waitForFunction(
+      () => document.getElementById('picture-full-screen').getAttribute('aria-pressed') === 'false', WAIT);
     await page.browserContext().close();
   });
 
