@@ -64,7 +64,11 @@ function startServer() {
 }
 
 // Milliseconds from the start of navigation to the first question answered
-// in the history, by the page's own clock.
+// in the history, by the page's own clock: the question is put in the command
+// line and sent as soon as the command line is there, as a student types at
+// once (the page sends a line sent while it loads when it is ready), and the
+// moment its answer appears is noted by the page itself, not by the test's
+// polling.
 async function loadToFirstAnswer(browser, address) {
   const context = await browser.createBrowserContext();
   const ms = await firstAnswer(await context.newPage(), address);
@@ -72,15 +76,25 @@ async function loadToFirstAnswer(browser, address) {
   return ms;
 }
 
+const QUESTION = 'Is Tom a cat?';
+
 async function firstAnswer(page, address) {
-  await page.goto(address);
-  await page.waitForSelector('body[data-ready="true"]', WAIT);
-  await page.$eval('#command', (c) => { c.value = 'Is Tom a cat?'; });
+  await page.evaluateOnNewDocument((question) => {
+    new MutationObserver((_, observer) => {
+      const lines = [...document.querySelectorAll('#history > div')];
+      const asked = lines.findIndex((line) => line.textContent.trim() === `> ${question}`);
+      if (asked < 0 || asked === lines.length - 1) return;
+      window.answeredAt = performance.now();
+      observer.disconnect();
+    }).observe(document, { childList: true, subtree: true });
+  }, QUESTION);
+  await page.goto(address, { waitUntil: 'domcontentloaded' });
+  await page.waitForSelector('#command', WAIT);
+  await page.$eval('#command', (command, question) => { command.value = question; }, QUESTION);
   await page.focus('#command');
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.body.dataset.busy === '0'
-    && document.querySelectorAll('#history > div').length > 2, WAIT);
-  return page.evaluate(() => performance.now());
+  await page.waitForFunction(() => window.answeredAt !== undefined, WAIT);
+  return page.evaluate(() => window.answeredAt);
 }
 
 // The same with no network: the site visited once (its service worker has

@@ -819,6 +819,11 @@ test('the page runs on its own modules under a policy that refuses inline script
   const modules = readdirSync(site).filter((name) => /\.m?js$/.test(name) && name !== 'service_worker.js').sort();
   assert.deepEqual(page.scripts.map((s) => s.name).sort(), modules, 'every module of the site, each once');
   for (const { name, type } of page.scripts) assert.match(type, /^text\/javascript\b/, name);
+  // Each module the page itself loads is asked for at the start (the workers'
+  // are loaded by the workers).
+  const preloaded = await page.$$eval('link[rel="modulepreload"]', (links) => links.map((l) => l.getAttribute('href')));
+  const workers = ['picture_worker.js', 'viz-standalone.mjs'];
+  assert.deepEqual(preloaded.sort(), modules.filter((name) => !workers.includes(name)), 'every module preloaded');
   assert.deepEqual(await page.evaluate(() => window.refused), []);
   const ran = await page.evaluate(async () => {
     window.inlineRan = false;
