@@ -7,6 +7,7 @@
 # window's picture in (needs ImageMagick's convert).
 # Exit status 77 (skipped) when Xvfb or xdotool is missing.
 set -u
+source "$(dirname -- "$(realpath -- "$0")")/xvfb_harness.sh"
 kovira=$(realpath -- "$1")
 shot=${2:-}  # where to keep the screenshot (PNG), optional
 
@@ -21,35 +22,8 @@ cd "$scratch" || exit 1
 cat > session.sh <<'INNER'
 #!/usr/bin/env bash
 set -u
-kovira=$1
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# Wait until a client gets through, bounded, before the program looks.
-for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
-xdotool getmouselocation > /dev/null || { echo "no display $DISPLAY"; exit 1; }
-"$kovira" > kovira.out 2> kovira.err &
-pid=$!
-# Keys go through the XTEST extension to the window that has the focus.
-type_line() {
-  xdotool type --delay 20 -- "$1"
-  xdotool key Return
-}
-wait_for() {  # waits for a condition, up to 10 s, checking every 0.1 s
-  for _ in $(seq 100); do if eval "$1"; then return 0; fi; sleep 0.1; done; return 1
-}
-fail() { echo "$1"; kill $pid 2> /dev/null; exit 1; }
-# The visible windows of a title, one id a line.
-windows() { xdotool search --onlyvisible --name "$1" 2> /dev/null | sort; }
-# Waits for a window of that title that is not among the known ids, up to
-# 10 s or as many tenths as the third argument says; prints its id.
-new_window() {
-  local title=$1 known=$2 tries=${3:-100} id
-  for _ in $(seq "$tries"); do
-    id=$(comm -13 <(printf '%s\n' "$known") <(windows "$title") | head -n 1)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$XVFB_HARNESS"
+start_kovira "$1"
 window=$(new_window '^Kovira$' '' 600) || fail "no window"
 xdotool windowfocus --sync "$window"
 type_line 'hello kovira'
@@ -108,22 +82,7 @@ wait $pid
 INNER
 chmod +x session.sh
 
-# Xvfb picks a free display itself and writes its number once it accepts
-# clients (-displayfd): two checks started at once cannot race for one. An X
-# server resets when its last client leaves and refuses connections while it
-# does; the probes here (xdotool, the program's own look at the display) come
-# and go one by one, so the server must not reset (-noreset).
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3> display.txt 2> xvfb.err &
-xvfb=$!
-trap 'kill $xvfb 2> /dev/null; wait $xvfb 2> /dev/null; rm -rf "$scratch"' EXIT
-for _ in $(seq 100); do
-  if [ -s display.txt ] || ! kill -0 $xvfb 2> /dev/null; then break; fi
-  sleep 0.1
-done
-if [ ! -s display.txt ]; then echo "Xvfb did not start"; cat xvfb.err; exit 1; fi
-if ! DISPLAY=":$(head -n 1 display.txt)" ./session.sh "$kovira"; then
-  echo "session failed"; cat kovira.err 2> /dev/null; exit 1
-fi
+run_on_xvfb 1024x768x24 ./session.sh "$kovira" || exit 1
 
 failed=0
 expect() {

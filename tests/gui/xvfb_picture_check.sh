@@ -8,6 +8,7 @@
 # made so.
 # Exit status 77 (skipped) when Xvfb, xdotool or xwd is missing.
 set -u
+source "$(dirname -- "$(realpath -- "$0")")/xvfb_harness.sh"
 kovira=$(realpath -- "$1")
 shot=${2:+$(realpath -m -- "$2")}
 
@@ -22,30 +23,8 @@ cd "$scratch" || exit 1
 cat > session.sh <<'INNER'
 #!/usr/bin/env bash
 set -u
-kovira=$1
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
-xdotool getmouselocation > /dev/null || { echo "no display $DISPLAY"; exit 1; }
-"$kovira" > kovira.out 2> kovira.err &
-pid=$!
-type_line() {
-  xdotool type --delay 15 -- "$1"
-  xdotool key Return
-}
-wait_for() {  # waits for a condition, up to 10 s, checking every 0.1 s
-  for _ in $(seq 100); do if eval "$1"; then return 0; fi; sleep 0.1; done; return 1
-}
-fail() { echo "$1"; kill $pid 2> /dev/null; exit 1; }
-windows() { xdotool search --onlyvisible --name "$1" 2> /dev/null | sort; }
-new_window() {  # a window of that title not among the known ids, up to 10 s (or $3 tenths)
-  local title=$1 known=$2 tries=${3:-100} id
-  for _ in $(seq "$tries"); do
-    id=$(comm -13 <(printf '%s\n' "$known") <(windows "$title") | head -n 1)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$XVFB_HARNESS"
+start_kovira "$1"
 window=$(new_window '^Kovira$' '' 600) || fail "no window"
 xdotool windowfocus --sync "$window"
 type_line 'TOM IS A CAT.'
@@ -97,19 +76,7 @@ export XDG_CONFIG_HOME=$scratch/config
 mkdir -p "$XDG_CONFIG_HOME/kovira"
 printf '[Edit]\nshowSearchMessages=false\n' > "$XDG_CONFIG_HOME/kovira/kovira.ini"
 
-# As in xvfb_check.sh: Xvfb picks a free display and says which; no reset.
-# A screen wide enough for both windows side by side.
-Xvfb -displayfd 3 -noreset -wr -screen 0 1920x1080x24 -nolisten tcp 3> display.txt 2> xvfb.err &
-xvfb=$!
-trap 'kill $xvfb 2> /dev/null; wait $xvfb 2> /dev/null; rm -rf "$scratch"' EXIT
-for _ in $(seq 100); do
-  if [ -s display.txt ] || ! kill -0 $xvfb 2> /dev/null; then break; fi
-  sleep 0.1
-done
-if [ ! -s display.txt ]; then echo "Xvfb did not start"; cat xvfb.err; exit 1; fi
-if ! DISPLAY=":$(head -n 1 display.txt)" ./session.sh "$kovira"; then
-  echo "session failed"; cat kovira.err 2> /dev/null; exit 1
-fi
+run_on_xvfb 1920x1080x24 ./session.sh "$kovira" -wr || exit 1
 
 failed=0
 tr -d '\r' < history.txt > history.txt.lf
