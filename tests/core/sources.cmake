@@ -20,6 +20,7 @@ set(KOVIRA_CORE_TEST_SOURCES
   core/storage/open_network_file_test.cpp
   core/storage/safe_file_write_test.cpp
   core/storage/text_file_test.cpp
+  core/storage/wide_names_test.cpp
   core/views/answer_explanation_test.cpp
   core/views/network_dot_test.cpp
   core/views/network_graph_test.cpp
