@@ -9,7 +9,7 @@
    the program's file, so it comes first. */
 #define KOVIRA_ICON_PROGRAM 1
 /* The icon of a network file (.kvr); the window program only. The installer's
-   file association names it as "kovira.exe",-2. */
+   file association names it as kovira.exe,-2 (a resource number). */
 #define KOVIRA_ICON_NETWORK 2
 
 #endif
