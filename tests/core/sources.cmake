@@ -22,6 +22,7 @@ set(KOVIRA_CORE_TEST_SOURCES
   core/storage/text_file_test.cpp
   core/storage/wide_names_test.cpp
   core/views/answer_explanation_test.cpp
+  core/views/dialog_layout_test.cpp
   core/views/network_dot_test.cpp
   core/views/network_graph_test.cpp
   core/views/network_listing_test.cpp

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/console.h"
-#include "gui/dialogs/dialog_layout.h"
+#include "core/views/dialog_layout.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "gui/dialogs/dialog_layout.h"
+#include "core/views/dialog_layout.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +15,6 @@ constexpr int kTextSpacing = 8;
 constexpr int kButtonWidth = 55;
 constexpr int kButtonHeight = 16;
 constexpr int kButtonGap = 8;
-constexpr int kIconSize = 32;  // pixels, whatever the icon's real size
 
 }  // namespace
 
@@ -37,7 +36,7 @@ int MessageWrapWidth(int screenWidth) {
 }
 
 TMsgDlgLayout LayoutMsgDlg(const TDialogUnits& du, int textWidth, int textHeight, bool hasIcon,
-                           int buttonCount) {
+                           int buttonCount, int iconSize) {
   TMsgDlgLayout l;
   l.HM = du.X(kHorzMargin);
   l.VM = du.Y(kVertMargin);
@@ -50,10 +49,10 @@ TMsgDlgLayout LayoutMsgDlg(const TDialogUnits& du, int textWidth, int textHeight
   l.HasIcon = hasIcon;
   int block = textHeight;
   if (hasIcon) {
-    l.ClientWidth = textWidth + kIconSize + l.HS + 2 * l.HM;
-    if (block < kIconSize) block = kIconSize;
-    l.Icon = {l.HM, l.VM, kIconSize, kIconSize};
-    l.Text = {l.HM + kIconSize + l.HS, l.VM, textWidth, textHeight};
+    l.ClientWidth = textWidth + iconSize + l.HS + 2 * l.HM;
+    if (block < iconSize) block = iconSize;
+    l.Icon = {l.HM, l.VM, iconSize, iconSize};
+    l.Text = {l.HM + iconSize + l.HS, l.VM, textWidth, textHeight};
   } else {
     l.ClientWidth = textWidth + 3 * l.HM;
     l.Text = {l.HM, l.VM, textWidth, textHeight};

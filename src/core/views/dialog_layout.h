@@ -30,7 +30,7 @@ struct TMsgDlgLayout {
   int HM = 0, VM = 0, HS = 0, VS = 0, BW = 0, BH = 0, BG = 0;
   int ClientWidth = 0, ClientHeight = 0;
   bool HasIcon = false;
-  TRect Icon;                  // 32 x 32 at (HM, VM) when HasIcon
+  TRect Icon;                  // iconSize square at (HM, VM) when HasIcon
   TRect Text;                  // exactly the measured text size
   std::vector<TRect> Buttons;  // left to right
 };
@@ -38,9 +38,14 @@ struct TMsgDlgLayout {
 // The width at which a message is wrapped: half the screen, rounded down.
 int MessageWrapWidth(int screenWidth);
 
-// textWidth, textHeight: the rectangle the wrapped text needs.
+// The icon's room, whatever the icon's real size, at the designed size.
+inline constexpr int kMsgDlgIconSize = 32;
+
+// textWidth, textHeight: the rectangle the wrapped text needs; iconSize: the
+// icon's room in pixels (kMsgDlgIconSize, scaled where the screen's pixels
+// are smaller than the designed ones).
 TMsgDlgLayout LayoutMsgDlg(const TDialogUnits& du, int textWidth, int textHeight, bool hasIcon,
-                           int buttonCount);
+                           int buttonCount, int iconSize = kMsgDlgIconSize);
 
 // An input box with one or two fields.
 struct TInputBoxLayout {
