@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
-#include <getopt.h>
-
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -9,41 +8,49 @@ namespace kovira {
 
 namespace {
 
-enum TOptionId { kTty = 1000, kExportDot, kHelp, kVersion };
-
-constexpr option kLongOptions[] = {
-    {"tty", no_argument, nullptr, kTty},
-    {"export-dot", optional_argument, nullptr, kExportDot},
-    {"help", no_argument, nullptr, kHelp},
-    {"version", no_argument, nullptr, kVersion},
-    {nullptr, 0, nullptr, 0},
+// The program's options, read the way GNU getopt_long reads them (so that the
+// command line means the same on every system): any unambiguous beginning of
+// a long option's name stands for it, options and file names may come in any
+// order, and "--" ends the options.
+struct TLongOption {
+  std::string_view Name;
+  TRunMode Mode;
+  bool TakesValue;  // only as --name=value
 };
+
+constexpr std::array<TLongOption, 4> kLongOptions{{
+    {"tty", TRunMode::Tty, false},
+    {"export-dot", TRunMode::ExportDot, true},
+    {"help", TRunMode::Help, false},
+    {"version", TRunMode::Version, false},
+}};
+
+// The long option that name stands for: itself, or the only one it begins.
+const TLongOption* FindLongOption(std::string_view name) {
+  const TLongOption* found = nullptr;
+  int beginning = 0;
+  for (const TLongOption& known : kLongOptions) {
+    if (known.Name == name) return &known;
+    if (known.Name.starts_with(name)) {
+      found = &known;
+      ++beginning;
+    }
+  }
+  return beginning == 1 ? found : nullptr;
+}
+
+std::string_view LongOptionName(std::string_view arg) {
+  return arg.substr(2, arg.find('=') - 2);
+}
 
 bool IsModeOption(std::string_view arg) {
   if (arg == "-h") return true;
   if (!arg.starts_with("--")) return false;
-  // getopt_long takes any unambiguous beginning of a long option's name.
-  const std::string_view name = arg.substr(2, arg.find('=') - 2);
+  const std::string_view name = LongOptionName(arg);
   if (name.empty()) return false;
-  for (const option& known : kLongOptions)
-    if (known.name != nullptr && std::string_view(known.name).starts_with(name)) return true;
+  for (const TLongOption& known : kLongOptions)
+    if (known.Name.starts_with(name)) return true;
   return false;
-}
-
-// getopt_long reorders the pointers it is given: it gets a copy, so that the
-// arguments can still be handed on to the desktop program as they came.
-std::vector<char*> CopyOf(int argc, char* const* argv) {
-  std::vector<char*> copy(argv, argv + argc);
-  copy.push_back(nullptr);
-  return copy;
-}
-
-std::string NameOfUnknown(const std::vector<char*>& args, int optind, int optopt) {
-  // optopt holds a short option's letter, or a long option's id when that
-  // one was given an argument it does not take.
-  if (optopt > 0 && optopt < kTty) return std::string("-") + static_cast<char>(optopt);
-  const std::string arg = args[static_cast<std::size_t>(optind - 1)];
-  return arg.substr(0, arg.find('='));
 }
 
 // The program has one short option, -h; a longer word after a single dash
@@ -77,10 +84,8 @@ TArgumentKinds ClassifyArguments(int argc, char* const* argv) {
 }
 
 std::optional<TCommandLine> ParseCommandLine(int argc, char* const* argv, std::string& error) {
-  std::vector<char*> args = CopyOf(argc, argv);
   TCommandLine result;
-  std::optional<std::string> exportFile;
-  auto setMode = [&](TRunMode mode, const char* name) {
+  auto setMode = [&](TRunMode mode, std::string_view name) {
     // --help and --version answer whatever else is asked.
     if (result.Mode == TRunMode::Help || result.Mode == TRunMode::Version) return true;
     if (mode == TRunMode::Help || mode == TRunMode::Version || result.Mode == TRunMode::Auto ||
@@ -88,7 +93,7 @@ std::optional<TCommandLine> ParseCommandLine(int argc, char* const* argv, std::s
       result.Mode = mode;
       return true;
     }
-    error = std::string(name) + " cannot be used with " +
+    error = "--" + std::string(name) + " cannot be used with " +
             (result.Mode == TRunMode::Tty ? "--tty" : "--export-dot");
     return false;
   };
@@ -96,33 +101,33 @@ std::optional<TCommandLine> ParseCommandLine(int argc, char* const* argv, std::s
     error = std::string("unknown option ") + word;
     return std::nullopt;
   }
-  opterr = 0;  // the messages are ours
-  optind = 0;  // starts afresh (GNU)
-  int id;
-  while ((id = getopt_long(argc, args.data(), ":h", kLongOptions, nullptr)) != -1) {
-    switch (id) {
-      case kTty:
-        if (!setMode(TRunMode::Tty, "--tty")) return std::nullopt;
-        break;
-      case kExportDot:
-        if (!setMode(TRunMode::ExportDot, "--export-dot")) return std::nullopt;
-        if (optarg != nullptr) exportFile = optarg;
-        break;
-      case 'h':
-      case kHelp:
-        setMode(TRunMode::Help, "--help");
-        break;
-      case kVersion:
-        setMode(TRunMode::Version, "--version");
-        break;
-      default:  // '?' or ':'
-        error = "unknown option " + NameOfUnknown(args, optind, optopt);
-        return std::nullopt;
-    }
-  }
   std::vector<std::string> files;
-  if (exportFile) files.push_back(*exportFile);
-  for (int i = optind; i < argc; ++i) files.emplace_back(args[static_cast<std::size_t>(i)]);
+  std::optional<std::string> exportFile;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      files.emplace_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (arg == "-h") {
+      setMode(TRunMode::Help, "help");
+      continue;
+    }
+    const TLongOption* option = arg[1] == '-' ? FindLongOption(LongOptionName(arg)) : nullptr;
+    const std::size_t equals = arg.find('=');
+    if (option == nullptr || (equals != std::string_view::npos && !option->TakesValue)) {
+      error = "unknown option " + std::string(arg.substr(0, arg[1] == '-' ? equals : 2));
+      return std::nullopt;
+    }
+    if (!setMode(option->Mode, option->Name)) return std::nullopt;
+    if (equals != std::string_view::npos) exportFile = std::string(arg.substr(equals + 1));
+  }
+  if (exportFile) files.insert(files.begin(), *exportFile);
   if (result.Mode == TRunMode::Help || result.Mode == TRunMode::Version) return result;
   if (result.Mode == TRunMode::ExportDot && files.empty()) {
     error = "--export-dot needs a network file";

@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line: which front end or mode was asked for and the
-// network file named, read with getopt_long. Options the program does not
+// network file named, read as getopt_long reads them. Options the program does not
 // know may be Qt's own (-platform, -stylesheet, ...): they are left to the
 // desktop program, which lets QApplication take them first.
 

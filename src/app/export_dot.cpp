@@ -24,13 +24,14 @@ class TNoInput : public TLineReader {
 // wanted beside the DOT text.
 class TExportConsole : public TTtyConsole {
  public:
-  TExportConsole(TLineReader& reader, std::FILE* err) : TTtyConsole(reader, err, err, ".") {}
+  TExportConsole(TLineReader& reader, TOutputStream& err)
+      : TTtyConsole(reader, err, err, true, ".") {}
   void AddHistoryLine(std::string_view) override {}
 };
 
 }  // namespace
 
-int ExportDot(const std::string& fileName, std::FILE* out, std::FILE* err) {
+int ExportDot(const std::string& fileName, TOutputStream& out, TOutputStream& err) {
   TNoInput input;
   TExportConsole console(input, err);
   TKnowledgeBase kb;
@@ -46,8 +47,8 @@ int ExportDot(const std::string& fileName, std::FILE* out, std::FILE* err) {
   console.Flush();
   if (!loaded) return 1;
   const std::string dot = Cp1250ToUtf8(NetworkDot(kb));
-  std::fwrite(dot.data(), 1, dot.size(), out);
-  return std::fflush(out) == 0 ? 0 : 1;
+  out.Write(dot);
+  return out.Flush() ? 0 : 1;
 }
 
 }  // namespace kovira

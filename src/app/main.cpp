@@ -69,8 +69,11 @@ int Run(int argc, char** argv) {
       return kovira::PrintUsage();
     case kovira::TRunMode::Version:
       return kovira::PrintVersion();
-    case kovira::TRunMode::ExportDot:
-      return kovira::ExportDot(*line->FileName, stdout, stderr);
+    case kovira::TRunMode::ExportDot: {
+      kovira::TFileOutputStream out(stdout);
+      kovira::TFileOutputStream err(stderr);
+      return kovira::ExportDot(*line->FileName, out, err);
+    }
     case kovira::TRunMode::Tty:
       return kovira::RunTty(line->FileName);
     case kovira::TRunMode::Auto:

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kovira {
 
 // The text of `kovira --help`: the options, both front ends and the
-// terminal's menu lines. The manual page says the same at more length.
-std::string_view UsageText();
+// terminal's menu lines. Each system has its own (usage_posix.cpp here; the
+// manual page says the same at more length), around the menu lines, which
+// are the same everywhere.
+std::string UsageText();
+std::string_view MenuLinesUsage();
 
 // Write the usage text and the version line to standard output; return the
 // exit status.

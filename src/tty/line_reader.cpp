@@ -1,24 +1,12 @@
 #include "tty/line_reader.h"
 
-#include <poll.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
+
+#include "tty/terminal_system.h"
 
 namespace kovira {
 
 namespace {
-
-// Waits until fd has input, its end or an error to give; false when even
-// waiting fails.
-bool WaitForInput(int fd) {
-  pollfd ready{fd, POLLIN, 0};
-  for (;;) {
-    if (poll(&ready, 1, -1) >= 0) return true;
-    if (errno != EINTR) return false;
-  }
-}
 
 // How many of the first bytes of a UTF-8 text to keep so that at most limit
 // are kept and no character is cut; text holds more than limit bytes.
@@ -42,18 +30,10 @@ bool TPlainLineReader::Fill() {
     Begin = 0;
   }
   if (BeforeWait) BeforeWait();
-  for (;;) {
-    const ssize_t got = read(Fd, Buffer.data() + End, Buffer.size() - End);
-    if (got > 0) {
-      End += static_cast<std::size_t>(got);
-      return true;
-    }
-    if (got == 0) break;
-    if (errno == EINTR) continue;
-    // Nothing to read yet is no end: only the writer closing its end is.
-    if ((errno == EAGAIN || errno == EWOULDBLOCK) && WaitForInput(Fd)) continue;
-    Error = errno;
-    break;
+  const std::size_t got = ReadInput(Fd, Buffer.data() + End, Buffer.size() - End, Error);
+  if (got > 0) {
+    End += got;
+    return true;
   }
   Ended = true;
   return false;

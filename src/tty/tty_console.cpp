@@ -1,27 +1,14 @@
 #include "tty/tty_console.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "core/language/help_text.h"
 #include "core/views/visible_text.h"
+#include "tty/terminal_system.h"
 
 namespace kovira {
 
 namespace {
-
-// Whether lines written to out and err end up in one place where their order
-// can be seen: the same terminal, file or pipe. A device that is not a
-// terminal (/dev/null) keeps no order.
-bool SharesOrderedSink(std::FILE* out, std::FILE* err) {
-  struct stat a {};
-  struct stat b {};
-  if (fstat(fileno(out), &a) != 0 || fstat(fileno(err), &b) != 0) return true;
-  if (a.st_dev != b.st_dev || a.st_ino != b.st_ino) return false;
-  return !S_ISCHR(a.st_mode) || isatty(fileno(out)) != 0;
-}
 
 // Plain ASCII is the same in both character sets: it needs no conversion.
 bool IsAscii(std::string_view text) {
@@ -33,28 +20,30 @@ bool IsAscii(std::string_view text) {
 
 TTtyConsole::TTtyConsole(TLineReader& reader, std::FILE* out, std::FILE* err, std::string workDir)
     : Reader(reader),
+      FileOut(out),
+      FileErr(err),
+      Out(FileOut),
+      Err(FileErr),
+      WorkDir(std::move(workDir)),
+      Frame(SharesOrderedSink(out, err) ? Out : Err) {
+  if (&Frame == &Err && !Reader.Interactive()) Err.BufferLikeOutput();
+}
+
+TTtyConsole::TTtyConsole(TLineReader& reader, TOutputStream& out, TOutputStream& err,
+                         bool sharedSink, std::string workDir)
+    : Reader(reader),
       Out(out),
       Err(err),
       WorkDir(std::move(workDir)),
       // Both streams reaching one place: the frame's lines go through standard
       // output's buffer, so that they stay in order without a flush per line.
-      Frame(SharesOrderedSink(out, err) ? out : err) {
-  struct stat folder {};
-  if (!WorkDir.empty() && stat(WorkDir.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode)) {
-    WorkDirDevice = folder.st_dev;
-    WorkDirInode = folder.st_ino;
-    WorkDirKnown = true;
-  }
-  // A script may raise many dialogs: buffered like standard output (line by
-  // line on a terminal, so that a person sees each at once).
-  if (Frame == Err && !Reader.Interactive())
-    std::setvbuf(Err, nullptr, isatty(fileno(Err)) != 0 ? _IOLBF : _IOFBF, BUFSIZ);
+      Frame(sharedSink ? out : err) {
+  if (&Frame == &Err && !Reader.Interactive()) Err.BufferLikeOutput();
 }
 
-void TTtyConsole::WriteLine(std::FILE* to, std::string_view utf8) {
-  ForEachVisiblePiece(
-      utf8, [to](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), to); });
-  std::fputc('\n', to);
+void TTtyConsole::WriteLine(TOutputStream& to, std::string_view utf8) {
+  ForEachVisiblePiece(utf8, [&to](std::string_view piece) { to.Write(piece); });
+  to.Write("\n");
 }
 
 void TTtyConsole::WriteOut(std::string_view utf8) {
@@ -62,8 +51,8 @@ void TTtyConsole::WriteOut(std::string_view utf8) {
 }
 
 void TTtyConsole::WriteOwnText(std::string_view utf8) {
-  std::fwrite(utf8.data(), 1, utf8.size(), Out);
-  std::fputc('\n', Out);
+  Out.Write(utf8);
+  Out.Write("\n");
 }
 
 void TTtyConsole::FrameLine(std::string_view utf8) {
@@ -71,8 +60,8 @@ void TTtyConsole::FrameLine(std::string_view utf8) {
 }
 
 void TTtyConsole::Flush() {
-  std::fflush(Out);
-  std::fflush(Err);
+  Out.Flush();
+  Err.Flush();
 }
 
 void TTtyConsole::AddHistoryLine(std::string_view text) {
@@ -112,21 +101,6 @@ bool TTtyConsole::Ask(std::string_view promptUtf8, std::string_view initialUtf8,
   return Reader.ReadLine("", "", answerUtf8);
 }
 
-bool TTtyConsole::WorkDirStillThere() const {
-  struct stat folder {};
-  return WorkDirKnown && stat(WorkDir.c_str(), &folder) == 0 && folder.st_dev == WorkDirDevice &&
-         folder.st_ino == WorkDirInode;
-}
-
-// A relative name is taken in the working folder while it is there; when it
-// is gone the name stays relative, which the core refuses (writing it would
-// reach whatever folder now stands under that name, or none).
-TFilePath TTtyConsole::FullPath(std::string name) const {
-  if (name.front() != '/' && WorkDirStillThere())
-    name = WorkDir + (WorkDir.ends_with('/') ? "" : "/") + name;
-  return TFilePath(std::move(name));
-}
-
 // The answer is taken as the system's bytes: a UTF-8 terminal's text is
 // what names files here.
 std::optional<TChosenFile> TTtyConsole::AskFileName(const TFileRequest& request) {
@@ -134,7 +108,7 @@ std::optional<TChosenFile> TTtyConsole::AskFileName(const TFileRequest& request)
   std::string answer;
   if (!Ask(std::string(info.Title) + ": ", request.Offered.System(), answer) || answer.empty())
     return std::nullopt;
-  return TChosenFile{FullPath(std::move(answer)), true};
+  return TChosenFile{WorkDir.FullPath(std::move(answer)), true};
 }
 
 void TTtyConsole::WriteBox(std::string_view caption, const TMessageLines& lines) {

@@ -9,8 +9,6 @@
 // terminal. It owns the session it shows: the terminal front end is this
 // console and its loop (tty_session.h).
 
-#include <sys/types.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,6 +18,8 @@
 #include "core/session/session.h"
 #include "core/storage/charset.h"
 #include "tty/line_reader.h"
+#include "tty/output_stream.h"
+#include "tty/working_folder.h"
 
 namespace kovira {
 
@@ -28,6 +28,10 @@ class TTtyConsole : public TConsole {
   // workDir: where relative file names are taken (the system's bytes, as
   // getcwd gives them; "" when there is none).
   TTtyConsole(TLineReader& reader, std::FILE* out, std::FILE* err, std::string workDir);
+  // On streams of the caller's, which outlive the console. sharedSink: both
+  // reach one place where their order can be seen (SharesOrderedSink).
+  TTtyConsole(TLineReader& reader, TOutputStream& out, TOutputStream& err, bool sharedSink,
+              std::string workDir);
 
   TSession& Session() { return Program; }
 
@@ -68,7 +72,7 @@ class TTtyConsole : public TConsole {
 
  private:
   // A line shown as text, followed by a line feed.
-  static void WriteLine(std::FILE* to, std::string_view utf8);
+  static void WriteLine(TOutputStream& to, std::string_view utf8);
   void WriteOut(std::string_view utf8);
   // A line of the program's own fixed text (Help, About), which may hold a
   // tab, written as it is.
@@ -79,23 +83,18 @@ class TTtyConsole : public TConsole {
   bool Ask(std::string_view promptUtf8, std::string_view initialUtf8, std::string& answerUtf8);
   // Keeps the first limit characters of what is read.
   bool ReadField(std::string_view prompt, std::string& value, std::size_t limit);
-  TFilePath FullPath(std::string name) const;
-  bool WorkDirStillThere() const;
 
   TLineReader& Reader;
-  std::FILE* Out;
-  std::FILE* Err;
-  std::string WorkDir;
-  // The working folder as it was at the start: a folder found later under
-  // its name is the same one only when device and inode agree.
-  dev_t WorkDirDevice = 0;
-  ino_t WorkDirInode = 0;
-  bool WorkDirKnown = false;
+  TFileOutputStream FileOut{nullptr};  // the streams of a console made on C streams
+  TFileOutputStream FileErr{nullptr};
+  TOutputStream& Out;
+  TOutputStream& Err;
+  TWorkingFolder WorkDir;
   TCharsetConverter Converter;
   std::string Status;
   std::string Caption{kProgramName};
   bool ClosingNow = false;
-  std::FILE* Frame;         // where the frame's lines go: Err, or Out when both are one place
+  TOutputStream& Frame;     // where the frame's lines go: Err, or Out when both are one place
   TSession Program{*this};  // last: it may speak as soon as it exists
 };
 

@@ -47,6 +47,9 @@ TEST(CommandLine, ReadsEveryMode) {
       {{"--export-dot", "--version"}, TRunMode::Version, std::nullopt},
       {{"-"}, TRunMode::Auto, "-"},
       {{"--vers"}, TRunMode::Version, std::nullopt},
+      {{"--exp=cats.kvr"}, TRunMode::ExportDot, "cats.kvr"},
+      {{"cats.kvr", "--tt", "--t"}, TRunMode::Tty, "cats.kvr"},
+      {{"--", "--tty"}, TRunMode::Auto, "--tty"},
   };
   for (const TGoodCase& c : cases) {
     const TParsed parsed = Parse(c.Args);
@@ -74,6 +77,9 @@ TEST(CommandLine, NamesEveryWrongUse) {
       {{"-x"}, "unknown option -x"},
       {{"-platform", "offscreen"}, "unknown option -platform"},
       {{"--tty=yes"}, "unknown option --tty"},
+      {{"--tt=yes"}, "unknown option --tt"},
+      {{"--=cats.kvr"}, "unknown option --"},
+      {{"--tty", "-x", "--bogus"}, "unknown option -x"},
   };
   for (const auto& [args, error] : cases) {
     const TParsed parsed = Parse(args);
