@@ -16,13 +16,14 @@
 #include <QStandardPaths>
 #include <cstdlib>
 
+#include "core/picture/dot_plain_parser.h"
+#include "core/picture/layered_layout.h"
 #include "core/storage/charset.h"
 #include "core/views/network_dot.h"
 #include "gui/common/ui_font.h"
 #include "gui/picture/dot_layout_runner.h"
-#include "gui/picture/dot_plain_parser.h"
-#include "gui/picture/layered_layout.h"
 #include "gui/picture/network_scene.h"
+#include "gui/picture/plan_painting.h"
 
 namespace {
 
@@ -41,9 +42,11 @@ struct TFullNetwork {
     Graph = BuildNetworkGraph(Kb);
   }
   TGraphLayout OwnLayout() const {
+    const TTextMeasure measure = QtTextMeasure(Font);
+    const int size = NameSize(Font);
     return LayeredLayout(
-        Graph, [this](const TGraphNode& node) { return NodeBoxSize(node, Font); },
-        [this](const TGraphEdge& edge) { return EdgeLabelSize(edge, Font); });
+        Graph, [&](const TGraphNode& node) { return NodeBoxSize(node, size, measure); },
+        [&](const TGraphEdge& edge) { return EdgeLabelSize(edge, size, measure); });
   }
 };
 
@@ -78,7 +81,7 @@ void DotLayout(benchmark::State& state) {
     plain.clear();
     runner.Start(QByteArray::fromStdString(Cp1250ToUtf8(NetworkDot(net.Graph))), 30000);
     if (runner.Running()) loop.exec();
-    if (!ParseDotPlain(plain, net.Graph)) {
+    if (!ParseDotPlain(plain.toStdString(), net.Graph)) {
       state.SkipWithError("dot gave no layout");
       return;
     }

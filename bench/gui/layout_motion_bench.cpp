@@ -21,25 +21,28 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/picture/layered_layout.h"
+#include "core/picture/picture_plan.h"
 #include "gui/common/ui_font.h"
-#include "gui/picture/layered_layout.h"
-#include "gui/picture/network_scene.h"
+#include "gui/picture/plan_painting.h"
 
 namespace {
 
 using namespace kovira;
 
 TGraphLayout Lay(const TNetworkGraph& graph, const TLayoutHint& hint, const QFont& font) {
+  const TTextMeasure measure = QtTextMeasure(font);
+  const int size = NameSize(font);
   return LayeredLayout(
-      graph, [&font](const TGraphNode& node) { return NodeBoxSize(node, font); },
-      [&font](const TGraphEdge& edge) { return EdgeLabelSize(edge, font); }, hint);
+      graph, [&](const TGraphNode& node) { return NodeBoxSize(node, size, measure); },
+      [&](const TGraphEdge& edge) { return EdgeLabelSize(edge, size, measure); }, hint);
 }
 
 // Box centres by name.
 std::map<std::string, QPointF> Centres(const TNetworkGraph& graph, const TGraphLayout& layout) {
   std::map<std::string, QPointF> centres;
   for (const TGraphNode& node : graph.Nodes)
-    centres[node.Label] = layout.Boxes.at(node.Slot).center();
+    centres[node.Label] = ToQt(layout.Boxes.at(node.Slot).Centre());
   return centres;
 }
 
@@ -69,8 +72,10 @@ int Crossings(const TNetworkGraph& graph, const TGraphLayout& layout) {
     for (std::size_t j = i + 1; j < graph.Edges.size(); ++j) {
       const TGraphEdge& a = graph.Edges[i];
       const TGraphEdge& b = graph.Edges[j];
-      const QPointF p = layout.Boxes.at(a.From).center(), q = layout.Boxes.at(a.To).center();
-      const QPointF r = layout.Boxes.at(b.From).center(), s = layout.Boxes.at(b.To).center();
+      const QPointF p = ToQt(layout.Boxes.at(a.From).Centre());
+      const QPointF q = ToQt(layout.Boxes.at(a.To).Centre());
+      const QPointF r = ToQt(layout.Boxes.at(b.From).Centre());
+      const QPointF s = ToQt(layout.Boxes.at(b.To).Centre());
       QPointF at;
       if (QLineF(p, q).intersects(QLineF(r, s), &at) == QLineF::BoundedIntersection && at != p &&
           at != q && at != r && at != s)
@@ -82,7 +87,7 @@ int Crossings(const TNetworkGraph& graph, const TGraphLayout& layout) {
 double BoxHeight(const QFont& font) {
   TGraphNode node;
   node.Label = "CAT";
-  return NodeBoxSize(node, font).height();
+  return NodeBoxSize(node, NameSize(font), QtTextMeasure(font)).Height;
 }
 
 // The lesson typed line by line, the picture laid out after each line.

@@ -12,17 +12,18 @@
 
 #include "core/console.h"
 #include "core/model/knowledge_base.h"
+#include "core/picture/dot_plain_parser.h"
+#include "core/picture/layered_layout.h"
 #include "core/views/network_dot.h"
 #include "gui/common/text_bridge.h"
 #include "gui/common/ui_font.h"
 #include "gui/common/ui_scale.h"
 #include "gui/picture/dot_layout_runner.h"
-#include "gui/picture/dot_plain_parser.h"
-#include "gui/picture/layered_layout.h"
 #include "gui/picture/network_scene.h"
 #include "gui/picture/network_view.h"
 #include "gui/picture/own_layout_runner.h"
 #include "gui/picture/picture_export.h"
+#include "gui/picture/plan_painting.h"
 
 namespace kovira {
 
@@ -42,13 +43,12 @@ QPushButton* SmallButton(const QString& text, const QString& name, const QString
 // dot measures names in its own font; a box never gets narrower than the
 // name needs in ours.
 void FitBoxesToNames(TGraphLayout& layout, const TNetworkGraph& graph, const QFont& font) {
+  const TTextMeasure measure = QtTextMeasure(font);
   for (const TGraphNode& node : graph.Nodes) {
-    QRectF& box = layout.Boxes.at(node.Slot);
-    const QSizeF need = NodeBoxSize(node, font);
-    if (box.width() >= need.width()) continue;
-    const QPointF centre = box.center();
-    box.setWidth(need.width());
-    box.moveCenter(centre);
+    TRectF& box = layout.Boxes.at(node.Slot);
+    const TSizeF need = NodeBoxSize(node, NameSize(font), measure);
+    if (box.Width >= need.Width) continue;
+    box = TRectF::Around(box.Centre(), {need.Width, box.Height});
     layout.Bounds |= box;
   }
 }
@@ -160,10 +160,11 @@ void TNetworkPicture::LayOut(TNetworkGraph graph, const QString& title) {
         Shown == TLayoutSource::None ? TLayoutHint{} : LayoutHintFrom(DrawnGraph, Layout));
     StandIn->start(kStandInAfterMs);
   } else {
-    const QFont& font = NameFont;
+    const TTextMeasure measure = QtTextMeasure(NameFont);
+    const int size = NameSize(NameFont);
     Show(LayeredLayout(
-             NetGraph, [&font](const TGraphNode& node) { return NodeBoxSize(node, font); },
-             [&font](const TGraphEdge& edge) { return EdgeLabelSize(edge, font); }),
+             NetGraph, [&](const TGraphNode& node) { return NodeBoxSize(node, size, measure); },
+             [&](const TGraphEdge& edge) { return EdgeLabelSize(edge, size, measure); }),
          TLayoutSource::Own);
   }
   // dot sees no emphasis: where things go does not depend on it.
@@ -248,7 +249,8 @@ void TNetworkPicture::StandInDue() {
 }
 
 void TNetworkPicture::DotFinished(const QByteArray& plain) {
-  std::optional<TGraphLayout> layout = ParseDotPlain(plain, NetGraph);
+  std::optional<TGraphLayout> layout = ParseDotPlain(
+      std::string_view(plain.constData(), static_cast<std::size_t>(plain.size())), NetGraph);
   if (!layout) {
     DotFailed("unreadable output from dot");
     return;

@@ -18,10 +18,10 @@
 #include <QWidget>
 #include <optional>
 
+#include "core/picture/graph_layout.h"
 #include "core/storage/safe_file_write.h"
 #include "core/views/network_graph.h"
 #include "gui/dialogs/file_dialog.h"
-#include "gui/picture/graph_layout.h"
 
 class QGraphicsScene;
 class QHBoxLayout;

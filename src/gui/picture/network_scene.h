@@ -1,19 +1,19 @@
 #pragma once
-// Draws a laid-out network into a graphics scene: nodes as rounded boxes with
-// their names, links as curves with arrowheads in the colours and line styles
-// of their kind, slot links labelled with their slot names, the highlighted
-// nodes and links emphasised, and a legend above it all. An empty network
-// gets a line on how to start instead.
+// Draws a laid-out network into a graphics scene from the core's picture
+// plan: nodes as rounded boxes with their names, links as curves with
+// arrowheads in the colours and line styles of their kind, slot links
+// labelled with their slot names, the highlighted nodes and links
+// emphasised, and a legend above it all. An empty network gets a line on
+// how to start instead.
 
 #include <QFont>
-#include <QString>
-#include <cstddef>
+#include <QSizeF>
 
+#include "core/picture/graph_layout.h"
+#include "core/picture/picture_plan.h"
 #include "core/views/network_graph.h"
-#include "gui/picture/graph_layout.h"
 
 class QGraphicsScene;
-class QGraphicsItem;
 
 namespace kovira {
 
@@ -27,22 +27,13 @@ enum TPictureItemData : int {
   kItemEmphasised = 3,  // bool
 };
 
-// What the picture of an empty network says, on two lines.
-inline constexpr const char* kStartHint = "Teach me: TOM IS A CAT.";
-inline constexpr const char* kStartHintMore =
-    "Type a sentence like that in the main window's command line; its names and links appear "
-    "here.";
-
-// Above this many links the picture draws them together, without slot
-// names, and says so in a note (CrowdedNote) above the legend.
-inline constexpr std::size_t kMostLinksDrawnOneByOne = 1500;
-QString CrowdedNote(std::size_t links);
-
 // The size of a node's box and of a link's label in the given font.
-QSizeF NodeBoxSize(const TGraphNode& node, const QFont& font);
-QSizeF EdgeLabelSize(const TGraphEdge& edge, const QFont& font);
+TSizeF NodeBoxSize(const TGraphNode& node, const QFont& font);
+TSizeF EdgeLabelSize(const TGraphEdge& edge, const QFont& font);
 
-// Clears the scene and draws the network in it.
+// Clears the scene and draws the plan in it, the scene's area the plan's.
+void DrawPlan(QGraphicsScene& scene, const TPicturePlan& plan, const QFont& font);
+// The same for the plan of this network, its names in font.
 void DrawNetwork(QGraphicsScene& scene, const TNetworkGraph& graph, const TGraphLayout& layout,
                  const TGraphHighlight& highlight, const QFont& font);
 

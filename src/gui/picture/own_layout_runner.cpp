@@ -6,8 +6,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "gui/picture/layered_layout.h"
-#include "gui/picture/network_scene.h"
+#include "core/picture/layered_layout.h"
+#include "core/picture/picture_plan.h"
+#include "gui/picture/plan_painting.h"
 
 namespace kovira {
 
@@ -16,23 +17,26 @@ namespace {
 // The sizes of a graph's boxes and labels, by their texts: a box's size
 // depends on its name alone, a label's on its slot name.
 struct TMeasuredTexts {
-  std::unordered_map<std::string, QSizeF> Boxes;
-  std::unordered_map<std::string, QSizeF> Labels;
+  std::unordered_map<std::string, TSizeF> Boxes;
+  std::unordered_map<std::string, TSizeF> Labels;
 };
 
 TMeasuredTexts Measure(const TNetworkGraph& graph, const QFont& font) {
+  const TTextMeasure measure = QtTextMeasure(font);
+  const int size = NameSize(font);
   TMeasuredTexts sizes;
   for (const TGraphNode& node : graph.Nodes)
-    if (!sizes.Boxes.contains(node.Label)) sizes.Boxes.emplace(node.Label, NodeBoxSize(node, font));
+    if (!sizes.Boxes.contains(node.Label))
+      sizes.Boxes.emplace(node.Label, NodeBoxSize(node, size, measure));
   for (const TGraphEdge& edge : graph.Edges)
     if (!sizes.Labels.contains(edge.Label))
-      sizes.Labels.emplace(edge.Label, EdgeLabelSize(edge, font));
+      sizes.Labels.emplace(edge.Label, EdgeLabelSize(edge, size, measure));
   return sizes;
 }
 
-QSizeF SizeOf(const std::unordered_map<std::string, QSizeF>& sizes, const std::string& text) {
+TSizeF SizeOf(const std::unordered_map<std::string, TSizeF>& sizes, const std::string& text) {
   const auto found = sizes.find(text);
-  return found != sizes.end() ? found->second : QSizeF();
+  return found != sizes.end() ? found->second : TSizeF{};
 }
 
 TGraphLayout LayOut(const TNetworkGraph& graph, const TMeasuredTexts& sizes,

@@ -7,9 +7,9 @@
 
 #include <QObject>
 
+#include "core/picture/graph_layout.h"
+#include "core/picture/layout_hint.h"
 #include "core/views/network_graph.h"
-#include "gui/picture/graph_layout.h"
-#include "gui/picture/layout_hint.h"
 
 template <class T>
 class QFutureWatcher;

@@ -208,7 +208,8 @@ class NetworkPictureTest : public QObject {
     QCOMPARE(ItemsOf(scene, "link").size(), 1);
     QCOMPARE(ItemsOf(scene, "link")[0]->data(kItemEmphasised).toBool(), true);
     QCOMPARE(ItemsOf(scene, "label").size(), searched.Link.Kind == lkSlot ? 1 : 0);
-    QCOMPARE(TextsOf(scene, "note"), QStringList{CrowdedNote(graph.Edges.size())});
+    QCOMPARE(TextsOf(scene, "note"),
+             QStringList{QString::fromStdString(CrowdedNote(graph.Edges.size()))});
     QVERIFY(scene.items().size() < 500);
     // Every link is in one of the paths of its kind: as many curves as links.
     int curves = 0;

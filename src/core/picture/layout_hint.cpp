@@ -1,4 +1,4 @@
-#include "gui/picture/layout_hint.h"
+#include "core/picture/layout_hint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,24 +9,24 @@ namespace kovira {
 TLayoutHint LayoutHintFrom(const TNetworkGraph& graph, const TGraphLayout& layout) {
   struct TSeen {
     double Row;  // the centre's height, rounded: the boxes of one row share it
-    QPointF Centre;
+    TPointF Centre;
     const std::string* Label;
   };
   std::vector<TSeen> seen;
   for (const TGraphNode& node : graph.Nodes) {
     const auto box = layout.Boxes.find(node.Slot);
     if (box == layout.Boxes.end()) continue;
-    const QPointF c = box->second.center();
-    seen.push_back({std::round(c.y()), c, &node.Label});
+    const TPointF c = box->second.Centre();
+    seen.push_back({std::round(c.Y), c, &node.Label});
   }
   std::sort(seen.begin(), seen.end(), [](const TSeen& a, const TSeen& b) {
     if (a.Row != b.Row) return a.Row < b.Row;
-    if (a.Centre.x() != b.Centre.x()) return a.Centre.x() < b.Centre.x();
+    if (a.Centre.X != b.Centre.X) return a.Centre.X < b.Centre.X;
     return *a.Label < *b.Label;
   });
   TLayoutHint hint;
   for (std::size_t i = 0; i < seen.size(); ++i)
-    hint.Places[*seen[i].Label] = {seen[i].Centre.x(), seen[i].Centre.y(), static_cast<int>(i)};
+    hint.Places[*seen[i].Label] = {seen[i].Centre.X, seen[i].Centre.Y, static_cast<int>(i)};
   return hint;
 }
 

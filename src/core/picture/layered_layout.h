@@ -5,26 +5,25 @@
 // down crossings, long layers wrapped into several rows; slot links drawn as
 // labelled curves between their owner and their filler.
 
-#include <QSizeF>
 #include <functional>
 
+#include "core/picture/graph_layout.h"
+#include "core/picture/layout_hint.h"
 #include "core/views/network_graph.h"
-#include "gui/picture/graph_layout.h"
-#include "gui/picture/layout_hint.h"
 
 namespace kovira {
 
 // nodeSize: the size of a node's box; labelSize: of an edge's label.
 TGraphLayout LayeredLayout(const TNetworkGraph& graph,
-                           const std::function<QSizeF(const TGraphNode&)>& nodeSize,
-                           const std::function<QSizeF(const TGraphEdge&)>& labelSize);
+                           const std::function<TSizeF(const TGraphNode&)>& nodeSize,
+                           const std::function<TSizeF(const TGraphEdge&)>& labelSize);
 // The same, keeping the boxes of the names in hint (what was drawn last) in
 // their order within each layer and as near where they were as it can, so
 // that a redraw after a new fact moves little. A hint that names none of the
 // graph's nodes gives the layout from scratch.
 TGraphLayout LayeredLayout(const TNetworkGraph& graph,
-                           const std::function<QSizeF(const TGraphNode&)>& nodeSize,
-                           const std::function<QSizeF(const TGraphEdge&)>& labelSize,
+                           const std::function<TSizeF(const TGraphNode&)>& nodeSize,
+                           const std::function<TSizeF(const TGraphEdge&)>& labelSize,
                            const TLayoutHint& hint);
 
 }  // namespace kovira

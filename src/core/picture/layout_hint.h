@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
+#include "core/picture/graph_layout.h"
 #include "core/views/network_graph.h"
-#include "gui/picture/graph_layout.h"
 
 namespace kovira {
 

@@ -1,6 +1,5 @@
-#include "gui/picture/layered_layout.h"
+#include "core/picture/layered_layout.h"
 
-#include <QLineF>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -256,7 +255,7 @@ std::vector<double> PlaceRow(const std::vector<double>& widths, const std::vecto
 // else for a place packed beside the names next to it in the row (from
 // packedLeft when the row has no wish at all). New names hold their wishes
 // lightly, so that they move rather than push the kept ones.
-std::vector<double> HintedLefts(const std::vector<int>& row, const std::vector<QSizeF>& sizes,
+std::vector<double> HintedLefts(const std::vector<int>& row, const std::vector<TSizeF>& sizes,
                                 const std::vector<const TLayoutHint::TPlace*>& kept,
                                 const std::vector<std::vector<int>>& neighbours,
                                 double packedLeft) {
@@ -265,7 +264,7 @@ std::vector<double> HintedLefts(const std::vector<int>& row, const std::vector<Q
   std::vector<bool> known(count);
   for (std::size_t k = 0; k < count; ++k) {
     const auto i = static_cast<std::size_t>(row[k]);
-    widths[k] = sizes[i].width();
+    widths[k] = sizes[i].Width;
     if (kept[i]) {
       wished[k] = kept[i]->CentreX;
       weights[k] = 1;
@@ -310,48 +309,46 @@ std::vector<double> HintedLefts(const std::vector<int>& row, const std::vector<Q
 // Where the line from a box's centre towards a point leaves the box (also
 // when the point lies inside the box, as a control point does between two
 // wide boxes side by side).
-QPointF BorderPoint(const QRectF& box, const QPointF& towards) {
-  const QPointF c = box.center();
-  const QPointF d = towards - c;
-  if (std::abs(d.x()) < 1e-9 && std::abs(d.y()) < 1e-9) return c;
-  const double sx = std::abs(d.x()) > 1e-9 ? (box.width() / 2) / std::abs(d.x()) : 1e18;
-  const double sy = std::abs(d.y()) > 1e-9 ? (box.height() / 2) / std::abs(d.y()) : 1e18;
+TPointF BorderPoint(const TRectF& box, const TPointF& towards) {
+  const TPointF c = box.Centre();
+  const TPointF d = towards - c;
+  if (std::abs(d.X) < 1e-9 && std::abs(d.Y) < 1e-9) return c;
+  const double sx = std::abs(d.X) > 1e-9 ? (box.Width / 2) / std::abs(d.X) : 1e18;
+  const double sy = std::abs(d.Y) > 1e-9 ? (box.Height / 2) / std::abs(d.Y) : 1e18;
   const double s = std::min(sx, sy);
   return c + d * s;
 }
 
-QPointF Bezier(const QVector<QPointF>& p, double t) {
+TPointF Bezier(const std::vector<TPointF>& p, double t) {
   const double u = 1 - t;
   return p[0] * (u * u * u) + p[1] * (3 * u * u * t) + p[2] * (3 * u * t * t) + p[3] * (t * t * t);
 }
 
 // A curve from one box to another, bowed sideways by bow points; the
 // arrow ends on the target's border.
-TEdgeCurve Curve(const QRectF& from, const QRectF& to, double bow) {
-  const QPointF a = from.center(), b = to.center();
-  const QLineF line(a, b);
-  const QPointF normal =
-      line.length() > 0 ? QPointF(-line.dy(), line.dx()) / line.length() : QPointF(0, 1);
-  const QPointF c1 = a + (b - a) / 3 + normal * bow;
-  const QPointF c2 = a + (b - a) * 2 / 3 + normal * bow;
-  const QPointF start = BorderPoint(from, c1);
-  const QPointF tip = BorderPoint(to, c2);
-  const QLineF back(tip, c2);
-  const QPointF end =
-      back.length() > kArrowLength ? tip + (c2 - tip) * (kArrowLength / back.length()) : tip;
+TEdgeCurve Curve(const TRectF& from, const TRectF& to, double bow) {
+  const TPointF a = from.Centre(), b = to.Centre();
+  const double length = Distance(a, b);
+  const TPointF normal = length > 0 ? TPointF{-(b.Y - a.Y), b.X - a.X} / length : TPointF{0, 1};
+  const TPointF c1 = a + (b - a) / 3 + normal * bow;
+  const TPointF c2 = a + (b - a) * 2 / 3 + normal * bow;
+  const TPointF start = BorderPoint(from, c1);
+  const TPointF tip = BorderPoint(to, c2);
+  const double back = Distance(tip, c2);
+  const TPointF end = back > kArrowLength ? tip + (c2 - tip) * (kArrowLength / back) : tip;
   TEdgeCurve curve;
   curve.Points = {start, c1, c2, end};
   curve.ArrowTip = tip;
   return curve;
 }
 
-TEdgeCurve SelfLoop(const QRectF& box, int nth) {
+TEdgeCurve SelfLoop(const TRectF& box, int nth) {
   const double reach = 28 + 14 * nth;
-  const QPointF start(box.right(), box.center().y() - box.height() / 4);
-  const QPointF tip(box.right(), box.center().y() + box.height() / 4);
+  const TPointF start{box.Right(), box.Centre().Y - box.Height / 4};
+  const TPointF tip{box.Right(), box.Centre().Y + box.Height / 4};
   TEdgeCurve curve;
-  const QPointF c1 = start + QPointF(reach, -reach / 2), c2 = tip + QPointF(reach, reach / 2);
-  curve.Points = {start, c1, c2, tip + QPointF(kArrowLength, 0)};
+  const TPointF c1 = start + TPointF{reach, -reach / 2}, c2 = tip + TPointF{reach, reach / 2};
+  curve.Points = {start, c1, c2, tip + TPointF{kArrowLength, 0}};
   curve.ArrowTip = tip;
   return curve;
 }
@@ -359,14 +356,14 @@ TEdgeCurve SelfLoop(const QRectF& box, int nth) {
 }  // namespace
 
 TGraphLayout LayeredLayout(const TNetworkGraph& graph,
-                           const std::function<QSizeF(const TGraphNode&)>& nodeSize,
-                           const std::function<QSizeF(const TGraphEdge&)>& labelSize) {
+                           const std::function<TSizeF(const TGraphNode&)>& nodeSize,
+                           const std::function<TSizeF(const TGraphEdge&)>& labelSize) {
   return LayeredLayout(graph, nodeSize, labelSize, TLayoutHint{});
 }
 
 TGraphLayout LayeredLayout(const TNetworkGraph& graph,
-                           const std::function<QSizeF(const TGraphNode&)>& nodeSize,
-                           const std::function<QSizeF(const TGraphEdge&)>& labelSize,
+                           const std::function<TSizeF(const TGraphNode&)>& nodeSize,
+                           const std::function<TSizeF(const TGraphEdge&)>& labelSize,
                            const TLayoutHint& hint) {
   TGraphLayout layout;
   const int n = static_cast<int>(graph.Nodes.size());
@@ -401,13 +398,13 @@ TGraphLayout LayeredLayout(const TNetworkGraph& graph,
       rows.emplace_back(
           layer.begin() + static_cast<std::ptrdiff_t>(at),
           layer.begin() + static_cast<std::ptrdiff_t>(std::min(layer.size(), at + kMaxRowNodes)));
-  std::vector<QSizeF> sizes;
+  std::vector<TSizeF> sizes;
   for (const TGraphNode& node : graph.Nodes) sizes.push_back(nodeSize(node));
   std::vector<double> rowWidths;
   double widest = 0;
   for (const auto& row : rows) {
     double width = 0;
-    for (const int i : row) width += sizes[static_cast<std::size_t>(i)].width();
+    for (const int i : row) width += sizes[static_cast<std::size_t>(i)].Width;
     width += kNodeGap * static_cast<double>(row.size() - 1);
     rowWidths.push_back(width);
     widest = std::max(widest, width);
@@ -426,21 +423,21 @@ TGraphLayout LayeredLayout(const TNetworkGraph& graph,
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const auto& row = rows[r];
     double height = 0;
-    for (const int i : row) height = std::max(height, sizes[static_cast<std::size_t>(i)].height());
+    for (const int i : row) height = std::max(height, sizes[static_cast<std::size_t>(i)].Height);
     std::vector<double> lefts;
     if (!anyKept) {
       double x = (widest - rowWidths[r]) / 2;
       for (const int i : row) {
         lefts.push_back(x);
-        x += sizes[static_cast<std::size_t>(i)].width() + kNodeGap;
+        x += sizes[static_cast<std::size_t>(i)].Width + kNodeGap;
       }
     } else {
       lefts = HintedLefts(row, sizes, kept, neighbours, keptMiddle - rowWidths[r] / 2);
     }
     for (std::size_t k = 0; k < row.size(); ++k) {
-      const QSizeF size = sizes[static_cast<std::size_t>(row[k])];
+      const TSizeF size = sizes[static_cast<std::size_t>(row[k])];
       layout.Boxes[graph.Nodes[static_cast<std::size_t>(row[k])].Slot] =
-          QRectF(QPointF(lefts[k], y + (height - size.height()) / 2), size);
+          TRectF::At({lefts[k], y + (height - size.Height) / 2}, size);
     }
     y += height + kRowGap;
   }
@@ -454,18 +451,18 @@ TGraphLayout LayeredLayout(const TNetworkGraph& graph,
       if (const auto* place = kept[static_cast<std::size_t>(i)])
         offsets.push_back(
             place->CentreY -
-            layout.Boxes.at(graph.Nodes[static_cast<std::size_t>(i)].Slot).center().y());
+            layout.Boxes.at(graph.Nodes[static_cast<std::size_t>(i)].Slot).Centre().Y);
     const auto middle = offsets.begin() + static_cast<std::ptrdiff_t>(offsets.size() / 2);
     std::nth_element(offsets.begin(), middle, offsets.end());
     const double shift = std::round(*middle);
-    for (auto& [slot, box] : layout.Boxes) box.translate(0, shift);
+    for (auto& [slot, box] : layout.Boxes) box = box.Translated(0, shift);
   }
 
   // Curves: links between the same two nodes (either way round) bow apart.
   std::map<std::pair<int, int>, int> between;
   for (const TGraphEdge& edge : graph.Edges) {
-    const QRectF& from = layout.Boxes.at(edge.From);
-    const QRectF& to = layout.Boxes.at(edge.To);
+    const TRectF& from = layout.Boxes.at(edge.From);
+    const TRectF& to = layout.Boxes.at(edge.To);
     const auto pair = std::minmax(edge.From, edge.To);
     const int nth = between[{pair.first, pair.second}]++;
     TEdgeCurve curve;
@@ -480,21 +477,21 @@ TGraphLayout LayeredLayout(const TNetworkGraph& graph,
     }
     if (!edge.Label.empty()) {
       curve.HasLabel = true;
-      const QPointF mid = Bezier(curve.Points, 0.5);
-      const QSizeF label = labelSize(edge);
-      curve.LabelCentre = mid + QPointF(0, -label.height() / 2);
+      const TPointF mid = Bezier(curve.Points, 0.5);
+      const TSizeF label = labelSize(edge);
+      curve.LabelCentre = mid + TPointF{0, -label.Height / 2};
     }
     layout.Curves.push_back(curve);
   }
 
-  QRectF bounds;
+  TRectF bounds;
   for (const auto& [slot, box] : layout.Boxes) bounds |= box;
   for (std::size_t e = 0; e < layout.Curves.size(); ++e) {
     const TEdgeCurve& curve = layout.Curves[e];
-    for (const QPointF& p : curve.Points) bounds |= QRectF(p, QSizeF(0.1, 0.1));
+    for (const TPointF& p : curve.Points) bounds |= TRectF::At(p, {0.1, 0.1});
     if (curve.HasLabel) {
-      const QSizeF label = labelSize(graph.Edges[e]);
-      bounds |= QRectF(curve.LabelCentre - QPointF(label.width() / 2, label.height() / 2), label);
+      const TSizeF label = labelSize(graph.Edges[e]);
+      bounds |= TRectF::Around(curve.LabelCentre, label);
     }
   }
   layout.Bounds = bounds;
