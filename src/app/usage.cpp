@@ -26,7 +26,8 @@ int PrintUsage() {
 }
 
 int PrintVersion() {
-  std::printf("kovira %s\n", KOVIRA_VERSION);
+  const std::string line = std::string("kovira ") + KOVIRA_VERSION + "\n";
+  std::fwrite(line.data(), 1, line.size(), stdout);
   return 0;
 }
 
