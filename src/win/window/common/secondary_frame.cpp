@@ -1,0 +1,165 @@
+#include "win/window/common/secondary_frame.h"
+
+#include <algorithm>
+
+#include "win/window/common/dpi.h"
+#include "win/window/logic/beside_placement.h"
+#include "win/window/secondary_windows.h"
+
+namespace kovira::win {
+
+namespace {
+
+TPlaceRect FromRect(const RECT& r) {
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+TPlaceRect WorkArea(HWND window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
+  return FromRect(info.rcWork);
+}
+
+TPlaceRect FrameOf(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return FromRect(r);
+}
+
+void MoveTo(HWND window, const TPlaceRect& frame) {
+  SetWindowPos(window, nullptr, frame.X, frame.Y, frame.Width, frame.Height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+TFrameWindow::~TFrameWindow() {
+  if (Frame != nullptr) {
+    SetWindowLongPtrW(Frame, GWLP_USERDATA, 0);
+    DestroyWindow(Frame);
+  }
+}
+
+bool TFrameWindow::CreateFrame(const wchar_t* className, const std::wstring& caption, DWORD style,
+                               DWORD exStyle, HWND owner) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW known{};
+  known.cbSize = sizeof(known);
+  if (!GetClassInfoExW(instance, className, &known)) {
+    WNDCLASSEXW type{};
+    type.cbSize = sizeof(type);
+    type.lpfnWndProc = &TFrameWindow::Procedure;
+    type.hInstance = instance;
+    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    type.lpszClassName = className;
+    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    if (RegisterClassExW(&type) == 0) return false;
+  }
+  Frame = CreateWindowExW(exStyle | WS_EX_CONTROLPARENT, className, caption.c_str(), style,
+                          CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, owner, nullptr, instance, this);
+  return Frame != nullptr;
+}
+
+LRESULT TFrameWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(Frame, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TFrameWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    auto* self = static_cast<TFrameWindow*>(create->lpCreateParams);
+    self->Frame = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<TFrameWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  return self->Handle(message, wParam, lParam);
+}
+
+HWND CreateControl(HWND parent, const wchar_t* className, const std::wstring& text, DWORD style,
+                   int id, DWORD exStyle) {
+  return CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
+                         0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+void FocusCommandLine(HWND mainWindow) {
+  if (mainWindow == nullptr || !IsWindowVisible(mainWindow)) return;
+  SetActiveWindow(mainWindow);
+  SetForegroundWindow(mainWindow);
+  if (HWND line = GetDlgItem(mainWindow, kIdCommandBox)) SetFocus(line);
+}
+
+void RunModal(HWND window, HWND owner, const bool& done) {
+  const bool ownerWasEnabled = owner != nullptr && IsWindowEnabled(owner);
+  if (ownerWasEnabled) EnableWindow(owner, FALSE);
+  ShowWindow(window, SW_SHOW);
+  SetForegroundWindow(window);
+  MSG message;
+  bool quit = false;
+  while (!done) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) {
+      quit = true;  // handed on to the main loop once this one ends
+      break;
+    }
+    if (got < 0) break;
+    if (IsDialogMessageW(window, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  // Enabled before the window goes, so that the system activates the owner
+  // and not some other program's window.
+  if (ownerWasEnabled) EnableWindow(owner, TRUE);
+  ShowWindow(window, SW_HIDE);
+  FocusCommandLine(owner);
+  if (quit) PostQuitMessage(static_cast<int>(message.wParam));
+}
+
+void CentreOnScreen(HWND window, HWND nearWindow) {
+  const TPlaceRect frame = FrameOf(window);
+  MoveTo(window, CentredOn(frame.Width, frame.Height,
+                           WorkArea(nearWindow != nullptr ? nearWindow : window)));
+}
+
+void PlaceBeside(HWND window, HWND mainWindow, int leastHeight) {
+  if (mainWindow == nullptr || !IsWindowVisible(mainWindow) || IsIconic(mainWindow)) {
+    CentreOnScreen(window, mainWindow);
+    return;
+  }
+  const TPlaceRect mainFrame = FrameOf(mainWindow);
+  TPlaceRect keepClear;
+  bool any = false;
+  for (const int id : {kIdCommandBox, kIdOkButton}) {
+    HWND control = GetDlgItem(mainWindow, id);
+    if (control == nullptr) continue;
+    const TPlaceRect r = FrameOf(control);
+    if (!any) {
+      keepClear = r;
+    } else {
+      const int left = std::min(keepClear.X, r.X), top = std::min(keepClear.Y, r.Y);
+      const int right = std::max(keepClear.Right(), r.Right());
+      const int bottom = std::max(keepClear.Bottom(), r.Bottom());
+      keepClear = {left, top, right - left, bottom - top};
+    }
+    any = true;
+  }
+  if (!any) keepClear = {mainFrame.X, mainFrame.Bottom() - 1, mainFrame.Width, 1};
+  const TPlaceRect frame = FrameOf(window);
+  MoveTo(window, BesideFrame(frame.Width, frame.Height, leastHeight, mainFrame, keepClear,
+                             WorkArea(mainWindow)));
+}
+
+void SetClientSize(HWND window, int designWidth, int designHeight) {
+  const UINT dpi = WindowDpi(window);
+  const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+  const SIZE outer = OuterSizeForClient({ScalePx(designWidth, dpi), ScalePx(designHeight, dpi)},
+                                        style, exStyle, false, dpi);
+  SetWindowPos(window, nullptr, 0, 0, outer.cx, outer.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace kovira::win
