@@ -194,6 +194,19 @@ TSizeF EdgeLabelSize(const TGraphEdge& edge, int nameSize, const TTextMeasure& m
   return EdgeLabelSize(measure(Shown(edge.Label), PictureFont(TTextStyle::Name, nameSize)));
 }
 
+void FitBoxesToNames(TGraphLayout& layout, const TNetworkGraph& graph, int nameSize,
+                     const TTextMeasure& measure) {
+  for (const TGraphNode& node : graph.Nodes) {
+    const auto found = layout.Boxes.find(node.Slot);
+    if (found == layout.Boxes.end()) continue;
+    TRectF& box = found->second;
+    const TSizeF need = NodeBoxSize(node, nameSize, measure);
+    if (box.Width >= need.Width) continue;
+    box = TRectF::Around(box.Centre(), {need.Width, box.Height});
+    layout.Bounds |= box;
+  }
+}
+
 TPicturePlan BuildPicturePlan(const TNetworkGraph& graph, const TGraphLayout& layout,
                               const TGraphHighlight& highlight, int nameSize,
                               const TTextMeasure& measure) {

@@ -107,6 +107,11 @@ TSizeF EdgeLabelSize(TSizeF labelText);
 TSizeF NodeBoxSize(const TGraphNode& node, int nameSize, const TTextMeasure& measure);
 TSizeF EdgeLabelSize(const TGraphEdge& edge, int nameSize, const TTextMeasure& measure);
 
+// dot measures names in its own font: each box narrower than its name
+// needs in ours is widened about its centre (Graphviz's layouts only).
+void FitBoxesToNames(TGraphLayout& layout, const TNetworkGraph& graph, int nameSize,
+                     const TTextMeasure& measure);
+
 // The plan of a laid-out network, with the highlight's nodes and links in
 // red and the legend above it all; an empty network's says how to start.
 // nameSize: the names' font size (TFontSpec::Size).

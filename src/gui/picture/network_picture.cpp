@@ -40,19 +40,6 @@ QPushButton* SmallButton(const QString& text, const QString& name, const QString
   return button;
 }
 
-// dot measures names in its own font; a box never gets narrower than the
-// name needs in ours.
-void FitBoxesToNames(TGraphLayout& layout, const TNetworkGraph& graph, const QFont& font) {
-  const TTextMeasure measure = QtTextMeasure(font);
-  for (const TGraphNode& node : graph.Nodes) {
-    TRectF& box = layout.Boxes.at(node.Slot);
-    const TSizeF need = NodeBoxSize(node, NameSize(font), measure);
-    if (box.Width >= need.Width) continue;
-    box = TRectF::Around(box.Centre(), {need.Width, box.Height});
-    layout.Bounds |= box;
-  }
-}
-
 }  // namespace
 
 TNetworkPicture::TNetworkPicture(TConsole& console, TDialogSeam& seam, QWidget* parent)
@@ -255,7 +242,7 @@ void TNetworkPicture::DotFinished(const QByteArray& plain) {
     DotFailed("unreadable output from dot");
     return;
   }
-  FitBoxesToNames(*layout, NetGraph, NameFont);
+  FitBoxesToNames(*layout, NetGraph, NameSize(NameFont), QtTextMeasure(NameFont));
   OwnRunner->Cancel();
   StandIn->stop();
   Show(std::move(*layout), TLayoutSource::Dot);

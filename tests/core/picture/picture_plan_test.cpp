@@ -306,6 +306,25 @@ TEST(PicturePlan, ControlCharactersInNamesAreShownAsQuestionMarks) {
               test::FixedWidthMeasure(Text(*name).Text, PictureFont(TTextStyle::Name, kNameSize)));
 }
 
+// Graphviz's boxes come in its own font's widths: a box too narrow for its
+// name in ours grows about its centre, and the bounds with it; a wide
+// enough one stays as it is.
+TEST(PicturePlan, BoxesTooNarrowForTheirNamesAreWidened) {
+  TNetworkGraph graph;
+  graph.Nodes = {{1, "HIPPOPOTAMUS", false}, {2, "OX", false}};
+  TGraphLayout layout;
+  layout.Boxes[1] = {100, 10, 20, 22};
+  layout.Boxes[2] = {0, 100, 60, 22};
+  layout.Bounds = {0, 10, 120, 112};
+  FitBoxesToNames(layout, graph, kNameSize, test::FixedWidthMeasure);
+  const double need = NodeBoxSize(graph.Nodes[0], kNameSize, test::FixedWidthMeasure).Width;
+  ASSERT_GT(need, 20);
+  EXPECT_EQ(layout.Boxes[1], (TRectF{110 - need / 2, 10, need, 22}));
+  EXPECT_EQ(layout.Boxes[2], (TRectF{0, 100, 60, 22}));
+  EXPECT_TRUE(layout.Bounds.Contains(layout.Boxes[1]));
+  EXPECT_EQ(layout.Bounds.Bottom(), 122);
+}
+
 TEST(PictureFonts, FollowTheNamesSize) {
   EXPECT_EQ(PictureFont(TTextStyle::Name, 12), (TFontSpec{12, false, false}));
   EXPECT_EQ(PictureFont(TTextStyle::Label, 12), (TFontSpec{12, false, true}));
