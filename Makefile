@@ -13,12 +13,15 @@ FUZZ_BUILD    := build-fuzz
 BENCH_BUILD   := build-bench
 PACKAGE_BUILD := build-package
 WEB_BUILD     := build-web
+WIN64_BUILD   := build-win64
+WIN32_BUILD   := build-win32
 FUZZ_SECONDS ?= 60
 JOBS         ?= $(shell nproc)
 
 .PHONY: all deps build asan test test-release test-asan run bench fuzz package check-package format \
         check-format clean examples \
-        web-deps web-configure test-web-core web serve-web test-web bench-web
+        web-deps web-configure test-web-core web serve-web test-web bench-web \
+        windows-deps windows test-windows
 
 all: build
 
@@ -49,7 +52,7 @@ test-release: build
 test-asan: asan
 	ctest --preset asan -j $(JOBS)
 
-test: test-release test-asan test-web-core test-web
+test: test-release test-asan test-web-core test-web test-windows
 
 # The web edition, built with Debian's Emscripten: Release at -O2, warnings
 # as errors, in build-web. It has no preset: emcmake is what sets that build
@@ -101,6 +104,24 @@ bench-web: web build
 test-web-core: web-configure
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target core_tests_node
 	ctest --test-dir $(WEB_BUILD) --output-on-failure
+
+# The Windows programs, cross-built with MinGW-w64 for 64-bit and 32-bit
+# Windows (cmake/mingw-w64-*.cmake): Release, statically linked, stripped,
+# warnings as errors, with their tests, in build-win64 and build-win32.
+windows-deps:
+	@bash scripts/install-deps.sh --windows
+
+WIN_CONFIGURE = cmake -S . $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release $(WERROR) -DCMAKE_TOOLCHAIN_FILE
+windows: windows-deps
+	$(WIN_CONFIGURE)=cmake/mingw-w64-x86_64.cmake -B $(WIN64_BUILD)
+	cmake --build $(WIN64_BUILD) -j $(JOBS)
+	$(WIN_CONFIGURE)=cmake/mingw-w64-i686.cmake -B $(WIN32_BUILD)
+	cmake --build $(WIN32_BUILD) -j $(JOBS)
+
+# Their tests under Wine (tests/win), each in a Wine prefix of its own.
+test-windows: windows
+	ctest --test-dir $(WIN64_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WIN32_BUILD) --output-on-failure -j $(JOBS)
 
 # libFuzzer with clang 14, AddressSanitizer and UndefinedBehaviorSanitizer:
 # each target runs FUZZ_SECONDS from its seed corpus (fuzz/run.sh). Warnings
@@ -157,6 +178,7 @@ check-format: deps
 	@clang-format-14 --dry-run --Werror $(CXX_FILES)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD) \
+	  $(WIN64_BUILD) $(WIN32_BUILD)
 	rm -rf debian/.debhelper debian/kovira debian/files debian/*.substvars debian/*.debhelper.log \
 	  debian/debhelper-build-stamp

@@ -18,10 +18,19 @@ packages=(
 # --web: also what the web edition needs: Emscripten, node with npm (for the
 # page's tests, with their packages pinned in tests/web/package-lock.json) and
 # Chromium to run them headless. A node that brings its own npm needs no other.
+# --windows: what the Windows programs need: MinGW-w64's compilers (the POSIX
+# threads variant), GoogleTest's sources to build it with them, the icons'
+# tools, NSIS and zip for the packages, and Wine, 64-bit and 32-bit (wine32
+# is an i386 package: the architecture is added to dpkg first).
+windows=0
 for arg in "$@"; do
   if [ "$arg" = --web ]; then
     packages+=(emscripten nodejs chromium)
     command -v npm >/dev/null || packages+=(npm)
+  elif [ "$arg" = --windows ]; then
+    windows=1
+    packages+=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest icoutils
+               nsis zip unzip wine wine64 wine32:i386)
   else
     packages+=("$arg")
   fi
@@ -39,5 +48,9 @@ echo "Installing: ${missing[*]}" >&2
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
+if [ "$windows" = 1 ] && [ "$(dpkg --print-architecture)" = amd64 ] &&
+  ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $sudo dpkg --add-architecture i386
+fi
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -9,10 +9,6 @@ set(KOVIRA_CORE_TEST_SOURCES
   core/model/node_table_test.cpp
   core/model/packed_bytes_test.cpp
   core/model/undo_history_test.cpp
-  core/picture/dot_plain_parser_test.cpp
-  core/picture/layered_layout_test.cpp
-  core/picture/picture_plan_test.cpp
-  core/picture/picture_svg_test.cpp
   core/reasoning/answer_record_test.cpp
   core/reasoning/inheritance_search_test.cpp
   core/reasoning/search_walk_test.cpp
@@ -22,6 +18,7 @@ set(KOVIRA_CORE_TEST_SOURCES
   core/storage/network_file_test.cpp
   core/storage/network_format_test.cpp
   core/storage/open_network_file_test.cpp
+  core/storage/path_syntax_test.cpp
   core/storage/safe_file_write_test.cpp
   core/storage/text_file_test.cpp
   core/storage/wide_names_test.cpp

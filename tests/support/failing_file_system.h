@@ -90,6 +90,7 @@ class TFailingFileSystem : public TFileSystem {
   int Remove(const std::string& path) override {
     return Step("Remove", [&] { return Inner.Remove(path); });
   }
+  std::string TempFolder() override { return Inner.TempFolder(); }
 
  private:
   TFileSystem& Inner;

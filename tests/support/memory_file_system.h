@@ -84,6 +84,7 @@ class TMemoryFileSystem : public TFileSystem {
   }
   int SyncFolder(const std::string&) override { return 0; }
   int Remove(const std::string& path) override { return Files.erase(path) == 1 ? 0 : ENOENT; }
+  std::string TempFolder() override { return "/tmp"; }
 
  private:
   std::map<int, std::string> Handles;

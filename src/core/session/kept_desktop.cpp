@@ -90,7 +90,7 @@ bool StepsLeadToSoundTables(TSession& session, std::string_view network) {
 }
 
 bool RestoreDesktop(TSession& session, const TFilePath& file) {
-  TPosixFileSystem files;
+  TSystemFileSystem files;
   std::string packed;
   int handle = -1;
   if (files.OpenForReading(file.System(), handle) != 0) return false;

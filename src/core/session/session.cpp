@@ -8,6 +8,7 @@
 #include "core/reasoning/inheritance_search.h"
 #include "core/storage/file_names.h"
 #include "core/storage/network_file.h"
+#include "core/storage/path_syntax.h"
 #include "core/storage/text_file.h"
 #include "core/views/answer_explanation.h"
 #include "core/views/network_listing.h"
@@ -30,8 +31,7 @@ std::string Cut(std::string text, std::size_t limit) {
 
 bool HasExtension(const TFilePath& path) {
   const std::string& name = path.System();
-  const std::size_t base = name.find_last_of('/') + 1;
-  return name.find('.', base) != std::string::npos;
+  return name.find('.', NameStart(name)) != std::string::npos;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/storage/charset.h"
+#include "core/storage/path_syntax.h"
 
 namespace kovira {
 
@@ -22,7 +23,7 @@ std::string WhyUnusable(const TFilePath& path) {
   const std::string& bytes = path.System();
   if (bytes.empty()) return "A file name cannot be empty.";
   if (bytes.find('\0') != std::string::npos) return "A file name cannot hold a NUL character.";
-  if (!bytes.starts_with('/'))
+  if (!IsFullPath(bytes))
     return "The working folder, where a relative name is taken, no longer exists.";
   return "";
 }

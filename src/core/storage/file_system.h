@@ -1,9 +1,11 @@
 #pragma once
 // The few file operations that reading and writing files need, behind an
-// interface: the program uses the POSIX one, tests put in one that keeps
-// files in memory or fails a chosen operation. Paths are in the operating
-// system's encoding (UTF-8). Every operation answers 0 or an errno value
-// (or kNotARegularFile).
+// interface: the program uses its system's own (TSystemFileSystem), tests put
+// in one that keeps files in memory or fails a chosen operation. Paths are in
+// the operating system's encoding: UTF-8 on POSIX, WTF-8 on Windows (see
+// wide_names.h). Every operation answers 0 or an errno value (or
+// kNotARegularFile), also on Windows, so that what the program says of a
+// failure is the same everywhere.
 
 #include <cstddef>
 #include <string>
@@ -16,7 +18,8 @@ namespace kovira {
 // opening such a file could block for ever or read something that is no file.
 inline constexpr int kNotARegularFile = -1;
 
-// A sentence part for an error value: strerror's text, or what kNotARegularFile means.
+// A sentence part for an error value: strerror's text (on Windows the same
+// words as on Linux), or what kNotARegularFile means.
 std::string DescribeFileError(int error);
 
 struct TFileInfo {
@@ -73,8 +76,11 @@ class TFileSystem {
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int SyncFolder(const std::string& folder) = 0;
   virtual int Remove(const std::string& path) = 0;
+  // The folder for a backup that cannot be kept beside its file.
+  virtual std::string TempFolder() = 0;
 };
 
+#ifndef _WIN32
 // The real files.
 class TPosixFileSystem : public TFileSystem {
  public:
@@ -98,9 +104,59 @@ class TPosixFileSystem : public TFileSystem {
   int Rename(const std::string& from, const std::string& to) override;
   int SyncFolder(const std::string& folder) override;
   int Remove(const std::string& path) override;
+  std::string TempFolder() override;
 };
+using TSystemFileSystem = TPosixFileSystem;
+#else
+// The real files, through the Win32 API. Handles are numbers of this object's
+// own, each standing for a Win32 handle it holds until Close (or until a
+// Rename that needs it closed).
+class TWindowsFileSystem : public TFileSystem {
+ public:
+  TWindowsFileSystem() = default;
+  TWindowsFileSystem(const TWindowsFileSystem&) = delete;
+  TWindowsFileSystem& operator=(const TWindowsFileSystem&) = delete;
+  ~TWindowsFileSystem() override;
 
-// The folder part of a path ("." when it has none).
+  int OpenForReading(const std::string& path, int& handle) override;
+  int ReadAll(int handle, std::size_t maxBytes, std::string& data) override;
+  int Close(int handle) override;
+  int ResolveLinks(const std::string& path, std::string& target) override;
+  int Stat(const std::string& path, TFileInfo& info) override;
+  void RemoveStaleTemps(const std::string& path) override;
+  std::vector<std::string> StaleFiles(const std::string& folder,
+                                      const std::string& prefix) override;
+  int CreateUniqueFile(const std::string& folder, const std::string& prefix, std::string& path,
+                       int& handle) override;
+  int OpenForUpdate(const std::string& path, int& handle) override;
+  int HandleInfo(int handle, TFileInfo& info) override;
+  int SetOwner(int handle, unsigned owner, unsigned group) override;
+  int SetMode(int handle, unsigned mode) override;
+  int Reserve(int handle, std::size_t size) override;
+  int WriteWhole(int handle, std::string_view data) override;
+  int Sync(int handle) override;
+  int Rename(const std::string& from, const std::string& to) override;
+  int SyncFolder(const std::string& folder) override;
+  int Remove(const std::string& path) override;
+  std::string TempFolder() override;
+
+ private:
+  struct THeld {
+    void* Native = nullptr;  // the Win32 handle; nullptr once closed
+    bool InUse = false;      // the number is taken (until Close)
+    std::string Made;        // the path CreateUniqueFile made it at, if it did
+  };
+  // The Win32 handle behind a number, or nullptr.
+  void* Native(int handle) const;
+  int Keep(void* native, std::string made = {});
+
+  std::vector<THeld> Handles;  // by number
+};
+using TSystemFileSystem = TWindowsFileSystem;
+#endif
+
+// The folder part of a path ("." when it has none), by the system's rules
+// (path_syntax.h).
 std::string FolderOf(const std::string& path);
 // The name part of a path.
 std::string BaseNameOf(const std::string& path);

@@ -13,17 +13,17 @@
 namespace kovira {
 
 bool LoadNetwork(TKnowledgeBase& kb, const TFilePath& path, TReply& reply) {
-  TPosixFileSystem fs;
+  TSystemFileSystem fs;
   return LoadNetwork(kb, path, reply, fs);
 }
 
 bool SaveNetwork(TKnowledgeBase& kb, const TFilePath& path, TReply& reply) {
-  TPosixFileSystem fs;
+  TSystemFileSystem fs;
   return SaveNetwork(kb, path, reply, fs);
 }
 
 bool NetworkFileOpens(const TFilePath& path, TReply& reply) {
-  TPosixFileSystem fs;
+  TSystemFileSystem fs;
   return NetworkFileOpens(path, reply, fs);
 }
 

@@ -3,17 +3,43 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/storage/wide_names.h"
+
 namespace kovira {
 
+namespace {
+
+// A path object for the system's bytes. On Windows a path is UTF-16 within,
+// and the narrow constructor would read the bytes in the ANSI code page.
+std::filesystem::path PathOf(std::string_view systemName) {
+#ifdef _WIN32
+  const std::u16string wide = Utf16FromSystemBytes(systemName);
+  return std::filesystem::path(std::wstring(wide.begin(), wide.end()));
+#else
+  return std::filesystem::path(systemName);
+#endif
+}
+
+std::string SystemBytesOf(const std::filesystem::path& path) {
+#ifdef _WIN32
+  const std::wstring& wide = path.native();
+  return SystemBytesFromUtf16(std::u16string(wide.begin(), wide.end()));
+#else
+  return path.native();
+#endif
+}
+
+}  // namespace
+
 TFilePath OutsideFilePath(std::string_view systemName) {
-  std::filesystem::path path{systemName};
+  std::filesystem::path path = PathOf(systemName);
   if (path.is_relative()) {
     std::error_code error;
     const std::filesystem::path workDir = std::filesystem::current_path(error);
     if (error) return TFilePath(std::string(systemName));
     path = workDir / path;
   }
-  return TFilePath(path.lexically_normal().native());
+  return TFilePath(SystemBytesOf(path.lexically_normal()));
 }
 
 }  // namespace kovira

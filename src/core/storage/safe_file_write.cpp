@@ -1,7 +1,6 @@
 #include "core/storage/safe_file_write.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <vector>
 
 namespace kovira {
@@ -84,9 +83,8 @@ TRenameOutcome ReplaceByRename(TFileSystem& fs, const std::string& target, const
 
 // The folders a backup of target may go to: beside it where the folder
 // allows, else the temporary folder.
-std::vector<std::string> BackupFolders(const std::string& target) {
-  const char* tmp = std::getenv("TMPDIR");
-  return {FolderOf(target), std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp")};
+std::vector<std::string> BackupFolders(TFileSystem& fs, const std::string& target) {
+  return {FolderOf(target), fs.TempFolder()};
 }
 
 // A copy of a file's old content on disk, flushed, held (and so locked) while
@@ -95,7 +93,7 @@ std::vector<std::string> BackupFolders(const std::string& target) {
 class TBackup {
  public:
   TBackup(TFileSystem& fs, const std::string& target, const std::string& oldData) : Fs(fs) {
-    for (const std::string& folder : BackupFolders(target)) {
+    for (const std::string& folder : BackupFolders(Fs, target)) {
       if (Fs.CreateUniqueFile(folder, BackupPrefixFor(target), Path, Handle) != 0) continue;
       // Flushed with its folder entry, so that it outlasts a crash of the machine too.
       if (Fs.WriteWhole(Handle, oldData) == 0 && Fs.Sync(Handle) == 0) {

@@ -16,7 +16,7 @@ void WriteTextFile(const TFilePath& path, const std::vector<std::string>& lines)
   std::string text;
   // A line may hold names and typed text from outside; only its own end starts a line.
   for (const std::string& line : lines) text += charset.ToUtf8(WithVisibleControls(line)) + "\r\n";
-  TPosixFileSystem fs;
+  TSystemFileSystem fs;
   const TFileWriteOutcome written = WriteFileSafely(fs, path.System(), text);
   if (written.NotCreated) throw EKoviraError("Cannot create file " + fileName + ".");
   if (!written.Ok()) throw EKoviraError("Cannot write file " + fileName + ": " + written.Failure);
