@@ -9,6 +9,10 @@ set(KOVIRA_CORE_TEST_SOURCES
   core/model/node_table_test.cpp
   core/model/packed_bytes_test.cpp
   core/model/undo_history_test.cpp
+  core/picture/dot_plain_parser_test.cpp
+  core/picture/layered_layout_test.cpp
+  core/picture/picture_plan_test.cpp
+  core/picture/picture_svg_test.cpp
   core/reasoning/answer_record_test.cpp
   core/reasoning/inheritance_search_test.cpp
   core/reasoning/search_walk_test.cpp
