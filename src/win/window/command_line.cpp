@@ -1,0 +1,231 @@
+#include "win/window/command_line.h"
+
+#include <commctrl.h>
+
+#include <array>
+
+#include "win/window/common/dpi.h"
+#include "win/window/common/wide_text.h"
+#include "win/window/logic/pasted_lines.h"
+
+namespace kovira::win {
+
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+constexpr int kVisibleEntries = 8;
+
+bool Held(int key) {
+  return (GetKeyState(key) & 0x8000) != 0;
+}
+
+std::wstring ClipboardText(HWND owner) {
+  std::wstring text;
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = chars;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+// Each character that Windows-1250 lacks becomes "?", as typing gives it.
+std::wstring AsTyped(const std::wstring& text) {
+  std::wstring typed;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const wchar_t c = text[i];
+    if (IS_HIGH_SURROGATE(c) && i + 1 < text.size() && IS_LOW_SURROGATE(text[i + 1])) ++i;
+    typed += c >= 0x20 && Cp1250Has(c) ? c : L'?';  // a control character never acts
+  }
+  return typed;
+}
+
+}  // namespace
+
+bool Cp1250Has(wchar_t c) {
+  static const std::array<bool, 0x10000> kHas = [] {
+    std::array<bool, 0x10000> has{};
+    for (int byte = 1; byte < 256; ++byte) {
+      const char b = static_cast<char>(byte);
+      const std::string utf8 = Cp1250ToUtf8(std::string_view(&b, 1));
+      const std::wstring wide = WideFromUtf8(utf8);
+      if (byte >= 0x20 && byte != 0x7F && wide.size() == 1 && (wide[0] != L'?' || byte == '?'))
+        has[wide[0]] = true;
+    }
+    return has;
+  }();
+  return kHas[static_cast<std::size_t>(c)];
+}
+
+void TCommandLine::Create(HWND parent, int id, THandlers handlers) {
+  On = std::move(handlers);
+  Combo = CreateWindowExW(
+      0, L"COMBOBOX", L"",
+      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0, 0, 0, 0,
+      parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
+      nullptr);
+  SendMessageW(Combo, CB_SETMINVISIBLE, kVisibleEntries, 0);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  GetComboBoxInfo(Combo, &info);
+  Edit = info.hwndItem;
+  SetWindowSubclass(Edit, FieldProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+std::wstring TCommandLine::Text() const {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Combo)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(Combo, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void TCommandLine::SetText(const std::wstring& text) {
+  SetWindowTextW(Combo, text.c_str());
+  const LPARAM end = static_cast<LPARAM>(text.size());
+  SendMessageW(Edit, EM_SETSEL, static_cast<WPARAM>(end), end);
+}
+
+void TCommandLine::AddEntry(const std::wstring& text) {
+  SendMessageW(Combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void TCommandLine::Clear() {
+  SendMessageW(Combo, CB_RESETCONTENT, 0, 0);
+  SetWindowTextW(Combo, L"");
+  Recall.Clear();  // the lines sent are forgotten with the list that showed them
+}
+
+void TCommandLine::Sent(const std::wstring& line) {
+  Recall.Add(line);
+  SendMessageW(Edit, EM_EMPTYUNDOBUFFER, 0, 0);
+  TypingUndone = false;
+}
+
+void TCommandLine::SetFont(HFONT font) {
+  Font = font;
+  SendMessageW(Combo, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  if (FieldPad >= 0) return;
+  // Measured once, before the field is given a height of its own.
+  RECT box{};
+  GetWindowRect(Combo, &box);
+  const int field =
+      static_cast<int>(SendMessageW(Combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+  Borders = (box.bottom - box.top) - field;
+  FieldPad = field - LineHeight(Combo, font);
+}
+
+int TCommandLine::NaturalHeight() const {
+  return LineHeight(Combo, Font) + FieldPad + Borders;
+}
+
+// A closed box is as high as its field and borders: the field grows to
+// fill the row; the height given to the window is the dropped list's.
+void TCommandLine::Place(int left, int top, int width, int height) {
+  const int field =
+      static_cast<int>(SendMessageW(Combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+  if (Borders > 0 && field + Borders != height)
+    SendMessageW(Combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height - Borders);
+  const int entry = static_cast<int>(SendMessageW(Combo, CB_GETITEMHEIGHT, 0, 0));
+  MoveWindow(Combo, left, top, width, height + kVisibleEntries * entry + 2, TRUE);
+}
+
+bool TCommandLine::UndoTyping() {
+  if (GetFocus() != Edit || !SendMessageW(Edit, EM_CANUNDO, 0, 0) || TypingUndone) return false;
+  SendMessageW(Edit, WM_UNDO, 0, 0);
+  TypingUndone = true;
+  return true;
+}
+
+bool TCommandLine::RedoTyping() {
+  if (GetFocus() != Edit || !TypingUndone) return false;
+  SendMessageW(Edit, WM_UNDO, 0, 0);  // the field's undo takes back its undo
+  TypingUndone = false;
+  return true;
+}
+
+LRESULT CALLBACK TCommandLine::FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR, DWORD_PTR self) {
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(window, FieldProc, kSubclassId);
+  return reinterpret_cast<TCommandLine*>(self)->HandleField(message, wParam, lParam);
+}
+
+LRESULT TCommandLine::HandleField(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_KEYDOWN:
+      if (Key(wParam)) return 0;
+      break;
+    case WM_CHAR: {
+      const auto c = static_cast<wchar_t>(wParam);
+      if (c == 0x16) {  // Ctrl+V
+        Paste();
+        return 0;
+      }
+      if (IS_HIGH_SURROGATE(c)) {
+        PendingHigh = true;
+        return 0;
+      }
+      if (IS_LOW_SURROGATE(c) && PendingHigh) {
+        PendingHigh = false;
+        return DefSubclassProc(Edit, message, L'?', lParam);
+      }
+      PendingHigh = false;
+      if (c >= 0x20 && !Cp1250Has(c)) return DefSubclassProc(Edit, message, L'?', lParam);
+      if (c >= 0x20 || c == L'\b') TypingUndone = false;
+      break;
+    }
+    case WM_PASTE:
+      Paste();
+      return 0;
+    default:
+      break;
+  }
+  return DefSubclassProc(Edit, message, wParam, lParam);
+}
+
+bool TCommandLine::Key(WPARAM key) {
+  if (key == VK_INSERT && Held(VK_SHIFT) && !Held(VK_CONTROL)) {
+    Paste();
+    return true;
+  }
+  if (Held(VK_SHIFT) || Held(VK_CONTROL) || Held(VK_MENU)) return false;
+  switch (key) {
+    case VK_UP:
+    case VK_DOWN: {
+      if (SendMessageW(Combo, CB_GETDROPPEDSTATE, 0, 0)) return false;  // the list's
+      const std::optional<std::wstring> line = key == VK_UP ? Recall.Older(Text()) : Recall.Newer();
+      if (line) SetText(*line);
+      return true;
+    }
+    case VK_PRIOR:
+    case VK_NEXT:
+      if (SendMessageW(Combo, CB_GETDROPPEDSTATE, 0, 0)) return false;
+      if (On.ScrollHistory) On.ScrollHistory(key == VK_PRIOR);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The lines are sent in turn, each waiting for the dialogs of the one
+// before (they are modal); should a line close the window, the rest are
+// not sent.
+void TCommandLine::Paste() {
+  const TPastedText pasted = SplitPastedText(ClipboardText(Edit));
+  for (const std::wstring& line : pasted.Sent) {
+    Insert(line);
+    if (On.Send) On.Send();
+    if (On.StillOpen && !On.StillOpen()) return;
+  }
+  Insert(pasted.Left);
+}
+
+void TCommandLine::Insert(const std::wstring& text) {
+  const std::wstring typed = AsTyped(text);
+  SendMessageW(Edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(typed.c_str()));
+  TypingUndone = false;
+}
+
+}  // namespace kovira::win
