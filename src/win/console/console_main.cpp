@@ -19,11 +19,11 @@
 #include "app/standard_streams.h"
 #include "app/usage.h"
 #include "tty/line_reader.h"
-#include "tty/terminal_system.h"
 #include "tty/tty_console.h"
 #include "tty/tty_session.h"
 #include "win/console/console_line_reader.h"
 #include "win/console/console_output_stream.h"
+#include "win/console/stream_relation.h"
 #include "win/console/wide_text.h"
 #include "win/console/window_launch.h"
 
@@ -71,8 +71,11 @@ int RunTty(const std::optional<std::string>& fileName, TStandardStream& out, TSt
     reader = std::make_unique<TConsoleLineReader>(input, err.Stream());
   else
     reader = std::make_unique<TPlainLineReader>(_fileno(stdin));
-  TTtyConsole console(*reader, out.Stream(), err.Stream(), SharesOrderedSink(stdout, stderr),
-                      WorkingFolder());
+  const TStreamRelation relation = RelationOf(stdout, stderr);
+  TOrderedStream ordered(out.Stream(), err.Stream());
+  TTtyConsole console(*reader, out.Stream(),
+                      relation == TStreamRelation::Unknown ? ordered : err.Stream(),
+                      relation == TStreamRelation::Same, WorkingFolder());
   if (auto* plain = dynamic_cast<TPlainLineReader*>(reader.get()))
     plain->BeforeWait = [&console] { console.Flush(); };
   return RunTtySession(*reader, console, fileName);

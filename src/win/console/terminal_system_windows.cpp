@@ -8,10 +8,12 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include "tty/output_stream.h"
 #include "tty/terminal_system.h"
 #include "win/console/console_output_stream.h"
+#include "win/console/stream_relation.h"
 
 namespace kovira {
 
@@ -39,15 +41,19 @@ bool SameObject(HANDLE a, HANDLE b) {
   return compare != nullptr && compare(a, b) != 0;
 }
 
-// Two handles on one file on disk: the same volume and file index.
+// The file's identity, for a file on disk; false when it has none.
+bool FileIdentity(HANDLE handle, FILE_ID_INFO& id) {
+  if (GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id) == 0) return false;
+  const FILE_ID_128 none{};
+  return std::memcmp(&id.FileId, &none, sizeof none) != 0;
+}
+
 bool SameDiskFile(HANDLE a, HANDLE b) {
-  BY_HANDLE_FILE_INFORMATION first{};
-  BY_HANDLE_FILE_INFORMATION second{};
-  if (GetFileInformationByHandle(a, &first) == 0 || GetFileInformationByHandle(b, &second) == 0)
-    return false;
-  return first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
-         first.nFileIndexHigh == second.nFileIndexHigh &&
-         first.nFileIndexLow == second.nFileIndexLow;
+  FILE_ID_INFO first{};
+  FILE_ID_INFO second{};
+  return FileIdentity(a, first) && FileIdentity(b, second) &&
+         first.VolumeSerialNumber == second.VolumeSerialNumber &&
+         std::memcmp(&first.FileId, &second.FileId, sizeof first.FileId) == 0;
 }
 
 }  // namespace
@@ -56,19 +62,28 @@ bool IsTerminal(std::FILE* stream) {
   return IsConsole(HandleOf(stream));
 }
 
-bool SharesOrderedSink(std::FILE* out, std::FILE* err) {
+TStreamRelation RelationOf(std::FILE* out, std::FILE* err) {
   const HANDLE a = HandleOf(out);
   const HANDLE b = HandleOf(err);
-  if (!Usable(a) || !Usable(b)) return true;
-  if (a == b) return true;
+  if (!Usable(a) || !Usable(b) || a == b) return TStreamRelation::Same;
   const bool consoleA = IsConsole(a);
-  if (consoleA || IsConsole(b)) return consoleA && IsConsole(b);  // a process has one console
+  if (consoleA || IsConsole(b))  // a process has one console
+    return consoleA && IsConsole(b) ? TStreamRelation::Same : TStreamRelation::Different;
   const DWORD type = GetFileType(a);
-  if (type != GetFileType(b) || type == FILE_TYPE_CHAR) return false;  // NUL keeps no order
+  if (type != GetFileType(b) || type == FILE_TYPE_CHAR)  // NUL keeps no order
+    return TStreamRelation::Different;
   // `2>&1` gives the second stream a duplicate of the first one's handle:
   // one pipe or file, whatever their numbers.
-  if (SameObject(a, b)) return true;
-  return type == FILE_TYPE_DISK && SameDiskFile(a, b);
+  if (SameObject(a, b)) return TStreamRelation::Same;
+  if (type == FILE_TYPE_DISK)
+    return SameDiskFile(a, b) ? TStreamRelation::Same : TStreamRelation::Different;
+  // Two handles on one pipe that were opened apart (under Wine, say) look
+  // like two pipes.
+  return TStreamRelation::Unknown;
+}
+
+bool SharesOrderedSink(std::FILE* out, std::FILE* err) {
+  return RelationOf(out, err) == TStreamRelation::Same;
 }
 
 std::size_t ReadInput(int fd, char* into, std::size_t room, int& error) {
