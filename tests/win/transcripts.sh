@@ -17,7 +17,11 @@
 # - the scratch folder's Windows form (Z:\tmp\...) reads @SCRATCH@, as its
 #   Linux form does on Linux;
 # - a path inside it is written with "\" between its parts: on a line that
-#   holds such a path, every "\" after @SCRATCH@ reads "/".
+#   holds such a path, every "\" after @SCRATCH@ reads "/";
+# - a case that Windows must run otherwise has files of its own in
+#   transcripts_windows/ (NAME.args, .setup, .out, ...), each replacing the
+#   case's file of that name and saying why; they run with CASE_DIR the
+#   case's own folder, as the case's files do.
 set -u
 if [ $# -lt 1 ]; then
   echo "usage: $0 KOVIRA.COM [CASE...]" >&2
@@ -51,15 +55,26 @@ scratch_forms() {
   printf ':separator\ns|\\(@SCRATCH@[^\\\\]*\\)\\\\|\\1/|\nt separator\n'
 }
 
+windows_cases=$(realpath "$(dirname "$0")/transcripts_windows")
+
+# file CASE EXTENSION: the case's file, or the one Windows has in its place.
+file() {
+  local own="$windows_cases/$(basename "$1").$2"
+  if [ -f "$own" ]; then echo "$own"; else echo "$1.$2"; fi
+}
+
 run_case() {
-  local case=$1 status failed=0
-  if [ -f "$case.setup" ] && ! CASE_DIR=$(dirname "$case") bash "$case.setup"; then
-    echo "setup $case.setup failed"
+  local case=$1 status failed=0 setup args_file check out err
+  setup=$(file "$case" setup) args_file=$(file "$case" args) check=$(file "$case" check)
+  out=$(file "$case" out) err=$(file "$case" err)
+  export CASE_DIR=$cases_dir
+  if [ -f "$setup" ] && ! bash "$setup"; then
+    echo "setup $setup failed"
     return 1
   fi
   local args=()
-  if [ -f "$case.args" ]; then mapfile -t args < "$case.args"; fi
-  "$KOVIRA_WINE" "$kovira_windows" --tty "${args[@]}" < "$case.in" > stdout.txt 2> stderr.txt
+  if [ -f "$args_file" ]; then mapfile -t args < "$args_file"; fi
+  "$KOVIRA_WINE" "$kovira_windows" --tty "${args[@]}" < "$(file "$case" in)" > stdout.txt 2> stderr.txt
   status=$?
   sed -i -f "$KOVIRA_WINE_PREFIX_DIR/scratch.sed" stdout.txt stderr.txt
   if [ "$status" -ne 0 ]; then
@@ -67,10 +82,14 @@ run_case() {
     cat stderr.txt
     failed=1
   fi
-  if ! diff -u "$case.out" stdout.txt; then failed=1; fi
-  if [ -f "$case.err" ] && ! diff -u "$case.err" stderr.txt; then failed=1; fi
-  if [ -f "$case.check" ] && ! CASE_DIR=$(dirname "$case") bash "$case.check"; then
-    echo "check $case.check failed"
+  if [ "${BLESS_WINDOWS:-}" = yes ] && [ -f "$windows_cases/$(basename "$case").out" ]; then
+    cp stdout.txt "$out"
+    if [ -f "$err" ]; then cp stderr.txt "$err"; fi
+  fi
+  if ! diff -u "$out" stdout.txt; then failed=1; fi
+  if [ -f "$err" ] && ! diff -u "$err" stderr.txt; then failed=1; fi
+  if [ -f "$check" ] && ! bash "$check"; then
+    echo "check $check failed"
     failed=1
   fi
   return $failed
