@@ -5,3 +5,9 @@
 add_test(NAME win.console_transcripts
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/transcripts.sh $<TARGET_FILE:kovira_console>)
 set_tests_properties(win.console_transcripts PROPERTIES TIMEOUT 600)
+
+# The console program in a console (Wine's console on a terminal, which tmux
+# types into): characters beyond ASCII, Up, a field's offered text.
+add_test(NAME win.console_in_a_console
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/transcripts_console.sh $<TARGET_FILE:kovira_console>)
+set_tests_properties(win.console_in_a_console PROPERTIES TIMEOUT 120)

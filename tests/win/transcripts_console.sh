@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The console program in a console: Wine gives a program started from a
+# terminal a console on that terminal, so tmux plays the person at it. Lines
+# with letters beyond ASCII are typed and shown as they are (UTF-16 through
+# the console, whatever its code page), the console's Up recalls a line, a
+# field's text is offered for editing, and what the terminal shows is read
+# back.
+#
+#   transcripts_console.sh KOVIRA.COM
+set -u
+kovira=$(realpath "$1")
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
+source "$(dirname "$0")/wine_prefix.sh"
+session=kovira-console-$$
+screen=$KOVIRA_WINE_PREFIX_DIR/screen.txt
+trap 'tmux kill-session -t "$session" 2>/dev/null; kovira_wine_cleanup' EXIT
+kovira_windows=$(winepath -w "$kovira")
+
+# The program's standard error joins the screen: its prompts and dialogs.
+LANG=C.UTF-8 tmux new-session -d -s "$session" -x 100 -y 50 \
+  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 '$KOVIRA_WINE' '$kovira_windows' --tty; echo \"status \$?\"; sleep 60"
+
+# wait_for TEXT: until the screen shows a line that is exactly TEXT (at most
+# 30 s).
+wait_for() {
+  local i
+  for ((i = 0; i < 300; i++)); do
+    tmux capture-pane -t "$session" -p > "$screen"
+    # Trailing blanks of the terminal's lines are not the program's.
+    sed 's/ *$//' "$screen" | grep -qxF -- "$1" && return 0
+    sleep 0.1
+  done
+  echo "the screen never showed '$1':"
+  cat "$screen"
+  exit 1
+}
+type_line() { tmux send-keys -t "$session" -l -- "$1"; tmux send-keys -t "$session" Enter; }
+
+wait_for "        If you need information about commands and rules of the sentences type HELP."
+type_line 'ŐZIKE IS A CAT.'
+wait_for ' > ŐZIKE IS A CAT.'
+wait_for 'Understood.'
+type_line 'IS ŐZIKE A CAT?'
+wait_for 'YES'
+# Up brings back the last line typed; it is carried out again.
+tmux send-keys -t "$session" Up Enter
+for ((i = 0; i < 300; i++)); do
+  tmux capture-pane -t "$session" -p > "$screen"
+  [ "$(sed 's/ *$//' "$screen" | grep -cxF ' > IS ŐZIKE A CAT?')" -eq 2 ] && break
+  sleep 0.1
+done
+[ "$i" -lt 300 ] || { echo "Up did not bring the line back:"; cat "$screen"; exit 1; }
+# The title's field offers its current text: typing goes on after it.
+type_line ':title'
+wait_for 'Set title'
+type_line 'Macskák'
+wait_for 'Kovira - Macskák'
+type_line ':title'
+type_line ' és ő'
+wait_for 'Kovira - Macskák és ő'
+type_line 'CLOSE.'
+wait_for '[Yes/No/Cancel]'
+type_line 'n'
+wait_for 'status 0'
+echo "console: all checks passed"
