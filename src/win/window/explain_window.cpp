@@ -53,7 +53,7 @@ class TExplainFrame final : public TModelessWindow, private TFrameWindow {
  private:
   bool Make() {
     if (Frame != nullptr) return true;
-    if (!CreateFrame(kClassName, L"Explain answer", WS_OVERLAPPED | WS_CAPTION, 0, nullptr))
+    if (!CreateFrame(kClassName, L"Explain answer", WS_OVERLAPPED | WS_CAPTION, 0, Context.Owner))
       return false;
     Text = CreateControl(Frame, L"EDIT", L"",
                          WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,

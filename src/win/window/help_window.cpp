@@ -58,14 +58,12 @@ class THelpFrame final : public THelpWindow, private TFrameWindow {
       // HELP. while the window is open beside the main window: it is shown
       // again, modal this time, until it is closed.
       ShowWindow(Frame, SW_HIDE);
-      SetWindowLongPtrW(Frame, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(Context.Owner));
       Place();
       SetFocus(CloseButton);
       Done = false;
       Modal = true;
       RunModal(Frame, Context.Owner, Done);
       Modal = false;
-      SetWindowLongPtrW(Frame, GWLP_HWNDPARENT, 0);
       return;
     }
     if (!IsWindowVisible(Frame)) {
@@ -90,7 +88,8 @@ class THelpFrame final : public THelpWindow, private TFrameWindow {
  private:
   bool Make() {
     if (Frame != nullptr) return true;
-    if (!CreateFrame(kClassName, L"Help", WS_OVERLAPPED | WS_CAPTION, 0, nullptr)) return false;
+    if (!CreateFrame(kClassName, L"Help", WS_OVERLAPPED | WS_CAPTION, 0, Context.Owner))
+      return false;
     HWND w = Frame;
     CloseButton = CreateControl(w, L"BUTTON", L"&Close", WS_TABSTOP | BS_PUSHBUTTON, kIdClose);
     Text = CreateControl(w, L"EDIT", L"",

@@ -91,6 +91,24 @@ void DrawShape(Graphics& graphics, const TPlanShape& shape) {
   if (shape.Stroke.Visible()) graphics.DrawPath(MakePen(shape.Stroke).get(), &path);
 }
 
+// The face GDI draws for a family name.
+std::wstring SubstitutedFace(const std::wstring& family) {
+  LOGFONTW wanted{};
+  wanted.lfHeight = -12;
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  family.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+  HFONT font = CreateFontIndirectW(&wanted);
+  if (font == nullptr) return {};
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(screen, font);
+  wchar_t face[LF_FACESIZE] = {};
+  const int length = GetTextFaceW(screen, LF_FACESIZE, face);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(font);
+  return length > 0 ? std::wstring(face) : std::wstring();
+}
+
 const StringFormat* TextFormat() {
   // Typographic: no padding before the text, so that it starts where it
   // was measured to start.
@@ -111,20 +129,39 @@ struct TPlanFonts::TState {
   std::unique_ptr<FontFamily> Face;
   std::map<std::tuple<int, bool, bool>, std::unique_ptr<Font>> Fonts;
   // Measured without a window: on a small bitmap.
-  Bitmap Sheet{1, 1, PixelFormat32bppARGB};
-  Graphics Measurer{&Sheet};
+  std::unique_ptr<Bitmap> Sheet;
+  std::unique_ptr<Graphics> Measurer;
 };
 
 TPlanFonts::TPlanFonts(std::wstring family) : State(std::make_unique<TState>()) {
   State->Family = std::move(family);
-  State->Face = std::make_unique<FontFamily>(State->Family.c_str());
-  if (!State->Face->IsAvailable()) State->Face.reset(FontFamily::GenericSansSerif()->Clone());
-  State->Measurer.SetTextRenderingHint(TextRenderingHintAntiAlias);
+  if (!GdiplusReady()) return;
+  // The family itself; else the face that GDI puts in its place (a name
+  // such as "MS Shell Dlg" is only a substitute); else a common sans serif.
+  for (const std::wstring& name :
+       {State->Family, SubstitutedFace(State->Family), std::wstring(L"Segoe UI"),
+        std::wstring(L"Tahoma"), std::wstring(L"Arial"), std::wstring(L"DejaVu Sans"),
+        std::wstring(L"Liberation Sans")}) {
+    if (name.empty()) continue;
+    auto face = std::make_unique<FontFamily>(name.c_str());
+    if (face->GetLastStatus() == Ok && face->IsAvailable()) {
+      State->Face = std::move(face);
+      break;
+    }
+  }
+  if (State->Face == nullptr) {
+    const FontFamily* generic = FontFamily::GenericSansSerif();
+    if (generic != nullptr && generic->IsAvailable()) State->Face.reset(generic->Clone());
+  }
+  State->Sheet = std::make_unique<Bitmap>(1, 1, PixelFormat32bppARGB);
+  State->Measurer = std::make_unique<Graphics>(State->Sheet.get());
+  State->Measurer->SetTextRenderingHint(TextRenderingHintAntiAlias);
 }
 
 TPlanFonts::~TPlanFonts() = default;
 
 Font* TPlanFonts::Get(const TFontSpec& spec) {
+  if (State->Face == nullptr) return nullptr;
   const auto key = std::make_tuple(spec.Size, spec.Bold, spec.Italic);
   auto found = State->Fonts.find(key);
   if (found == State->Fonts.end()) {
@@ -141,10 +178,14 @@ Font* TPlanFonts::Get(const TFontSpec& spec) {
 TSizeF TPlanFonts::Measure(std::string_view utf8, const TFontSpec& spec) {
   Font* font = Get(spec);
   const std::wstring text = WideFromUtf8(utf8);
+  if (font == nullptr) {
+    // Nothing can be drawn either; a rough size keeps the layout sound.
+    return TSizeF{0.6 * spec.Size * static_cast<double>(text.size()), 1.2 * spec.Size};
+  }
   RectF bounds;
   if (!text.empty())
-    State->Measurer.MeasureString(text.c_str(), static_cast<INT>(text.size()), font, PointF(0, 0),
-                                  TextFormat(), &bounds);
+    State->Measurer->MeasureString(text.c_str(), static_cast<INT>(text.size()), font, PointF(0, 0),
+                                   TextFormat(), &bounds);
   const INT style = font->GetStyle();
   const double em = State->Face->GetEmHeight(style);
   const double height =
@@ -169,9 +210,11 @@ void DrawPlan(Graphics& graphics, const TPicturePlan& plan, TPlanFonts& fonts) {
       continue;
     }
     const TPlanText& text = std::get<TPlanText>(item.What);
+    Font* font = fonts.Get(text.Font);
+    if (font == nullptr) continue;
     const std::wstring wide = WideFromUtf8(text.Text);
     SolidBrush ink(ToColor(text.Colour));
-    graphics.DrawString(wide.c_str(), static_cast<INT>(wide.size()), fonts.Get(text.Font),
+    graphics.DrawString(wide.c_str(), static_cast<INT>(wide.size()), font,
                         ToPoint(text.Box.TopLeft()), TextFormat(), &ink);
   }
 }

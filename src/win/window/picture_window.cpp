@@ -75,7 +75,7 @@ class TPictureFrame final : public TModelessWindow, private TFrameWindow {
   bool Make() {
     if (Frame != nullptr) return true;
     if (!CreateFrame(kClassName, L"Network picture", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
-                     nullptr))
+                     Context.Owner))
       return false;
     if (!Panel.Create(Frame, kIdPanel, L"Full screen")) return false;
     Status = CreateControl(Frame, L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_PATHELLIPSIS, kIdStatus);
