@@ -4,7 +4,9 @@
 # with letters beyond ASCII are typed and shown as they are (UTF-16 through
 # the console, whatever its code page), the console's Up recalls a line, a
 # field's text is offered for editing, and what the terminal shows is read
-# back.
+# back. The network opened is a crafted one, whose title holds escapes and
+# line ends: they are shown as "?", and offered for editing as "?" too,
+# never as keys.
 #
 #   transcripts_console.sh KOVIRA.COM
 set -u
@@ -15,10 +17,15 @@ session=kovira-console-$$
 screen=$KOVIRA_WINE_PREFIX_DIR/screen.txt
 trap 'tmux kill-session -t "$session" 2>/dev/null; kovira_wine_cleanup' EXIT
 kovira_windows=$(winepath -w "$kovira")
+cases_dir=$(realpath "$(dirname "$0")/../transcripts/cases")
+work=$KOVIRA_WINE_PREFIX_DIR/work
+mkdir "$work"
+(cd "$work" && CASE_DIR=$cases_dir bash "$cases_dir/outside_text_shown_as_text.setup" &&
+  mv -- *.kvr cats.kvr) || exit 1
 
 # The program's standard error joins the screen: its prompts and dialogs.
-LANG=C.UTF-8 tmux new-session -d -s "$session" -x 100 -y 50 \
-  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 '$KOVIRA_WINE' '$kovira_windows' --tty; echo \"status \$?\"; sleep 60"
+LANG=C.UTF-8 tmux new-session -d -s "$session" -x 100 -y 50 -c "$work" \
+  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 '$KOVIRA_WINE' '$kovira_windows' --tty cats.kvr; echo \"status \$?\"; sleep 60"
 
 # wait_for TEXT: until the screen shows a line that is exactly TEXT (at most
 # 30 s).
@@ -37,6 +44,7 @@ wait_for() {
 type_line() { tmux send-keys -t "$session" -l -- "$1"; tmux send-keys -t "$session" Enter; }
 
 wait_for "        If you need information about commands and rules of the sentences type HELP."
+wait_for 'Kovira - Cats?]0;PWNED??Error: forged'
 type_line 'ŐZIKE IS A CAT.'
 wait_for ' > ŐZIKE IS A CAT.'
 wait_for 'Understood.'
@@ -50,14 +58,12 @@ for ((i = 0; i < 300; i++)); do
   sleep 0.1
 done
 [ "$i" -lt 300 ] || { echo "Up did not bring the line back:"; cat "$screen"; exit 1; }
-# The title's field offers its current text: typing goes on after it.
+# The title's field offers its current text, as text: typing goes on after
+# it.
 type_line ':title'
-wait_for 'Set title'
-type_line 'Macskák'
-wait_for 'Kovira - Macskák'
-type_line ':title'
+wait_for 'Title: Cats?]0;PWNED??Error: forged'
 type_line ' és ő'
-wait_for 'Kovira - Macskák és ő'
+wait_for 'Kovira - Cats?]0;PWNED??Error: forged és ő'
 type_line 'CLOSE.'
 wait_for '[Yes/No/Cancel]'
 type_line 'n'
