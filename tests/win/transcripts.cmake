@@ -11,3 +11,12 @@ set_tests_properties(win.console_transcripts PROPERTIES TIMEOUT 600)
 add_test(NAME win.console_in_a_console
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/transcripts_console.sh $<TARGET_FILE:kovira_console>)
 set_tests_properties(win.console_in_a_console PROPERTIES TIMEOUT 120)
+
+# Without a mode the console program starts the window program beside it (a
+# stand-in that writes down its command line) and returns.
+add_executable(kovira_window_stub transcripts_window_stub.cpp)
+target_link_libraries(kovira_window_stub PRIVATE kovira_win_flags)
+add_test(NAME win.console_starts_the_window
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/transcripts_window_launch.sh
+                 $<TARGET_FILE:kovira_console> $<TARGET_FILE:kovira_window_stub>)
+set_tests_properties(win.console_starts_the_window PROPERTIES TIMEOUT 120)

@@ -36,7 +36,7 @@ for ((i = 0; i < 100; i++)); do
   [ -s "$KOVIRA_WINE_PREFIX_DIR/record.txt" ] && break
   sleep 0.1
 done
-expected="\"$(winepath -w "$folder/kovira.exe")\" \"my cats.kvr\""
+expected="\"$(winepath -w "$folder/kovira.exe")\" \"őzike és кот.kvr\""
 [ "$(cat "$KOVIRA_WINE_PREFIX_DIR/record.txt" 2>/dev/null)" = "$expected" ] ||
   fail "the window program was given: $(cat "$KOVIRA_WINE_PREFIX_DIR/record.txt" 2>/dev/null), not $expected"
 [ "$failed" -eq 0 ] && echo "window launch: all checks passed"
