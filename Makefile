@@ -21,7 +21,7 @@ JOBS         ?= $(shell nproc)
 .PHONY: all deps build asan test test-release test-asan run bench fuzz package check-package format \
         check-format clean examples \
         web-deps web-configure test-web-core web serve-web test-web bench-web \
-        windows-deps windows test-windows
+        windows-deps windows windows-packages test-windows
 
 all: build
 
@@ -118,8 +118,16 @@ windows: windows-deps
 	$(WIN_CONFIGURE)=cmake/mingw-w64-i686.cmake -B $(WIN32_BUILD)
 	cmake --build $(WIN32_BUILD) -j $(JOBS)
 
-# Their tests under Wine (tests/win), each in a Wine prefix of its own.
-test-windows: windows
+# The portable zip and the installer of each (packaging/windows):
+# build-win64/kovira-VERSION-win64.zip and kovira-VERSION-win64-setup.exe,
+# the same for win32.
+windows-packages: windows
+	cmake --build $(WIN64_BUILD) -j $(JOBS) --target windows_packages
+	cmake --build $(WIN32_BUILD) -j $(JOBS) --target windows_packages
+
+# Their tests under Wine (tests/win), each in a Wine prefix of its own; the
+# installer's test checks the packages.
+test-windows: windows-packages
 	ctest --test-dir $(WIN64_BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(WIN32_BUILD) --output-on-failure -j $(JOBS)
 

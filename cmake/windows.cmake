@@ -24,6 +24,8 @@ add_link_options($<$<CONFIG:Release,MinSizeRel>:-s>)
 
 add_subdirectory(src/core)
 add_subdirectory(src/win)
+# The zip and the installer: the target windows_packages.
+add_subdirectory(packaging/windows)
 
 if(BUILD_TESTING)
   enable_testing()

@@ -1,0 +1,18 @@
+# The packages of this build's architecture (packaging/windows): the zip's
+# contents, the programs' DLLs, and the installer under Wine on an Xvfb
+# display: installed silently, the programs started from where it put them,
+# the association and the uninstall entry, uninstalled leaving nothing.
+# Included by tests/win/CMakeLists.txt; `make windows-packages` (which
+# `make test-windows` runs first) makes the packages it checks.
+get_property(installer_window GLOBAL PROPERTY KOVIRA_WIN_window_TARGET)
+get_property(installer_console GLOBAL PROPERTY KOVIRA_WIN_console_TARGET)
+if(KOVIRA_WIN_SETUP AND installer_window AND installer_console)
+  add_test(NAME win.installer_check
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/installer_check.sh
+                   --setup ${KOVIRA_WIN_SETUP} --zip ${KOVIRA_WIN_ZIP}
+                   --window $<TARGET_FILE:${installer_window}>
+                   --console $<TARGET_FILE:${installer_console}>
+                   --version ${PROJECT_VERSION} --objdump ${CMAKE_OBJDUMP}
+                   --source ${PROJECT_SOURCE_DIR})
+  set_tests_properties(win.installer_check PROPERTIES TIMEOUT 300)
+endif()
