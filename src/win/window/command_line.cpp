@@ -98,7 +98,13 @@ void TCommandLine::Clear() {
   Recall.Clear();  // the lines sent are forgotten with the list that showed them
 }
 
+void TCommandLine::SetHint(const std::wstring& hint) {
+  SendMessageW(Edit, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(hint.c_str()));
+  Hinted = !hint.empty();
+}
+
 void TCommandLine::Sent(const std::wstring& line) {
+  if (Hinted) SetHint(L"");
   Recall.Add(line);
   SendMessageW(Edit, EM_EMPTYUNDOBUFFER, 0, 0);
   TypingUndone = false;
@@ -179,6 +185,9 @@ LRESULT TCommandLine::HandleField(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PASTE:
       Paste();
       return 0;
+    case WM_CONTEXTMENU:
+      ShowMenu(lParam);
+      return 0;
     default:
       break;
   }
@@ -220,6 +229,56 @@ void TCommandLine::Paste() {
     if (On.StillOpen && !On.StillOpen()) return;
   }
   Insert(pasted.Left);
+}
+
+void TCommandLine::ShowMenu(LPARAM where) {
+  enum { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll };
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(Edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const UINT selected = start != end ? MF_ENABLED : MF_GRAYED;
+  HMENU menu = CreatePopupMenu();
+  AppendMenuW(menu, SendMessageW(Edit, EM_CANUNDO, 0, 0) ? MF_ENABLED : MF_GRAYED, kUndo, L"&Undo");
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, selected, kCut, L"Cu&t");
+  AppendMenuW(menu, selected, kCopy, L"&Copy");
+  AppendMenuW(menu, IsClipboardFormatAvailable(CF_UNICODETEXT) ? MF_ENABLED : MF_GRAYED, kPaste,
+              L"&Paste");
+  AppendMenuW(menu, selected, kDelete, L"&Delete");
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, GetWindowTextLengthW(Edit) > 0 ? MF_ENABLED : MF_GRAYED, kSelectAll,
+              L"Select &All");
+  POINT at{static_cast<short>(LOWORD(where)), static_cast<short>(HIWORD(where))};
+  if (where == static_cast<LPARAM>(-1)) {  // from the keyboard: at the field
+    RECT field{};
+    GetWindowRect(Edit, &field);
+    at = POINT{field.left, field.bottom};
+  }
+  const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x,
+                                    at.y, 0, Edit, nullptr);
+  DestroyMenu(menu);
+  switch (chosen) {
+    case kUndo:
+      SendMessageW(Edit, WM_UNDO, 0, 0);
+      break;
+    case kCut:
+      SendMessageW(Edit, WM_CUT, 0, 0);
+      break;
+    case kCopy:
+      SendMessageW(Edit, WM_COPY, 0, 0);
+      break;
+    case kPaste:
+      Paste();
+      break;
+    case kDelete:
+      SendMessageW(Edit, WM_CLEAR, 0, 0);
+      break;
+    case kSelectAll:
+      SendMessageW(Edit, EM_SETSEL, 0, -1);
+      break;
+    default:
+      break;
+  }
 }
 
 void TCommandLine::Insert(const std::wstring& text) {

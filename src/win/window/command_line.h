@@ -40,6 +40,9 @@ class TCommandLine {
   int NaturalHeight() const;
   void Place(int left, int top, int width, int height);
 
+  // A hint shown in the empty field until the first line is sent.
+  void SetHint(const std::wstring& hint);
+
   // Ctrl+Z and the redo keys while the field has typing to take back:
   // true when the field took the key.
   bool UndoTyping();
@@ -52,6 +55,8 @@ class TCommandLine {
   bool Key(WPARAM key);
   void Paste();
   void Insert(const std::wstring& text);
+  // The field's own menu, its Paste going through Paste().
+  void ShowMenu(LPARAM where);
 
   HWND Combo = nullptr;
   HWND Edit = nullptr;
@@ -62,6 +67,7 @@ class TCommandLine {
   int FieldPad = -1;          // the field's height beyond its font's line, once measured
   bool TypingUndone = false;  // Ctrl+Z took typing back: the redo keys put it again
   bool PendingHigh = false;   // half of a character beyond the basic plane was typed
+  bool Hinted = false;
 };
 
 // Whether Windows-1250 has a character (the typing of the rest shows "?").

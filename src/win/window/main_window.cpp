@@ -21,6 +21,7 @@ constexpr DWORD kExStyle = WS_EX_ACCEPTFILES | WS_EX_CONTROLPARENT;
 constexpr UINT kOpenDropped = WM_APP + 1;  // a dropped file opens once the drop is over
 constexpr UINT kOpenStartFile = WM_APP + 2;
 
+constexpr const wchar_t* kCommandHint = L"Type a sentence, e.g. TOM IS A CAT.";
 constexpr const char* kPlaceSection = "MainWindow";
 constexpr const char* kZoomSection = "Zoom";
 constexpr const char* kEditSection = "Edit";
@@ -164,6 +165,7 @@ void TMainWindow::CreateControls() {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), FALSE);
   History.SetFont(ZoomedFont.Handle());
   CommandLine.SetFont(ZoomedFont.Handle());
+  CommandLine.SetHint(kCommandHint);  // never part of the line's text
 }
 
 TMainRowSizes TMainWindow::RowSizes() const {

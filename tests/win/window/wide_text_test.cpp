@@ -21,7 +21,7 @@ TEST(WideText, WhatTheCharacterSetLacksOrControlsIsAQuestionMark) {
   EXPECT_EQ(text.FromWide(L"\u2713 \u00F1 \U0001F600"), "? ? ?");
   EXPECT_EQ(text.FromWide(std::wstring(1, static_cast<wchar_t>(0xD800))), "?");
   // A title read from a file never breaks a line nor rings a bell.
-  EXPECT_EQ(text.ToWide("A\rB\nC\x1B\x07!"), L"A?B?C??!");
+  EXPECT_EQ(text.ToWide("A\rB\nC\x1B\x07."), L"A?B?C??.");
 }
 
 TEST(WideText, FileNamesSurviveExactly) {

@@ -99,15 +99,18 @@ void TMessageFont::Make(UINT dpi, int percent) {
   Font = made;
 }
 
+namespace {
+
+BOOL CALLBACK SetFontOnChild(HWND child, LPARAM font) {
+  SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
+  return TRUE;
+}
+
+}  // namespace
+
 void SetFontOnChildren(HWND parent, HFONT font) {
   SendMessageW(parent, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-  EnumChildWindows(
-      parent,
-      [](HWND child, LPARAM value) -> BOOL {
-        SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(value), TRUE);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(font));
+  EnumChildWindows(parent, SetFontOnChild, reinterpret_cast<LPARAM>(font));
 }
 
 int LineHeight(HWND window, HFONT font) {

@@ -311,6 +311,10 @@ std::vector<WORD> EmptyTemplate() {
   DLGTEMPLATE head{};
   head.style = kDialogStyle;
   head.dwExtendedStyle = kDialogExStyle;
+  // A size to start from (the real one is set before it is shown): a
+  // window made with no size at all is not drawn by every system.
+  head.cx = 100;
+  head.cy = 50;
   std::memcpy(words.data(), &head, sizeof(head));
   return words;
 }
