@@ -63,18 +63,19 @@ rm -f "$output/$name.zip"
 (cd "$work" && find "$name" -print | LC_ALL=C sort | TZ=UTC zip -q -X -D "$output/$name.zip" -@)
 
 # The installer's lists of the example lessons, for installing and removing.
+# shellcheck disable=SC2016 # $INSTDIR and ${STAGE} are the installer's own
 {
-  echo '!macro ExampleFiles'
+  printf '%s\n' '!macro ExampleFiles'
   if [ ${#examples[@]} -gt 0 ]; then
-    echo '  SetOutPath "$INSTDIR\examples"'
-    for lesson in "${examples[@]}"; do echo "  File \"\${STAGE}\\examples\\$lesson\""; done
-    echo '  SetOutPath "$INSTDIR"'
+    printf '%s\n' '  SetOutPath "$INSTDIR\examples"'
+    printf '  File "${STAGE}\\examples\\%s"\n' "${examples[@]}"
+    printf '%s\n' '  SetOutPath "$INSTDIR"'
   fi
-  echo '!macroend'
-  echo '!macro RemoveExampleFiles'
-  for lesson in "${examples[@]}"; do echo "  Delete \"\$INSTDIR\\examples\\$lesson\""; done
-  echo '  RMDir "$INSTDIR\examples"'
-  echo '!macroend'
+  printf '%s\n' '!macroend' '!macro RemoveExampleFiles'
+  if [ ${#examples[@]} -gt 0 ]; then
+    printf '  Delete "$INSTDIR\\examples\\%s"\n' "${examples[@]}"
+  fi
+  printf '%s\n' '  RMDir "$INSTDIR\examples"' '!macroend'
 } >"$work/examples.nsh"
 
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DARCH="$arch" -DSTAGE="$stage" \

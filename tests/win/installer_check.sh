@@ -33,6 +33,13 @@ done
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
+# expect WHAT COMMAND...: WHAT passes when the command succeeds.
+expect() {
+  local what=$1
+  shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
+same_programs() { cmp -s "$1/kovira.exe" "$window" && cmp -s "$1/kovira.com" "$console"; }
 
 for file in "$setup" "$zip"; do
   if [ ! -f "$file" ]; then
@@ -67,8 +74,7 @@ else
 fi
 unzip -q "$zip" -d "$scratch/zip"
 unpacked=$scratch/zip/$top
-cmp -s "$unpacked/kovira.exe" "$window" && cmp -s "$unpacked/kovira.com" "$console" &&
-  pass "the zip's programs are the ones built" || fail "the zip's programs are not the ones built"
+expect "the zip's programs are the ones built" same_programs "$unpacked"
 for pair in README.txt:README.md LICENSE.txt:LICENSE; do
   text=$unpacked/${pair%%:*}
   original=$source/${pair#*:}
@@ -99,7 +105,8 @@ if [ ! -s "$scratch/display" ]; then
   echo "FAIL: Xvfb did not start"
   exit 1
 fi
-export DISPLAY=:$(head -n 1 "$scratch/display")
+DISPLAY=:$(head -n 1 "$scratch/display")
+export DISPLAY
 
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=wine_prefix.sh
@@ -109,7 +116,7 @@ trap 'kovira_wine_cleanup; cleanup_scratch' EXIT
 wine_env() {  # the value of a Windows environment variable
   "$KOVIRA_WINE" cmd /c echo "%$1%" </dev/null | tr -d '\r\n'
 }
-reg_has() { "$KOVIRA_WINE" reg query "$1" </dev/null >/dev/null 2>&1; }
+reg_has() { "$KOVIRA_WINE" reg query "$@" </dev/null >/dev/null 2>&1; }  # KEY [/v VALUE]
 reg_value() {  # the data of one value, as reg prints it
   "$KOVIRA_WINE" reg query "$1" /v "$2" </dev/null 2>/dev/null | tr -d '\r' |
     sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
@@ -141,7 +148,7 @@ for program in "$window" "$console"; do
     if [ -z "$(find "$system_dlls" -maxdepth 1 -iname "$dll" -print -quit)" ]; then strange+=("$dll"); fi
   done
   if [ -n "$dlls" ] && [ ${#strange[@]} -eq 0 ]; then
-    pass "$(basename "$program") needs only system DLLs: $(echo $dlls | tr ' ' ',')"
+    pass "$(basename "$program") needs only system DLLs: $(echo "$dlls" | tr '\n' ' ')"
   else
     fail "$(basename "$program") needs DLLs that Windows lacks: ${strange[*]:-(none listed at all)}"
   fi
@@ -163,19 +170,15 @@ if diff -u "$scratch/installed.expected" "$scratch/installed.list"; then
 else
   fail "the installed files differ from the list above"
 fi
-cmp -s "$dir/kovira.exe" "$window" && cmp -s "$dir/kovira.com" "$console" ||
-  fail "the installed programs are not the ones built"
-[ -f "$programs_menu/Kovira.lnk" ] && pass "the Start menu has Kovira" ||
-  fail "no Kovira.lnk in $programs_menu"
+expect "the installed programs are the ones built" same_programs "$dir"
+expect "the Start menu has Kovira.lnk" test -f "$programs_menu/Kovira.lnk"
 
 # The association and its icon.
-[ "$(reg_default "$classes\\.kvr")" = Kovira.Network ] && pass ".kvr names Kovira.Network" ||
-  fail ".kvr does not name Kovira.Network"
-reg_has "$classes\\.kvr\\OpenWithProgids" && [ -n "$("$KOVIRA_WINE" reg query "$classes\\.kvr\\OpenWithProgids" /v Kovira.Network </dev/null 2>/dev/null)" ] ||
-  fail ".kvr's OpenWithProgids lacks Kovira.Network"
+expect ".kvr names Kovira.Network" test "$(reg_default "$classes\\.kvr")" = Kovira.Network
+expect ".kvr's OpenWithProgids holds Kovira.Network" \
+  reg_has "$classes\\.kvr\\OpenWithProgids" /v Kovira.Network
 command=$(reg_default "$classes\\Kovira.Network\\shell\\open\\command")
-[ "$command" = "\"$windir\\kovira.exe\" \"%1\"" ] && pass "Kovira.Network opens with $command" ||
-  fail "Kovira.Network's open command is [$command]"
+expect "Kovira.Network opens with [$command]" test "$command" = "\"$windir\\kovira.exe\" \"%1\""
 icon=$(reg_default "$classes\\Kovira.Network\\DefaultIcon")
 if [ "$icon" = "$windir\\kovira.exe,-2" ] && wrestool -l --type=group_icon --name=2 "$dir/kovira.exe" | grep -q .; then
   pass "Kovira.Network's icon is kovira.exe's icon 2"
@@ -184,33 +187,37 @@ else
 fi
 
 # The uninstaller's entry.
-[ "$(reg_value "$uninstall_key" DisplayName)" = Kovira ] || fail "the uninstall entry's DisplayName"
-[ "$(reg_value "$uninstall_key" DisplayVersion)" = "$version" ] || fail "the uninstall entry's DisplayVersion"
-[ "$(reg_value "$uninstall_key" Publisher)" = Kovira ] || fail "the uninstall entry's Publisher"
-[ "$(reg_value "$uninstall_key" UninstallString)" = "\"$windir\\uninstall.exe\"" ] ||
-  fail "the uninstall entry's UninstallString"
-[ "$(reg_value "$uninstall_key" QuietUninstallString)" = "\"$windir\\uninstall.exe\" /S" ] ||
-  fail "the uninstall entry's QuietUninstallString"
-[ "$(reg_value "$uninstall_key" NoModify)" = 0x1 ] && [ "$(reg_value "$uninstall_key" NoRepair)" = 0x1 ] ||
-  fail "the uninstall entry's NoModify and NoRepair"
+# Each value of the uninstall entry, as reg prints it.
+while IFS='|' read -r value expected; do
+  expect "the uninstall entry's $value is [$expected]" test "$(reg_value "$uninstall_key" "$value")" = "$expected"
+done <<EOF_VALUES
+DisplayName|Kovira
+DisplayVersion|$version
+Publisher|Kovira
+DisplayIcon|$windir\kovira.exe,0
+InstallLocation|$windir
+UninstallString|"$windir\uninstall.exe"
+QuietUninstallString|"$windir\uninstall.exe" /S
+NoModify|0x1
+NoRepair|0x1
+EOF_VALUES
 size=$(reg_value "$uninstall_key" EstimatedSize)
 installed_kb=$(du -sk "$dir" | cut -f1)
 if [ -n "$size" ] && [ $((size)) -gt 0 ] && [ $((size)) -le $((installed_kb + 8)) ]; then
-  pass "the uninstall entry: name, version, publisher, commands, size $((size)) KB"
+  pass "the uninstall entry's EstimatedSize: $((size)) KB"
 else
   fail "the uninstall entry's EstimatedSize is [$size] for $installed_kb KB installed"
 fi
 
 # ---- The programs started from where the installer put them ---------------
 out=$(timeout 30 "$KOVIRA_WINE" "$dir/kovira.com" --version </dev/null | tr -d '\r') || true
-[ "$out" = "kovira $version" ] && pass "the installed kovira.com --version: $out" ||
-  fail "the installed kovira.com --version printed [$out]"
+expect "the installed kovira.com --version prints [$out]" test "$out" = "kovira $version"
 
 # Runs a command that starts the window program, waits for a window with the
 # caption, then ends the program with Alt+F4 and waits until it has ended.
 ended() { case $(ps -o stat= -p "$1" 2>/dev/null) in "" | Z*) return 0 ;; esac; return 1; }
 shows_window_and_ends() {
-  local caption=$1 id= pid launcher
+  local caption=$1 id='' pid launcher
   shift
   "$@" </dev/null >/dev/null 2>&1 &
   launcher=$!
@@ -236,9 +243,8 @@ shows_window_and_ends() {
   return 1
 }
 # The shortcut opened as the shell opens it.
-shows_window_and_ends Kovira "$KOVIRA_WINE" start /unix "$programs_menu/Kovira.lnk" &&
-  pass "the Start-menu entry starts the window program, which ends on Alt+F4" ||
-  fail "the Start-menu entry did not start the window program"
+expect "the Start-menu entry starts the window program, which ends on Alt+F4" \
+  shows_window_and_ends Kovira "$KOVIRA_WINE" start /unix "$programs_menu/Kovira.lnk"
 # Wine's shell reads file types from HKLM only (Windows merges the user's
 # HKCU\Software\Classes over it), so the registered command is run as the
 # shell would run it: the program it names, given the file.
