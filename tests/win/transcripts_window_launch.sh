@@ -2,6 +2,7 @@
 # Without a mode, the console program starts the window program beside it
 # with its own arguments, exactly as given, and returns at once with status
 # 0; with no window program beside it, it says so and runs in the console.
+# `kovira` typed in a console runs it, not the window program.
 #
 #   transcripts_window_launch.sh KOVIRA.COM STUB.EXE
 set -u
@@ -39,5 +40,10 @@ done
 expected="\"$(winepath -w "$folder/kovira.exe")\" \"őzike és кот.kvr\""
 [ "$(cat "$KOVIRA_WINE_PREFIX_DIR/record.txt" 2>/dev/null)" = "$expected" ] ||
   fail "the window program was given: $(cat "$KOVIRA_WINE_PREFIX_DIR/record.txt" 2>/dev/null), not $expected"
+# `kovira` typed in a console finds the console program first (.COM comes
+# before .EXE), so that `kovira --tty` runs in the console.
+version=$("$KOVIRA_WINE" "$(winepath -w "$folder/kovira.com")" --version)
+typed=$("$KOVIRA_WINE" cmd /c "cd /d $(winepath -w "$folder") && kovira --version" </dev/null)
+[ "${typed%$'\r'}" = "$version" ] || fail "kovira typed in a console gave '$typed', not '$version'"
 [ "$failed" -eq 0 ] && echo "window launch: all checks passed"
 exit $failed
