@@ -32,14 +32,17 @@ void DrawAboutBanner(Gdiplus::Graphics& graphics, double scale, const wchar_t* f
     graphics.DrawEllipse(&nodeLine, node.X - 5, node.Y - 5, 10.0f, 10.0f);
   }
 
-  FontFamily family(face);
-  const FontFamily* use = family.IsAvailable() ? &family : FontFamily::GenericSansSerif();
+  const std::unique_ptr<FontFamily> use = FindFontFamily(face);
+  if (use == nullptr) {
+    graphics.Restore(state);
+    return;  // no font to draw the texts in
+  }
   StringFormat middle;
   middle.SetLineAlignment(StringAlignmentCenter);
-  Font title(use, 34, FontStyleBold, UnitPixel);
+  Font title(use.get(), 34, FontStyleBold, UnitPixel);
   SolidBrush white(Color(255, 255, 255, 255));
   graphics.DrawString(L"Kovira", -1, &title, RectF(12, 6, 170, 44), &middle, &white);
-  Font subtitle(use, 11, FontStyleRegular, UnitPixel);
+  Font subtitle(use.get(), 11, FontStyleRegular, UnitPixel);
   SolidBrush pale(Color(255, 200, 235, 235));
   graphics.DrawString(L"semantic networks in English", -1, &subtitle, RectF(14, 50, 170, 24),
                       &middle, &pale);

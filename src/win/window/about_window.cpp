@@ -48,7 +48,7 @@ class TAboutWindow final : public TFrameWindow {
   }
 
   void Run() {
-    if (!CreateFrame(kClassName, L"About", WS_POPUP | WS_CAPTION, WS_EX_DLGMODALFRAME,
+    if (!CreateFrame(kClassName, L"About", WS_OVERLAPPED | WS_CAPTION, WS_EX_DLGMODALFRAME,
                      Context.Owner))
       return;
     for (std::size_t i = 0; i < Plans.size(); ++i)
@@ -61,8 +61,7 @@ class TAboutWindow final : public TFrameWindow {
     Ok = CreateControl(Frame, L"BUTTON", L"Ok", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
     LayOut();
     CentreOnScreen(Frame, Context.Owner);
-    SetFocus(Ok);
-    RunModal(Frame, Context.Owner, Done);
+    RunModal(Frame, Context.Owner, Done, Ok);
   }
 
  private:

@@ -59,10 +59,9 @@ class THelpFrame final : public THelpWindow, private TFrameWindow {
       // again, modal this time, until it is closed.
       ShowWindow(Frame, SW_HIDE);
       Place();
-      SetFocus(CloseButton);
       Done = false;
       Modal = true;
-      RunModal(Frame, Context.Owner, Done);
+      RunModal(Frame, Context.Owner, Done, CloseButton);
       Modal = false;
       return;
     }

@@ -64,9 +64,8 @@ class TNetInfoWindow final : private TFrameWindow {
     SetClientSize(Frame, kListingWidth, kListingHeight);
     CentreOnScreen(Frame, Context.Owner);
     FillListing();
-    SetFocus(Listing);
     Done = false;
-    RunModal(Frame, Context.Owner, Done);
+    RunModal(Frame, Context.Owner, Done, Listing);
     if (Picture) Picture->StopLayout();  // a layout for a closed window is not wanted
   }
 

@@ -91,24 +91,6 @@ void DrawShape(Graphics& graphics, const TPlanShape& shape) {
   if (shape.Stroke.Visible()) graphics.DrawPath(MakePen(shape.Stroke).get(), &path);
 }
 
-// The face GDI draws for a family name.
-std::wstring SubstitutedFace(const std::wstring& family) {
-  LOGFONTW wanted{};
-  wanted.lfHeight = -12;
-  wanted.lfCharSet = DEFAULT_CHARSET;
-  family.copy(wanted.lfFaceName, LF_FACESIZE - 1);
-  HFONT font = CreateFontIndirectW(&wanted);
-  if (font == nullptr) return {};
-  HDC screen = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(screen, font);
-  wchar_t face[LF_FACESIZE] = {};
-  const int length = GetTextFaceW(screen, LF_FACESIZE, face);
-  SelectObject(screen, old);
-  ReleaseDC(nullptr, screen);
-  DeleteObject(font);
-  return length > 0 ? std::wstring(face) : std::wstring();
-}
-
 const StringFormat* TextFormat() {
   // Typographic: no padding before the text, so that it starts where it
   // was measured to start.
@@ -136,23 +118,8 @@ struct TPlanFonts::TState {
 TPlanFonts::TPlanFonts(std::wstring family) : State(std::make_unique<TState>()) {
   State->Family = std::move(family);
   if (!GdiplusReady()) return;
-  // The family itself; else the face that GDI puts in its place (a name
-  // such as "MS Shell Dlg" is only a substitute); else a common sans serif.
-  for (const std::wstring& name :
-       {State->Family, SubstitutedFace(State->Family), std::wstring(L"Segoe UI"),
-        std::wstring(L"Tahoma"), std::wstring(L"Arial"), std::wstring(L"DejaVu Sans"),
-        std::wstring(L"Liberation Sans")}) {
-    if (name.empty()) continue;
-    auto face = std::make_unique<FontFamily>(name.c_str());
-    if (face->GetLastStatus() == Ok && face->IsAvailable()) {
-      State->Face = std::move(face);
-      break;
-    }
-  }
-  if (State->Face == nullptr) {
-    const FontFamily* generic = FontFamily::GenericSansSerif();
-    if (generic != nullptr && generic->IsAvailable()) State->Face.reset(generic->Clone());
-  }
+  State->Face = FindFontFamily(State->Family);
+  if (State->Face == nullptr) return;
   State->Sheet = std::make_unique<Bitmap>(1, 1, PixelFormat32bppARGB);
   State->Measurer = std::make_unique<Graphics>(State->Sheet.get());
   State->Measurer->SetTextRenderingHint(TextRenderingHintAntiAlias);

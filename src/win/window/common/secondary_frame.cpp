@@ -92,11 +92,14 @@ void FocusCommandLine(HWND mainWindow) {
   if (HWND line = GetDlgItem(mainWindow, kIdCommandBox)) SetFocus(line);
 }
 
-void RunModal(HWND window, HWND owner, const bool& done) {
+void RunModal(HWND window, HWND owner, const bool& done, HWND focus) {
   const bool ownerWasEnabled = owner != nullptr && IsWindowEnabled(owner);
   if (ownerWasEnabled) EnableWindow(owner, FALSE);
   ShowWindow(window, SW_SHOW);
   SetForegroundWindow(window);
+  SetActiveWindow(window);
+  // Only now: a control of a window not yet shown and active cannot take it.
+  if (focus != nullptr) SetFocus(focus);
   MSG message;
   bool quit = false;
   while (!done) {

@@ -36,10 +36,10 @@ class TFrameWindow {
 HWND CreateControl(HWND parent, const wchar_t* className, const std::wstring& text, DWORD style,
                    int id, DWORD exStyle = 0);
 
-// Shows window modally over owner and returns when *done turns true: the
-// owner is disabled meanwhile; after, it is enabled and active again with
-// the keyboard in its command line.
-void RunModal(HWND window, HWND owner, const bool& done);
+// Shows window modally over owner, the keyboard in focus, and returns when
+// done turns true: the owner is disabled meanwhile; after, it is enabled and
+// active again with the keyboard in its command line.
+void RunModal(HWND window, HWND owner, const bool& done, HWND focus);
 
 // The keyboard back to the main window's command line.
 void FocusCommandLine(HWND mainWindow);
