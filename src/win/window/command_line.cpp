@@ -169,6 +169,10 @@ LRESULT TCommandLine::HandleField(UINT message, WPARAM wParam, LPARAM lParam) {
         Paste();
         return 0;
       }
+      if (c == 0x01) {  // Ctrl+A
+        SendMessageW(Edit, EM_SETSEL, 0, -1);
+        return 0;
+      }
       if (IS_HIGH_SURROGATE(c)) {
         PendingHigh = true;
         return 0;

@@ -91,6 +91,10 @@ LRESULT THistoryBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CHAR: {
       const wchar_t c = static_cast<wchar_t>(wParam);
+      if (c == 0x01) {  // Ctrl+A
+        SendMessageW(Box, EM_SETSEL, 0, -1);
+        return 0;
+      }
       const bool typing = c == L'\b' || (c >= 0x20 && c != 0x7F);
       if (!typing || ControlHeld() || TypingTarget == nullptr) break;
       SetFocus(TypingTarget);

@@ -370,7 +370,13 @@ bool InputTwoLines(HWND owner, const std::wstring& caption, const std::wstring& 
 }
 
 void ShowApplicationErrorBox(HWND owner, const std::wstring& text) {
-  MessageBoxW(owner, text.c_str(), L"Kovira", MB_OK | MB_ICONERROR);
+  TDialogPlan plan;
+  plan.Owner = owner;
+  plan.Caption = KindCaptionText(mkCustom);
+  plan.Text = text;
+  plan.Kind = mkError;
+  plan.Buttons = TMsgButtons{dbOK};
+  RunDialog(plan);
 }
 
 }  // namespace kovira::win

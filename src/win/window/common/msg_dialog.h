@@ -30,7 +30,8 @@ bool InputTwoLines(HWND owner, const std::wstring& caption, const std::wstring& 
                    const std::wstring& prompt2, std::wstring& value1, std::wstring& value2,
                    std::size_t limit1, std::size_t limit2);
 
-// The application's error box: caption "Kovira", the stop icon, OK.
+// The application's error box: the message dialog with the stop icon and
+// OK, its caption the program's name.
 void ShowApplicationErrorBox(HWND owner, const std::wstring& text);
 
 }  // namespace kovira::win
