@@ -186,8 +186,7 @@ else
   fail "Kovira.Network's icon is [$icon], or kovira.exe has no icon 2"
 fi
 
-# The uninstaller's entry.
-# Each value of the uninstall entry, as reg prints it.
+# The uninstaller's entry: each value as reg prints it.
 while IFS='|' read -r value expected; do
   expect "the uninstall entry's $value is [$expected]" test "$(reg_value "$uninstall_key" "$value")" = "$expected"
 done <<EOF_VALUES
