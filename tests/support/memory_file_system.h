@@ -11,6 +11,13 @@
 
 namespace kovira::test {
 
+// The root of the system's paths, for full names of files kept here.
+#ifdef _WIN32
+inline const std::string kMemoryRoot = "C:\\";
+#else
+inline const std::string kMemoryRoot = "/";
+#endif
+
 class TMemoryFileSystem : public TFileSystem {
  public:
   struct TFile {

@@ -579,6 +579,14 @@ int TWindowsFileSystem::Rename(const std::string& from, const std::string& to) {
   const std::wstring systemFrom = SystemPath(from), systemTo = SystemPath(to);
   const DWORD oldAttributes = GetFileAttributesW(systemTo.c_str());
   if (oldAttributes != INVALID_FILE_ATTRIBUTES && (oldAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    // A file that another program holds open without letting it be
+    // replaced: said so, and ReplaceFileW is not tried (Wine's leaves a
+    // file of its own beside a file it could not replace).
+    {
+      TScopedHandle old(OpenExisting(systemTo, DELETE | FILE_READ_ATTRIBUTES, kShareAll,
+                                     FILE_FLAG_OPEN_REPARSE_POINT));
+      if (!old.Valid()) return LastError();
+    }
     // ReplaceFileW opens the new file sharing nothing: a handle of ours on it
     // is closed first (Close then knows). Until the rename, a save of the
     // same file in another process could take the new file for one a killed

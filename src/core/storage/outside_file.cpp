@@ -1,8 +1,10 @@
 #include "core/storage/outside_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include "core/storage/path_syntax.h"
 #include "core/storage/wide_names.h"
 
 namespace kovira {
@@ -33,12 +35,25 @@ std::string SystemBytesOf(const std::filesystem::path& path) {
 
 TFilePath OutsideFilePath(std::string_view systemName) {
   std::filesystem::path path = PathOf(systemName);
-  if (path.is_relative()) {
+  // (The system's rules: the standard library takes "\\server\share\" for a
+  // folder of the working drive's root.)
+  if (!IsFullPath(systemName)) {
     std::error_code error;
     const std::filesystem::path workDir = std::filesystem::current_path(error);
     if (error) return TFilePath(std::string(systemName));
     path = workDir / path;
   }
+#ifdef _WIN32
+  // The standard library's normal form makes "\\server\share" and "\\?\"
+  // one backslash: a root of two keeps its own spelling, the rest is made normal.
+  const std::string full = SystemBytesOf(path);
+  const std::size_t root = RootLength(full);
+  if (full.size() >= 2 && IsFolderSeparator(full[0]) && IsFolderSeparator(full[1])) {
+    std::string kept = full.substr(0, root);
+    std::replace(kept.begin(), kept.end(), '/', '\\');
+    return TFilePath(kept + SystemBytesOf(PathOf(full.substr(root)).lexically_normal()));
+  }
+#endif
   return TFilePath(SystemBytesOf(path.lexically_normal()));
 }
 

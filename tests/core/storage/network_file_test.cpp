@@ -5,8 +5,10 @@
 #include "core/storage/network_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <filesystem>
@@ -23,15 +25,26 @@ namespace kovira {
 namespace {
 
 using test::FolderEntries;
+using test::kMemoryRoot;
+using test::PathOf;
 using test::Put;
 using test::ReadBytes;
 using test::TNetState;
 using test::WriteBytes;
 
+#ifndef _WIN32
 unsigned ModeOf(const std::string& path) {
   struct stat st {};
   ::stat(path.c_str(), &st);
   return st.st_mode & 07777;
+}
+#endif
+
+// Read-only for everyone: on Windows, the read-only attribute.
+bool MakeReadOnly(const std::string& path) {
+  std::error_code error;
+  std::filesystem::permissions(PathOf(path), std::filesystem::perms(0444), error);
+  return !error;
 }
 
 class NetworkFile : public testing::Test {
@@ -152,6 +165,8 @@ TEST_F(NetworkFile, RefusedFilesChangeNothing) {
   }
 }
 
+#ifndef _WIN32
+// (FIFOs and devices on Windows: the Windows file system's own tests.)
 // What is not a regular file is refused at once: a FIFO without a writer
 // would otherwise keep the load waiting for ever.
 TEST_F(NetworkFile, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
@@ -171,13 +186,15 @@ TEST_F(NetworkFile, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
   }
 }
 
+#endif
+
 // "Not found" is said only of a file that is not there; a file that is there
 // but cannot be opened names the system's reason, and a device that refuses
 // to open (a terminal without one) is no regular file.
 TEST_F(NetworkFile, AFileThatDoesNotOpenSaysWhy) {
   const std::string file = Scratch.File("cat.kvr");
   WriteBytes(file, CatFileBytes());
-  TPosixFileSystem posix;
+  TSystemFileSystem system;
   struct TCase {
     std::string Path;
     int FailWith;  // an error the open fails with, or 0 for the real one
@@ -188,7 +205,9 @@ TEST_F(NetworkFile, AFileThatDoesNotOpenSaysWhy) {
       {file + "/inner.kvr", 0, "file not found!"},
       {file, EACCES, "could not be read: Permission denied"},
       {file, EIO, "could not be read: Input/output error"},
+#ifndef _WIN32
       {"/dev/tty", 0, "is not a regular file!"},
+#endif
   };
   for (const TCase& c : cases) {
     TKnowledgeBase kb;
@@ -197,7 +216,7 @@ TEST_F(NetworkFile, AFileThatDoesNotOpenSaysWhy) {
     const TNetState before(kb);
     bool loaded = false;
     if (c.FailWith != 0) {
-      test::TFailingFileSystem fs(posix, "OpenForReading", c.FailWith);
+      test::TFailingFileSystem fs(system, "OpenForReading", c.FailWith);
       loaded = LoadNetwork(kb, TFilePath(c.Path), reply, fs);
     } else {
       loaded = LoadNetwork(kb, TFilePath(c.Path), reply);
@@ -207,6 +226,7 @@ TEST_F(NetworkFile, AFileThatDoesNotOpenSaysWhy) {
         << c.Path;
     EXPECT_TRUE(TNetState(kb) == before) << c.Path;
   }
+#ifndef _WIN32
   // Without permission, for real (root reads every file).
   if (::geteuid() != 0) {
     ASSERT_EQ(::chmod(file.c_str(), 0), 0);
@@ -216,6 +236,7 @@ TEST_F(NetworkFile, AFileThatDoesNotOpenSaysWhy) {
         test::Errors(reply),
         std::vector<std::string>{"ERROR : " + file + " could not be read: Permission denied"});
   }
+#endif
 }
 
 TEST_F(NetworkFile, AMaxLinkThatDisagreesWarnsAndLoads) {
@@ -235,7 +256,7 @@ TEST_F(NetworkFile, AMaxLinkThatDisagreesWarnsAndLoads) {
 TEST_F(NetworkFile, AReadOnlyFileLoads) {
   const std::string file = Scratch.File("locked.kvr");
   WriteBytes(file, CatFileBytes());
-  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  ASSERT_TRUE(MakeReadOnly(file));
   ASSERT_TRUE(LoadNetwork(Kb, TFilePath(file), Reply));
   EXPECT_EQ(Kb.NodeCount(), 4);
 }
@@ -272,7 +293,9 @@ TEST_F(NetworkFile, FileNamesAreTheSystemsBytesAndAreOnlyShownInTheCharacterSet)
       {"net😀.kvr", "net?.kvr"},
       {"net😁.kvr", "net?.kvr"},
       {"\xFF\xFE.kvr", "??.kvr"},  // not UTF-8 at all
-      {"tab\tbell\a.kvr", "tab?bell?.kvr"},
+#ifndef _WIN32
+      {"tab\tbell\a.kvr", "tab?bell?.kvr"},  // no name on Windows holds these
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -324,6 +347,7 @@ TEST_F(NetworkFile, ANameTheSystemCannotBeGivenIsRefusedAndNothingIsWritten) {
   EXPECT_TRUE(FolderEntries(Scratch.Path).empty());
 }
 
+#ifndef _WIN32
 TEST_F(NetworkFile, SaveKeepsTheOldFilesPermissionsAndGivesANewOneTheDefault) {
   BuildCat(Kb);
   const std::string old = Scratch.File("old.kvr");
@@ -338,6 +362,7 @@ TEST_F(NetworkFile, SaveKeepsTheOldFilesPermissionsAndGivesANewOneTheDefault) {
   ASSERT_TRUE(SaveNetwork(Kb, TFilePath(fresh), Reply));
   EXPECT_EQ(ModeOf(fresh), 0666u & ~static_cast<unsigned>(mask));
 }
+#endif
 
 // Each step of a save fails once in turn. Until the new file is in place the
 // old one stays byte for byte and no new file is left behind; once it is, only
@@ -351,13 +376,15 @@ TEST_F(NetworkFile, ASaveThatFailsAtAnyStepHarmsNothing) {
   BuildDog(Kb);
   const std::string newBytes = EncodeNetwork(Kb).Bytes;
   const TNetState before(Kb);
-  TPosixFileSystem posix;
+  TSystemFileSystem system;
   std::vector<std::string> failedSteps;
   for (int failAt = 1;; ++failAt) {
     WriteBytes(old, oldBytes);
+#ifndef _WIN32
     ASSERT_EQ(::chmod(old.c_str(), 0604), 0);
+#endif
     Reply.Clear();
-    test::TFailingFileSystem fs(posix, failAt, ENOSPC);
+    test::TFailingFileSystem fs(system, failAt, ENOSPC);
     const bool saved = SaveNetwork(Kb, TFilePath(old), Reply, fs);
     if (!fs.Failed()) {
       ASSERT_TRUE(saved);
@@ -368,7 +395,9 @@ TEST_F(NetworkFile, ASaveThatFailsAtAnyStepHarmsNothing) {
     const std::string step = fs.FailedOperation;
     failedSteps.push_back(step);
     EXPECT_EQ(FolderEntries(Scratch.Path), std::vector<std::string>{"net.kvr"}) << step;
+#ifndef _WIN32
     EXPECT_EQ(ModeOf(old), 0604u) << step;
+#endif
     const bool givesWay = step == "SetOwner" || step == "SetMode" || step == "HandleInfo";
     if (givesWay || step == "Close") {
       EXPECT_TRUE(saved) << step;
@@ -393,9 +422,9 @@ TEST_F(NetworkFile, ASaveThatFailsAtAnyStepHarmsNothing) {
 
 TEST_F(NetworkFile, ASaveOfANewFileThatFailsLeavesNoFile) {
   BuildDog(Kb);
-  TPosixFileSystem posix;
+  TSystemFileSystem system;
   for (int failAt = 1; failAt <= 6; ++failAt) {  // every step before the rename
-    test::TFailingFileSystem fs(posix, failAt);
+    test::TFailingFileSystem fs(system, failAt);
     EXPECT_FALSE(SaveNetwork(Kb, TFilePath(Scratch.File("new.kvr")), Reply, fs));
     EXPECT_TRUE(FolderEntries(Scratch.Path).empty()) << fs.Operations.back();
   }
@@ -437,22 +466,26 @@ TEST_F(NetworkFile, AWriteProtectedFileIsNotReplaced) {
   BuildDog(Kb);
   const TNetState before(Kb);
   test::TMemoryFileSystem fs;
-  fs.Files["/locked.kvr"] = {"old bytes", 0444};
-  EXPECT_FALSE(SaveNetwork(Kb, TFilePath("/locked.kvr"), Reply, fs));
+  const std::string locked = kMemoryRoot + "locked.kvr";
+  fs.Files[locked] = {"old bytes", 0444};
+  EXPECT_FALSE(SaveNetwork(Kb, TFilePath(locked), Reply, fs));
   EXPECT_EQ(test::Errors(Reply),
-            std::vector<std::string>{"ERROR : /locked.kvr could not be saved!\rWriting over the "
-                                     "old file failed: Permission denied."});
-  EXPECT_EQ(fs.Files["/locked.kvr"].Data, "old bytes");
+            std::vector<std::string>{"ERROR : " + locked +
+                                     " could not be saved!\rWriting over the old file failed: "
+                                     "Permission denied."});
+  EXPECT_EQ(fs.Files[locked].Data, "old bytes");
   EXPECT_EQ(fs.Files.size(), 1u);
   EXPECT_TRUE(TNetState(Kb) == before);
 }
 
 TEST_F(NetworkFile, AWriteProtectedRealFileIsNotReplaced) {
+#ifndef _WIN32
   if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+#endif
   BuildDog(Kb);
   const std::string file = Scratch.File("locked.kvr");
   WriteBytes(file, "old bytes");
-  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  ASSERT_TRUE(MakeReadOnly(file));
   EXPECT_FALSE(SaveNetwork(Kb, TFilePath(file), Reply));
   EXPECT_EQ(ReadBytes(file), "old bytes");
   EXPECT_EQ(FolderEntries(Scratch.Path), std::vector<std::string>{"locked.kvr"});
@@ -481,13 +514,13 @@ TEST_F(NetworkFile, ANodeWithMoreThan255LinksIsNotSaved) {
 TEST_F(NetworkFile, ALoadThatFailsAtAnyStepChangesNothing) {
   const std::string file = Scratch.File("cats.kvr");
   WriteBytes(file, CatFileBytes());
-  TPosixFileSystem posix;
+  TSystemFileSystem system;
   for (int failAt = 1; failAt <= 3; ++failAt) {
     TKnowledgeBase kb;
     TReply reply;
     BuildDog(kb);
     const TNetState before(kb);
-    test::TFailingFileSystem fs(posix, failAt);
+    test::TFailingFileSystem fs(system, failAt);
     const bool loaded = LoadNetwork(kb, TFilePath(file), reply, fs);
     const std::string step = fs.FailedOperation;
     if (step == "Close") {
@@ -508,9 +541,9 @@ TEST_F(NetworkFile, RandomNetworksSurviveASaveAndALoad) {
     TKnowledgeBase kb;
     TReply reply;
     test::FillRandomNetwork(kb, rng);
-    ASSERT_TRUE(SaveNetwork(kb, TFilePath("/net.kvr"), reply, fs));
+    ASSERT_TRUE(SaveNetwork(kb, TFilePath(kMemoryRoot + "net.kvr"), reply, fs));
     TKnowledgeBase back;
-    ASSERT_TRUE(LoadNetwork(back, TFilePath("/net.kvr"), reply, fs));
+    ASSERT_TRUE(LoadNetwork(back, TFilePath(kMemoryRoot + "net.kvr"), reply, fs));
     ASSERT_TRUE(test::SameNodeTable(back.NodeTable(), kb.NodeTable()));
     for (int s = 1; s <= kSlotCount; ++s)
       if (!back.IsFree(s)) {

@@ -252,7 +252,8 @@ TEST_F(NetworkFormat, AMaxLinkThatDisagreesStillLoads) {
 // Answers whether the file loaded.
 bool LoadChecked(const std::string& bytes, const std::string& what) {
   test::TMemoryFileSystem fs;
-  fs.Files["/f.kvr"].Data = bytes;
+  const std::string file = test::kMemoryRoot + "f.kvr";
+  fs.Files[file].Data = bytes;
   TKnowledgeBase kb;
   kb.AddName("REX");
   kb.AddLink(kb.FindSlot("REX"), lkInst, static_cast<std::uint8_t>(kb.FindSlot("REX")), 1);
@@ -260,7 +261,7 @@ bool LoadChecked(const std::string& bytes, const std::string& what) {
   kb.SetNetInUse(true);
   const test::TNetState before(kb);
   TReply reply;
-  if (!LoadNetwork(kb, TFilePath("/f.kvr"), reply, fs)) {
+  if (!LoadNetwork(kb, TFilePath(file), reply, fs)) {
     EXPECT_TRUE(test::TNetState(kb) == before) << what;
     EXPECT_TRUE(reply.Lines().empty()) << what;
     EXPECT_EQ(test::Errors(reply).size(), 1u) << what;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/model/knowledge_base.h"
@@ -21,6 +22,14 @@ using Lines = std::vector<std::string>;
 using TOpenOutcome = TSession::TOpenOutcome;
 using test::TNetState;
 using test::TRecordingConsole;
+
+// A path as OutsideFilePath gives it: on Windows with "\" between folders.
+std::string Native(std::string path) {
+#ifdef _WIN32
+  std::replace(path.begin(), path.end(), '/', '\\');
+#endif
+  return path;
+}
 
 // A program as it stands after its start.
 struct TProgram {
@@ -235,11 +244,24 @@ TEST_F(OpenNetworkFile, OnlyFilesOpenedOrSavedAreReportedAsUsed) {
 }
 
 TEST(OutsideFilePath, IsTheFullPathAsTheSystemsBytes) {
-  const std::string here = std::filesystem::current_path().native();
+  const std::string here = test::BytesOf(std::filesystem::current_path());
   const struct {
     std::string Given;
     std::string Expected;
   } cases[] = {
+#ifdef _WIN32
+      {"my cats.kvr", here + "\\my cats.kvr"},
+      {"nets/../cats.kvr", here + "\\cats.kvr"},
+      {".\\cats.kvr", here + "\\cats.kvr"},
+      {"C:/srv/nets/cats.kvr", "C:\\srv\\nets\\cats.kvr"},
+      {"\\srv\\cats.kvr", here.substr(0, 2) + "\\srv\\cats.kvr"},  // the working drive's
+      {"\\\\server\\share\\cats.kvr", "\\\\server\\share\\cats.kvr"},
+      {"//server/share/nets/../cats.kvr", "\\\\server\\share\\cats.kvr"},
+      {"\\\\?\\C:\\nets\\cats.kvr", "\\\\?\\C:\\nets\\cats.kvr"},
+      {"D:\\\xC5\x91z.kvr", "D:\\\xC5\x91z.kvr"},  // o with double acute
+      {"D:\\\xD0\xBA\xD0\xBE\xD1\x82.kvr", "D:\\\xD0\xBA\xD0\xBE\xD1\x82.kvr"},  // Cyrillic
+      {"D:\\\xED\xA0\xBD.kvr", "D:\\\xED\xA0\xBD.kvr"},  // a surrogate alone
+#else
       {"my cats.kvr", here + "/my cats.kvr"},
       {"nets/../cats.kvr", here + "/cats.kvr"},
       {"./cats.kvr", here + "/cats.kvr"},
@@ -248,6 +270,7 @@ TEST(OutsideFilePath, IsTheFullPathAsTheSystemsBytes) {
       {"/srv/\xD0\xBA\xD0\xBE\xD1\x82.kvr", "/srv/\xD0\xBA\xD0\xBE\xD1\x82.kvr"},  // Cyrillic
       {"/srv/\xFF.kvr", "/srv/\xFF.kvr"},  // not UTF-8 at all
       {"/srv/what?.kvr", "/srv/what?.kvr"},
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Given);
@@ -264,29 +287,32 @@ TEST_F(OpenNetworkFile, ANameTheCharacterSetCannotShowOpensItsOwnFile) {
   TProgram program;
 
   EXPECT_EQ(program.Session.OpenFromOutside(OutsideFilePath(cyrillic), true), TOpenOutcome::Opened);
-  EXPECT_EQ(program.Console.Filter("network file used: "), Lines{cyrillic});
+  EXPECT_EQ(program.Console.Filter("network file used: "), Lines{Native(cyrillic)});
   EXPECT_EQ(program.Console.History.back(),
-            "4 nodes  and  2 links loaded from " + Scratch.Path + "/???.kvr.");
+            "4 nodes  and  2 links loaded from " + Native(Scratch.Path + "/???.kvr."));
   EXPECT_EQ(program.Kb.GetNetTitle(), "Cats");
 }
 
 TEST_F(OpenNetworkFile, AnOutsideNameIsOpenedByItsFullPath) {
   const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(Scratch.Path);
-  const std::string here = std::filesystem::current_path().native();
+  std::filesystem::current_path(test::PathOf(Scratch.Path));
+  const std::string here = test::BytesOf(std::filesystem::current_path());
   std::filesystem::create_directory("my nets");
-  std::filesystem::copy_file("cats.kvr", "my nets/\xC5\x91z.kvr");
+  std::filesystem::copy_file("cats.kvr", test::PathOf("my nets/\xC5\x91z.kvr"));
   TProgram program;
   const TOpenOutcome outcome =
       program.Session.OpenFromOutside(OutsideFilePath("my nets/\xC5\x91z.kvr"), false);
   std::filesystem::current_path(previous);
 
   EXPECT_EQ(outcome, TOpenOutcome::Opened);
-  EXPECT_EQ(program.Console.Filter("network file used: "), Lines{here + "/my nets/\xC5\x91z.kvr"});
+  EXPECT_EQ(program.Console.Filter("network file used: "),
+            Lines{here + Native("/my nets/\xC5\x91z.kvr")});
   EXPECT_EQ(program.Console.History.back(),
-            "4 nodes  and  2 links loaded from " + here + "/my nets/\xF5z.kvr.");
+            "4 nodes  and  2 links loaded from " + here + Native("/my nets/\xF5z.kvr."));
 }
 
+#ifndef _WIN32
+// (Windows removes no folder that a process stands in.)
 // With the working folder gone a relative name has nowhere to be taken: it is
 // refused with the reason, and the network stays.
 TEST_F(OpenNetworkFile, ARelativeNameIsRefusedOnceTheWorkingFolderIsGone) {
@@ -308,6 +334,7 @@ TEST_F(OpenNetworkFile, ARelativeNameIsRefusedOnceTheWorkingFolderIsGone) {
                   "is taken, no longer exists. kind=error"});
   EXPECT_TRUE(TNetState(program.Kb) == before);
 }
+#endif
 
 // Opening without a typed line (a drop, a recent file, the command line) is
 // a step of its own: undo brings the network it replaced back, redo the file's.

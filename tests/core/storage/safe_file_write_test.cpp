@@ -5,16 +5,19 @@
 
 #include "core/storage/safe_file_write.h"
 
+#include <gtest/gtest.h>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <grp.h>
-#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -27,27 +30,48 @@ namespace kovira {
 namespace {
 
 using test::FolderEntries;
+using test::PathOf;
 using test::ReadBytes;
 using test::WriteBytes;
 
+#ifndef _WIN32
 struct stat LStat(const std::string& path) {
   struct stat st {};
   ::lstat(path.c_str(), &st);
   return st;
 }
+#endif
+
+// A second name for a file (a hard link), as every system makes one.
+bool HardLink(const std::string& file, const std::string& name) {
+  std::error_code error;
+  std::filesystem::create_hard_link(PathOf(file), PathOf(name), error);
+  return !error;
+}
+
+// (The standard library's hard_link_count says 1 on Windows, whatever the file.)
+unsigned LinkCount(const std::string& file) {
+  TSystemFileSystem files;
+  TFileInfo info;
+  files.Stat(file, info);
+  return info.Links;
+}
 
 class SafeFileWrite : public testing::Test {
  protected:
   test::TScratchFolder Scratch;
-  TPosixFileSystem Posix;
+  TSystemFileSystem System;
 
   void SetUp() override { ASSERT_FALSE(Scratch.Path.empty()); }
   std::string File(const std::string& name) const { return Scratch.File(name); }
   TFileWriteOutcome Write(const std::string& path, std::string_view data) {
-    return WriteFileSafely(Posix, path, data);
+    return WriteFileSafely(System, path, data);
   }
 };
 
+#ifndef _WIN32
+// Symbolic links, devices, FIFOs and owners are POSIX's (the Windows file
+// system's own tests have folders, devices and pipes).
 // A link is written through, so the link stays and its target gets the new
 // content, with the target's permissions less setuid and setgid. What is not
 // a regular file is refused and stays what it was; a file with two names
@@ -132,6 +156,8 @@ TEST_F(SafeFileWrite, LinksPermissionsAndOtherKindsOfFileAreKept) {
   }
 }
 
+#endif
+
 // A full disk leaves the old file whole, whether it is replaced by a new file
 // or written in place (a file with two names), and leaves no new file behind.
 TEST_F(SafeFileWrite, AFullDiskLeavesTheOldFileWhole) {
@@ -145,10 +171,10 @@ TEST_F(SafeFileWrite, AFullDiskLeavesTheOldFileWhole) {
     WriteBytes(old, oldBytes);
     std::vector<std::string> expected = {"history.txt"};
     if (twoNames) {
-      ASSERT_EQ(::link(old.c_str(), mount.Folder.File("other").c_str()), 0);
+      ASSERT_TRUE(HardLink(old, mount.Folder.File("other")));
       expected.push_back("other");
     }
-    const TFileWriteOutcome outcome = WriteFileSafely(Posix, old, big);
+    const TFileWriteOutcome outcome = WriteFileSafely(System, old, big);
     EXPECT_NE(outcome.Failure.find("No space left on device."), std::string::npos)
         << outcome.Failure;
     EXPECT_EQ(ReadBytes(old), oldBytes);
@@ -174,13 +200,13 @@ TEST_F(SafeFileWrite, AFullDiskLeavesTheOldFileWhole) {
 TEST_F(SafeFileWrite, WritingInPlaceThatFailsAtAnyStepPutsTheOldContentBack) {
   const std::string file = File("net.kvr"), other = File("other.kvr");
   WriteBytes(file, "old content");
-  ASSERT_EQ(::link(file.c_str(), other.c_str()), 0);
+  ASSERT_TRUE(HardLink(file, other));
   std::vector<std::string> failedSteps;
   for (int failAt = 1;; ++failAt) {
     WriteBytes(file, "old content");
-    test::TFailingFileSystem fs(Posix, failAt, ENOSPC);
+    test::TFailingFileSystem fs(System, failAt, ENOSPC);
     const TFileWriteOutcome outcome = WriteFileSafely(fs, file, "the new content");
-    EXPECT_EQ(LStat(file).st_nlink, 2u);
+    EXPECT_EQ(LinkCount(file), 2u);
     for (const std::string& name : FolderEntries(Scratch.Path)) {
       if (name == "net.kvr" || name == "other.kvr") continue;
       EXPECT_EQ(fs.FailedOperation, "Remove") << name << " stayed";
@@ -216,9 +242,9 @@ TEST_F(SafeFileWrite, WritingInPlaceThatFailsAtAnyStepPutsTheOldContentBack) {
 TEST_F(SafeFileWrite, OldContentThatCannotBePutBackIsKeptInANamedBackup) {
   const std::string file = File("net.kvr");
   WriteBytes(file, "old content");
-  ASSERT_EQ(::link(file.c_str(), File("other.kvr").c_str()), 0);
+  ASSERT_TRUE(HardLink(file, File("other.kvr")));
   // The write of the new content, then the write that puts the old one back.
-  test::TFailingFileSystem fs(Posix, std::set<int>{10, 11}, EIO);
+  test::TFailingFileSystem fs(System, std::set<int>{10, 11}, EIO);
   const TFileWriteOutcome outcome = WriteFileSafely(fs, file, "the new content");
   ASSERT_FALSE(outcome.Ok());
   EXPECT_EQ(fs.Operations[9], "WriteWhole");
@@ -228,7 +254,8 @@ TEST_F(SafeFileWrite, OldContentThatCannotBePutBackIsKeptInANamedBackup) {
   ASSERT_NE(at, std::string::npos) << outcome.Failure;
   const std::string backup =
       outcome.Failure.substr(at + marker.size(), outcome.Failure.size() - at - marker.size() - 1);
-  EXPECT_EQ(backup.rfind(File("net.kvr.kovira-backup-"), 0), 0u) << backup;
+  EXPECT_EQ(FolderOf(backup), FolderOf(file)) << backup;
+  EXPECT_EQ(BaseNameOf(backup).rfind("net.kvr.kovira-backup-", 0), 0u) << backup;
   EXPECT_EQ(ReadBytes(backup), "old content");
 }
 
@@ -244,7 +271,7 @@ TEST_F(SafeFileWrite, AFolderThatCannotBeFlushedIsNoFailure) {
     SCOPED_TRACE(c.Error);
     const std::string file = File("net.kvr");
     WriteBytes(file, "old");
-    test::TFailingFileSystem fs(Posix, "SyncFolder", c.Error);
+    test::TFailingFileSystem fs(System, "SyncFolder", c.Error);
     const TFileWriteOutcome outcome = WriteFileSafely(fs, file, "new");
     EXPECT_EQ(outcome.Ok(), c.Ok) << outcome.Failure;
     EXPECT_EQ(ReadBytes(file), "new");
@@ -265,12 +292,12 @@ TEST_F(SafeFileWrite, TheLongestNameIsWrittenAndReplaced) {
 TEST_F(SafeFileWrite, AFolderThatCannotBeWrittenInLetsItsFilesBeWritten) {
   const std::string file = File("net.kvr");
   WriteBytes(file, "old");
-  test::TFailingFileSystem fs(Posix, "CreateUniqueFile", EACCES);
+  test::TFailingFileSystem fs(System, "CreateUniqueFile", EACCES);
   const TFileWriteOutcome outcome = WriteFileSafely(fs, file, "new");
   EXPECT_TRUE(outcome.Ok()) << outcome.Failure;
   EXPECT_EQ(ReadBytes(file), "new");
   // A new file there cannot be made, and says so.
-  test::TFailingFileSystem again(Posix, "CreateUniqueFile", EACCES);
+  test::TFailingFileSystem again(System, "CreateUniqueFile", EACCES);
   const TFileWriteOutcome created = WriteFileSafely(again, File("new.kvr"), "new");
   EXPECT_TRUE(created.NotCreated);
   EXPECT_FALSE(std::filesystem::exists(File("new.kvr")));
@@ -284,17 +311,27 @@ TEST_F(SafeFileWrite, TheNextSaveRemovesWhatAKilledSaveLeft) {
   const std::string stale = File(prefix + "abc123"), live = File(prefix + "def456"),
                     otherFiles = File(TempPrefixFor(File("other.kvr")) + "abc123");
   for (const std::string& path : {stale, live, otherFiles}) WriteBytes(path, "partial");
+#ifdef _WIN32
+  // A running save holds its file open for writing.
+  std::ofstream held(PathOf(live), std::ios::app);
+  ASSERT_TRUE(held.is_open());
+  EXPECT_TRUE(Write(file, "new").Ok());
+  held.close();
+#else
+  // A running save holds a lock on its file.
   const int held = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   EXPECT_TRUE(Write(file, "new").Ok());
   ::close(held);
+#endif
   EXPECT_FALSE(std::filesystem::exists(stale));
   EXPECT_TRUE(std::filesystem::exists(live));
   EXPECT_TRUE(std::filesystem::exists(otherFiles));
   EXPECT_EQ(ReadBytes(file), "new");
 }
 
+#ifndef _WIN32
 // Runs body in a child process with another user and group (and the given
 // supplementary groups); its answer, or nothing where that is not possible.
 std::optional<bool> RunAs(uid_t user, gid_t group, std::vector<gid_t> groups,
@@ -352,6 +389,7 @@ TEST_F(SafeFileWrite, AWritableFileInAFolderThatIsNotIsWritten) {
   EXPECT_EQ(ReadBytes(file), "new");
   EXPECT_EQ(LStat(file).st_uid, kUserB);
 }
+#endif
 
 }  // namespace
 }  // namespace kovira
