@@ -6,7 +6,8 @@
 # field's text is offered for editing, and what the terminal shows is read
 # back. The network opened is a crafted one, whose title holds escapes and
 # line ends: they are shown as "?", and offered for editing as "?" too,
-# never as keys.
+# never as keys. A line typed longer than the longest line kept keeps its
+# first 64 KiB.
 #
 #   transcripts_console.sh KOVIRA.COM
 set -u
@@ -68,4 +69,22 @@ type_line 'CLOSE.'
 wait_for '[Yes/No/Cancel]'
 type_line 'n'
 wait_for 'status 0'
+tmux kill-session -t "$session"
+
+# A line of 70,000 letters typed, its history written to a file.
+out=$KOVIRA_WINE_PREFIX_DIR/out.txt
+tmux new-session -d -s "$session" -x 100 -y 50 -c "$work" \
+  "'$KOVIRA_WINE' '$kovira_windows' --tty > '$out'; echo \"status \$?\"; sleep 60"
+wait_for '>'
+for ((i = 0; i < 7; i++)); do  # tmux takes so much at a time
+  tmux send-keys -t "$session" -l -- "$(head -c 10000 /dev/zero | tr '\0' A)"
+done
+tmux send-keys -t "$session" Enter
+type_line 'TOM IS A CAT.'
+type_line 'CLOSE.'
+type_line 'n'
+wait_for 'status 0'
+lengths=$(awk 'length($0) > 1000 { printf "%s%d;", substr($0, 1, 4), length($0) }' "$out")
+[ "$lengths" = " > A65539;" ] || { echo "the long line was echoed as: $lengths"; exit 1; }
+grep -qxF ' > TOM IS A CAT.' "$out" || { echo "the line after the long one was lost"; exit 1; }
 echo "console: all checks passed"
