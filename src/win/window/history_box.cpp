@@ -84,10 +84,11 @@ LRESULT THistoryBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_GETDLGCODE: {
       // The history takes moving keys and characters, not Tab and not Enter:
-      // Tab leaves it and Enter sends the command line.
+      // Tab leaves it and Enter sends the command line. Reached by Tab, it
+      // keeps its selection (and caret) rather than select all of itself.
       const LRESULT code = DefSubclassProc(Box, message, wParam, lParam);
-      return (code & ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB)) | DLGC_WANTCHARS |
-             DLGC_WANTARROWS;
+      return (code & ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_HASSETSEL)) |
+             DLGC_WANTCHARS | DLGC_WANTARROWS;
     }
     case WM_CHAR: {
       const wchar_t c = static_cast<wchar_t>(wParam);

@@ -293,7 +293,12 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       Press(dialog, *plan, id);
       return TRUE;
     }
-    case WM_CLOSE:  // the close box and the system's close command
+    case WM_SYSCOMMAND:  // the close box, Alt+F4: taken here, before any system
+                         // turns it into the Escape key's IDCANCEL
+      if ((wParam & 0xFFF0) != SC_CLOSE || plan == nullptr) return FALSE;
+      Finish(dialog, *plan, drCancel);
+      return TRUE;
+    case WM_CLOSE:
       if (plan != nullptr) Finish(dialog, *plan, drCancel);
       return TRUE;
     case WM_DESTROY:
