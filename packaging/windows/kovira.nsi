@@ -30,6 +30,7 @@ RequestExecutionLevel user
 !define PROGID "Kovira.Network"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kovira"
 !define CLASSES "Software\Classes"
+!define APP_PATH "Software\Microsoft\Windows\CurrentVersion\App Paths\kovira.exe"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -94,6 +95,8 @@ Section "Kovira"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateShortcut "$SMPROGRAMS\Kovira.lnk" "$INSTDIR\kovira.exe"
+  ; "kovira" in the Run box and the Start menu's search starts the window.
+  WriteRegStr HKCU "${APP_PATH}" "" "$INSTDIR\kovira.exe"
 
   ; .kvr opens with Kovira and shows the network file's icon (the second
   ; icon of kovira.exe).
@@ -132,6 +135,7 @@ Section "Uninstall"
   RMDir "$INSTDIR"
 
   Delete "$SMPROGRAMS\Kovira.lnk"
+  DeleteRegKey HKCU "${APP_PATH}"
 
   ; The program's settings (recent networks, zoom, help language).
   Delete "$APPDATA\Kovira\kovira.ini"

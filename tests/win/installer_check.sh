@@ -128,6 +128,7 @@ reg_default() {
 
 classes='HKCU\Software\Classes'
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kovira'
+app_path='HKCU\Software\Microsoft\Windows\CurrentVersion\App Paths\kovira.exe'
 windir=$(wine_env LOCALAPPDATA)'\Programs\Kovira'
 dir=$(winepath -u "$windir")
 app_data=$(winepath -u "$(wine_env APPDATA)")
@@ -172,6 +173,7 @@ else
 fi
 expect "the installed programs are the ones built" same_programs "$dir"
 expect "the Start menu has Kovira.lnk" test -f "$programs_menu/Kovira.lnk"
+expect "kovira.exe's App Paths entry names it" test "$(reg_default "$app_path")" = "$windir\\kovira.exe"
 
 # The association and its icon.
 expect ".kvr names Kovira.Network" test "$(reg_default "$classes\\.kvr")" = Kovira.Network
@@ -272,7 +274,7 @@ left=()
 [ ! -e "$dir" ] || left+=("the folder $dir: $(cd "$dir" && find . | tr '\n' ' ')")
 [ ! -e "$programs_menu/Kovira.lnk" ] || left+=("the Start-menu entry")
 [ ! -e "$app_data/Kovira" ] || left+=("the settings folder %APPDATA%\\Kovira")
-for key in "$classes\\.kvr" "$classes\\Kovira.Network" "$uninstall_key"; do
+for key in "$classes\\.kvr" "$classes\\Kovira.Network" "$uninstall_key" "$app_path"; do
   reg_has "$key" && left+=("the key $key")
 done
 if [ ${#left[@]} -eq 0 ]; then
