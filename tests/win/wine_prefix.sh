@@ -67,9 +67,10 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine refuses a prefix that another user owns; a fresh one is ours.
 mkdir -m 700 "$WINEPREFIX" || kovira_wine_fail "cannot make $WINEPREFIX"
 
-# The server first, persistent until -k, so that each program started later
-# does not start (and wait out) a server of its own.
-"$KOVIRA_WINESERVER" -p </dev/null >/dev/null 2>&1 || kovira_wine_fail "wineserver did not start"
+# The server first, kept running between programs (until -k, or five
+# minutes after the last one, should this shell be killed before its trap),
+# so that each program started later does not start a server of its own.
+"$KOVIRA_WINESERVER" -p300 </dev/null >/dev/null 2>&1 || kovira_wine_fail "wineserver did not start"
 timeout 300 "$KOVIRA_WINE" wineboot -i </dev/null >"$KOVIRA_WINE_PREFIX_DIR/wineboot.log" 2>&1 ||
   { cat "$KOVIRA_WINE_PREFIX_DIR/wineboot.log" >&2; kovira_wine_fail "wineboot -i failed"; }
 [[ -d "$WINEPREFIX/drive_c/windows/system32" ]] || kovira_wine_fail "the prefix was not made"
