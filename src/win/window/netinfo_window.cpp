@@ -65,7 +65,8 @@ class TNetInfoWindow final : private TFrameWindow {
     CentreOnScreen(Frame, Context.Owner);
     FillListing();
     Done = false;
-    RunModal(Frame, Context.Owner, Done, Listing);
+    RunModal(Frame, Context.Owner, Done, Listing,
+             [this](const MSG& message) { return PageKey(message); });
     if (Picture) Picture->StopLayout();  // a layout for a closed window is not wanted
   }
 
@@ -126,6 +127,18 @@ class TNetInfoWindow final : private TFrameWindow {
   }
 
   bool PictureShown() const { return TabCtrl_GetCurSel(Pages) == 1; }
+
+  // Ctrl+Tab and Ctrl+Page Down go to the next page, with Shift or Page Up
+  // to the one before (there are two).
+  bool PageKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || (GetKeyState(VK_CONTROL) & 0x8000) == 0) return false;
+    if (message.wParam != VK_TAB && message.wParam != VK_NEXT && message.wParam != VK_PRIOR)
+      return false;
+    TabCtrl_SetCurSel(Pages, PictureShown() ? 0 : 1);
+    PageChanged();
+    SetFocus(PictureShown() ? Picture->View().Hwnd() : Listing);
+    return true;
+  }
 
   void ShowPage(bool picture) {
     ShowWindow(Listing, picture ? SW_HIDE : SW_SHOW);

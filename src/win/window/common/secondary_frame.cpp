@@ -92,7 +92,8 @@ void FocusCommandLine(HWND mainWindow) {
   if (HWND line = GetDlgItem(mainWindow, kIdCommandBox)) SetFocus(line);
 }
 
-void RunModal(HWND window, HWND owner, const bool& done, HWND focus) {
+void RunModal(HWND window, HWND owner, const bool& done, HWND focus,
+              const std::function<bool(const MSG&)>& keys) {
   const bool ownerWasEnabled = owner != nullptr && IsWindowEnabled(owner);
   if (ownerWasEnabled) EnableWindow(owner, FALSE);
   ShowWindow(window, SW_SHOW);
@@ -109,6 +110,7 @@ void RunModal(HWND window, HWND owner, const bool& done, HWND focus) {
       break;
     }
     if (got < 0) break;
+    if (keys && keys(message)) continue;
     if (IsDialogMessageW(window, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace kovira::win {
@@ -38,8 +39,10 @@ HWND CreateControl(HWND parent, const wchar_t* className, const std::wstring& te
 
 // Shows window modally over owner, the keyboard in focus, and returns when
 // done turns true: the owner is disabled meanwhile; after, it is enabled and
-// active again with the keyboard in its command line.
-void RunModal(HWND window, HWND owner, const bool& done, HWND focus);
+// active again with the keyboard in its command line. keys: sees each
+// message first and says whether it took it (the window's own keys).
+void RunModal(HWND window, HWND owner, const bool& done, HWND focus,
+              const std::function<bool(const MSG&)>& keys = {});
 
 // The keyboard back to the main window's command line.
 void FocusCommandLine(HWND mainWindow);
