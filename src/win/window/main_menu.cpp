@@ -20,7 +20,7 @@ void Submenu(HMENU menu, HMENU sub, const wchar_t* text) {
 
 }  // namespace
 
-TMainMenu MakeMainMenu(bool withExamples) {
+TMainMenu MakeMainMenu() {
   TMainMenu menu;
   menu.Bar = CreateMenu();
 
@@ -29,10 +29,8 @@ TMainMenu MakeMainMenu(bool withExamples) {
   Separator(file);
   menu.Recent = CreatePopupMenu();
   Submenu(file, menu.Recent, L"&Recent networks");
-  if (withExamples) {
-    menu.Examples = CreatePopupMenu();
-    Submenu(file, menu.Examples, L"&Examples");
-  }
+  menu.Examples = CreatePopupMenu();
+  Submenu(file, menu.Examples, L"&Examples");
   Submenu(menu.Bar, file, L"&File");
 
   HMENU edit = CreatePopupMenu();

@@ -32,11 +32,11 @@ enum TMenuId : int {
 struct TMainMenu {
   HMENU Bar = nullptr;
   HMENU Edit = nullptr;
-  HMENU Recent = nullptr;    // filled when it opens
-  HMENU Examples = nullptr;  // none without lessons
+  HMENU Recent = nullptr;  // filled when it opens
+  HMENU Examples = nullptr;
 };
 
-TMainMenu MakeMainMenu(bool withExamples);
+TMainMenu MakeMainMenu();
 HACCEL MakeAccelerators();
 
 }  // namespace kovira::win

@@ -113,7 +113,8 @@ TMainWindow::~TMainWindow() {
 bool TMainWindow::Create(int showCommand, std::optional<TFilePath> file) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClass(instance, WindowProc);
-  Menu = MakeMainMenu(false);
+  Menu = MakeMainMenu();
+  Examples.Fill(Menu.Examples, kMenuFirstExample);
   Accelerators = MakeAccelerators();
   StartFile = std::move(file);
   Window =
@@ -447,7 +448,9 @@ void TMainWindow::Command(int id) {
       Recent.Clear();
       return;
     default:
-      if (const std::optional<TFilePath> file = Recent.FileOfItem(id, kMenuFirstRecent)) {
+      if (const std::optional<TFilePath> lesson = Examples.FileOfItem(id, kMenuFirstExample)) {
+        Core.OpenFromOutside(*lesson, true);
+      } else if (const std::optional<TFilePath> file = Recent.FileOfItem(id, kMenuFirstRecent)) {
         // A file that no longer opens as a regular file leaves the list; a
         // damaged one stays to be mended.
         const TSession::TOpenOutcome outcome = Core.OpenFromOutside(*file, true);

@@ -26,6 +26,7 @@
 #include "win/window/common/file_dialogs.h"
 #include "win/window/common/user_settings.h"
 #include "win/window/common/wide_text.h"
+#include "win/window/examples_menu.h"
 #include "win/window/history_box.h"
 #include "win/window/logic/main_layout.h"
 #include "win/window/main_menu.h"
@@ -110,6 +111,7 @@ class TMainWindow : public TConsole {
   std::wstring StartFolder;                     // the working folder when the window was made
   std::array<TFileDialogState, 4> FileDialogs;  // by TFileDialog
   TRecentNetworks Recent{Settings};
+  TExamplesMenu Examples;
   TSession Core;
 
   TMainMenu Menu;
