@@ -438,6 +438,12 @@ int TWindowsFileSystem::Stat(const std::string& path, TFileInfo& info) {
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : ErrnoFor(error);
   }
+  // A pipe (a FIFO, seen through Wine) exists and is no file; it has no
+  // file information to give.
+  if (GetFileType(file.Handle) != FILE_TYPE_DISK) {
+    info.Exists = true;
+    return 0;
+  }
   BY_HANDLE_FILE_INFORMATION native;
   if (!GetFileInformationByHandle(file.Handle, &native)) return LastError();
   Fill(native, IsRegular(file.Handle, native), info);
@@ -544,6 +550,11 @@ int TWindowsFileSystem::Reserve(int handle, std::size_t size) {
   if (size == 0) return 0;
   HANDLE native = Native(handle);
   if (native == nullptr) return EBADF;
+  // An allocation below the file's end would cut the file: room it has
+  // already is left alone (the old content stays until it is written over).
+  LARGE_INTEGER current;
+  if (!GetFileSizeEx(native, &current)) return LastError();
+  if (static_cast<unsigned long long>(current.QuadPart) >= size) return 0;
   FILE_ALLOCATION_INFO allocation;
   allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
   if (SetFileInformationByHandle(native, FileAllocationInfo, &allocation, sizeof allocation))
