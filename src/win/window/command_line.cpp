@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
-#include <array>
 
+#include "win/window/common/cp1250_field.h"
 #include "win/window/common/dpi.h"
 #include "win/window/common/wide_text.h"
 #include "win/window/logic/pasted_lines.h"
@@ -32,33 +32,7 @@ std::wstring ClipboardText(HWND owner) {
   return text;
 }
 
-// Each character that Windows-1250 lacks becomes "?", as typing gives it.
-std::wstring AsTyped(const std::wstring& text) {
-  std::wstring typed;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const wchar_t c = text[i];
-    if (IS_HIGH_SURROGATE(c) && i + 1 < text.size() && IS_LOW_SURROGATE(text[i + 1])) ++i;
-    typed += c >= 0x20 && Cp1250Has(c) ? c : L'?';  // a control character never acts
-  }
-  return typed;
-}
-
 }  // namespace
-
-bool Cp1250Has(wchar_t c) {
-  static const std::array<bool, 0x10000> kHas = [] {
-    std::array<bool, 0x10000> has{};
-    for (int byte = 1; byte < 256; ++byte) {
-      const char b = static_cast<char>(byte);
-      const std::string utf8 = Cp1250ToUtf8(std::string_view(&b, 1));
-      const std::wstring wide = WideFromUtf8(utf8);
-      if (byte >= 0x20 && byte != 0x7F && wide.size() == 1 && (wide[0] != L'?' || byte == '?'))
-        has[wide[0]] = true;
-    }
-    return has;
-  }();
-  return kHas[static_cast<std::size_t>(c)];
-}
 
 void TCommandLine::Create(HWND parent, int id, THandlers handlers) {
   On = std::move(handlers);
@@ -286,7 +260,7 @@ void TCommandLine::ShowMenu(LPARAM where) {
 }
 
 void TCommandLine::Insert(const std::wstring& text) {
-  const std::wstring typed = AsTyped(text);
+  const std::wstring typed = AsCp1250Typed(text);
   SendMessageW(Edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(typed.c_str()));
   TypingUndone = false;
 }

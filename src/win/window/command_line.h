@@ -70,7 +70,4 @@ class TCommandLine {
   bool Hinted = false;
 };
 
-// Whether Windows-1250 has a character (the typing of the rest shows "?").
-bool Cp1250Has(wchar_t c);
-
 }  // namespace kovira::win

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/views/dialog_layout.h"
+#include "win/window/common/cp1250_field.h"
 #include "win/window/common/dpi.h"
 #include "win/window/common/wide_text.h"
 
@@ -217,6 +218,7 @@ void BuildInputBox(HWND dialog, TDialogPlan& plan, UINT dpi) {
         MakeChild(dialog, L"EDIT", plan.Values[i], WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL | ES_LEFT,
                   kFirstFieldId + static_cast<int>(i), field, font, WS_EX_CLIENTEDGE);
     SendMessageW(edit, EM_LIMITTEXT, static_cast<WPARAM>(plan.Limits[i]), 0);
+    TypeAsCp1250(edit);
     SendMessageW(edit, EM_SETSEL, 0, -1);
   }
   MakeChild(dialog, L"BUTTON", WideFromUtf8(ButtonInfo(dbOK).Caption),
