@@ -224,10 +224,12 @@ bool LockSaveByte(HANDLE handle) {
 // running save: it is removed through that handle, or listed.
 void UnheldFiles(const std::string& folder, const std::string& prefix, bool remove,
                  std::vector<std::string>* found) {
-  const std::wstring systemFolder = SystemPath(folder);
+  std::wstring systemFolder = SystemPath(folder);
+  // "\\?\" paths are taken as written: one separator before a name ("C:\" has its own).
+  if (!systemFolder.ends_with(L'\\')) systemFolder += L'\\';
   WIN32_FIND_DATAW entry;
-  HANDLE search = FindFirstFileExW((systemFolder + L"\\" + Wide(prefix) + L"*").c_str(),
-                                   FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0);
+  HANDLE search = FindFirstFileExW((systemFolder + Wide(prefix) + L"*").c_str(), FindExInfoBasic,
+                                   &entry, FindExSearchNameMatch, nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) return;
   std::vector<std::wstring> candidates;
   do {
@@ -238,8 +240,8 @@ void UnheldFiles(const std::string& folder, const std::string& prefix, bool remo
   } while (FindNextFileW(search, &entry));
   FindClose(search);
   for (const std::wstring& name : candidates) {
-    TScopedHandle file(OpenExisting(systemFolder + L"\\" + name, DELETE | GENERIC_READ, 0,
-                                    FILE_FLAG_OPEN_REPARSE_POINT));
+    TScopedHandle file(
+        OpenExisting(systemFolder + name, DELETE | GENERIC_READ, 0, FILE_FLAG_OPEN_REPARSE_POINT));
     if (!file.Valid()) continue;
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(file.Handle, &info) || !IsRegular(file.Handle, info)) continue;

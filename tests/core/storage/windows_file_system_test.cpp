@@ -339,6 +339,21 @@ TEST_F(WindowsFileSystem, ANewFileIsHeldUntilItsSaveLetsGo) {
   EXPECT_EQ(ReadBytes(file), "second");
 }
 
+// The same in a drive's root, whose folder is written with its separator.
+TEST_F(WindowsFileSystem, AStaleFileInADriveRootIsFoundAndRemoved) {
+  const std::string file = "C:\\kovira-test-" + std::to_string(GetCurrentProcessId()) + ".kvr";
+  std::string stale;
+  int handle = -1;
+  ASSERT_EQ(Files.CreateUniqueFile("C:\\", TempPrefixFor(file), stale, handle), 0);
+  EXPECT_EQ(FolderOf(stale), "C:\\");
+  EXPECT_EQ(Files.Close(handle), 0);
+  EXPECT_EQ(Files.StaleFiles("C:\\", TempPrefixFor(file)), std::vector<std::string>{stale});
+  EXPECT_TRUE(Write(file, "in the root").Ok());
+  EXPECT_EQ(GetFileAttributesW(Wide(stale).c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(Read(file), "in the root");
+  EXPECT_EQ(Files.Remove(file), 0);
+}
+
 // A file written in place is locked for the time of the write: a second
 // save waits a while, then gives up, and the first one's file is untouched.
 TEST_F(WindowsFileSystem, AFileWrittenInPlaceIsLockedAgainstASecondSave) {
