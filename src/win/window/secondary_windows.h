@@ -15,6 +15,8 @@
 //   common/file_dialogs.h  the open and save dialogs (AskFileNameW)
 //   common/msg_dialog.h    the program's own message box (ShowMsgDlg)
 //   common/user_settings.h the settings file (TUserSettings)
+//   common/cp1250_field.h  edit fields that type what Windows-1250 lacks as "?"
+//                          (TypeAsCp1250)
 //
 // The main window's message loop hands every message for a window other
 // than the main one to IsDialogMessageW of that window's top-level window,
