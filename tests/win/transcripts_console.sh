@@ -15,8 +15,10 @@ kovira=$(realpath "$1")
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 source "$(dirname "$0")/wine_prefix.sh"
 session=kovira-console-$$
+# A tmux server of the check's own, on a socket of its own.
+tm() { tmux -L "$session" "$@"; }
 screen=$KOVIRA_WINE_PREFIX_DIR/screen.txt
-trap 'tmux kill-session -t "$session" 2>/dev/null; kovira_wine_cleanup' EXIT
+trap 'tm kill-server 2>/dev/null; kovira_wine_cleanup' EXIT
 kovira_windows=$(winepath -w "$kovira")
 cases_dir=$(realpath "$(dirname "$0")/../transcripts/cases")
 work=$KOVIRA_WINE_PREFIX_DIR/work
@@ -25,7 +27,7 @@ mkdir "$work"
   mv -- *.kvr cats.kvr) || exit 1
 
 # The program's standard error joins the screen: its prompts and dialogs.
-LANG=C.UTF-8 tmux new-session -d -s "$session" -x 100 -y 50 -c "$work" \
+LANG=C.UTF-8 tm new-session -d -s "$session" -x 100 -y 50 -c "$work" \
   "env LANG=C.UTF-8 LC_ALL=C.UTF-8 '$KOVIRA_WINE' '$kovira_windows' --tty cats.kvr; echo \"status \$?\"; sleep 60"
 
 # wait_for TEXT: until the screen shows a line that is exactly TEXT (at most
@@ -33,7 +35,7 @@ LANG=C.UTF-8 tmux new-session -d -s "$session" -x 100 -y 50 -c "$work" \
 wait_for() {
   local i
   for ((i = 0; i < 300; i++)); do
-    tmux capture-pane -t "$session" -p > "$screen"
+    tm capture-pane -t "$session" -p > "$screen"
     # Trailing blanks of the terminal's lines are not the program's.
     sed 's/ *$//' "$screen" | grep -qxF -- "$1" && return 0
     sleep 0.1
@@ -42,7 +44,7 @@ wait_for() {
   cat "$screen"
   exit 1
 }
-type_line() { tmux send-keys -t "$session" -l -- "$1"; tmux send-keys -t "$session" Enter; }
+type_line() { tm send-keys -t "$session" -l -- "$1"; tm send-keys -t "$session" Enter; }
 
 wait_for "        If you need information about commands and rules of the sentences type HELP."
 wait_for 'Kovira - Cats?]0;PWNED??Error: forged'
@@ -52,9 +54,9 @@ wait_for 'Understood.'
 type_line 'IS ŐZIKE A CAT?'
 wait_for 'YES'
 # Up brings back the last line typed; it is carried out again.
-tmux send-keys -t "$session" Up Enter
+tm send-keys -t "$session" Up Enter
 for ((i = 0; i < 300; i++)); do
-  tmux capture-pane -t "$session" -p > "$screen"
+  tm capture-pane -t "$session" -p > "$screen"
   [ "$(sed 's/ *$//' "$screen" | grep -cxF ' > IS ŐZIKE A CAT?')" -eq 2 ] && break
   sleep 0.1
 done
@@ -69,17 +71,17 @@ type_line 'CLOSE.'
 wait_for '[Yes/No/Cancel]'
 type_line 'n'
 wait_for 'status 0'
-tmux kill-session -t "$session"
+tm kill-session -t "$session"
 
 # A line of 70,000 letters typed, its history written to a file.
 out=$KOVIRA_WINE_PREFIX_DIR/out.txt
-tmux new-session -d -s "$session" -x 100 -y 50 -c "$work" \
+tm new-session -d -s "$session" -x 100 -y 50 -c "$work" \
   "'$KOVIRA_WINE' '$kovira_windows' --tty > '$out'; echo \"status \$?\"; sleep 60"
 wait_for '>'
 for ((i = 0; i < 7; i++)); do  # tmux takes so much at a time
-  tmux send-keys -t "$session" -l -- "$(head -c 10000 /dev/zero | tr '\0' A)"
+  tm send-keys -t "$session" -l -- "$(head -c 10000 /dev/zero | tr '\0' A)"
 done
-tmux send-keys -t "$session" Enter
+tm send-keys -t "$session" Enter
 type_line 'TOM IS A CAT.'
 type_line 'CLOSE.'
 type_line 'n'
