@@ -48,7 +48,7 @@ class TAboutWindow final : public TFrameWindow {
   }
 
   void Run() {
-    if (!CreateFrame(kClassName, L"About", WS_OVERLAPPED | WS_CAPTION, WS_EX_DLGMODALFRAME,
+    if (!CreateFrame(kClassName, L"About", WS_POPUP | WS_CAPTION, WS_EX_DLGMODALFRAME,
                      Context.Owner))
       return;
     for (std::size_t i = 0; i < Plans.size(); ++i)

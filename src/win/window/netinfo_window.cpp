@@ -71,8 +71,20 @@ class TNetInfoWindow final : private TFrameWindow {
   }
 
  private:
+  // A window that could not be made whole is not kept half made.
   bool Make() {
     if (Frame != nullptr) return true;
+    if (MakeParts()) return true;
+    if (Frame != nullptr) {
+      SetWindowLongPtrW(Frame, GWLP_USERDATA, 0);
+      DestroyWindow(Frame);
+      Frame = nullptr;
+    }
+    Picture.reset();
+    return false;
+  }
+
+  bool MakeParts() {
     if (!CreateFrame(kClassName, L"Network information",
                      WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN, WS_EX_DLGMODALFRAME,
                      Context.Owner))
@@ -197,10 +209,21 @@ class TNetInfoWindow final : private TFrameWindow {
     TabCtrl_AdjustRect(Pages, FALSE, &page);
     for (HWND shown : {Listing, Picture->Hwnd()})
       MoveWindow(shown, page.left, page.top, page.right - page.left, page.bottom - page.top, TRUE);
-    MoveWindow(Save, w - px(165), h - px(29), px(75), px(25), TRUE);
-    MoveWindow(OpenBeside, w - px(165), h - px(29), px(75), px(25), TRUE);
-    MoveWindow(Close, w - px(79), h - px(29), px(75), px(25), TRUE);
-    MoveWindow(Status, px(8), h - px(29), std::max(0, w - px(165 + 16)), px(25), TRUE);
+    // As designed, or wider where the font needs it for the caption.
+    const auto width = [&](HWND button) {
+      wchar_t caption[32] = {};
+      const int length = GetWindowTextW(button, caption, 32);
+      const SIZE text = TextExtent(Frame, Font.Handle(), caption, length);
+      return std::max(px(75), static_cast<int>(text.cx) + px(16));
+    };
+    const int closeWidth = width(Close);
+    const int closeLeft = w - px(4) - closeWidth;
+    const int saveWidth = std::max(width(Save), width(OpenBeside));
+    const int saveLeft = closeLeft - px(11) - saveWidth;
+    MoveWindow(Save, saveLeft, h - px(29), saveWidth, px(25), TRUE);
+    MoveWindow(OpenBeside, saveLeft, h - px(29), saveWidth, px(25), TRUE);
+    MoveWindow(Close, closeLeft, h - px(29), closeWidth, px(25), TRUE);
+    MoveWindow(Status, px(8), h - px(29), std::max(0, saveLeft - px(16)), px(25), TRUE);
   }
 
   // A file that cannot be written is shown in the application's error box.

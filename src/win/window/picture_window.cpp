@@ -72,8 +72,19 @@ class TPictureFrame final : public TModelessWindow, private TFrameWindow {
   }
 
  private:
+  // A window that could not be made whole is not kept half made.
   bool Make() {
     if (Frame != nullptr) return true;
+    if (MakeParts()) return true;
+    if (Frame != nullptr) {
+      SetWindowLongPtrW(Frame, GWLP_USERDATA, 0);
+      DestroyWindow(Frame);
+      Frame = nullptr;
+    }
+    return false;
+  }
+
+  bool MakeParts() {
     if (!CreateFrame(kClassName, L"Network picture", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
                      Context.Owner))
       return false;
