@@ -16,3 +16,16 @@ if(KOVIRA_WIN_SETUP AND installer_window AND installer_console)
                    --source ${PROJECT_SOURCE_DIR})
   set_tests_properties(win.installer_check PROPERTIES TIMEOUT 300)
 endif()
+
+# The 64-bit build also checks both installers on 32-bit Windows; the 32-bit
+# installer is the one in the 32-bit build folder that `make windows` makes
+# beside this one.
+if(KOVIRA_WIN_SETUP AND KOVIRA_WIN_ARCH STREQUAL "win64")
+  set(KOVIRA_WIN32_BUILD_DIR ${PROJECT_SOURCE_DIR}/build-win32
+      CACHE PATH "The 32-bit Windows build whose installer the 64-bit build's tests check too")
+  add_test(NAME win.installer_arch_check
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/installer_arch_check.sh ${KOVIRA_WIN_SETUP}
+                   ${KOVIRA_WIN32_BUILD_DIR}/kovira-${PROJECT_VERSION}-win32-setup.exe
+                   ${PROJECT_VERSION})
+  set_tests_properties(win.installer_arch_check PROPERTIES TIMEOUT 120)
+endif()
