@@ -57,16 +57,16 @@ scratch_forms() {
 
 windows_cases=$(realpath "$(dirname "$0")/transcripts_windows")
 
-# file CASE EXTENSION: the case's file, or the one Windows has in its place.
-file() {
+# case_file CASE EXTENSION: the case's file, or the one Windows has in its place.
+case_file() {
   local own="$windows_cases/$(basename "$1").$2"
   if [ -f "$own" ]; then echo "$own"; else echo "$1.$2"; fi
 }
 
 run_case() {
   local case=$1 status failed=0 setup args_file check out err
-  setup=$(file "$case" setup) args_file=$(file "$case" args) check=$(file "$case" check)
-  out=$(file "$case" out) err=$(file "$case" err)
+  setup=$(case_file "$case" setup) args_file=$(case_file "$case" args) check=$(case_file "$case" check)
+  out=$(case_file "$case" out) err=$(case_file "$case" err)
   export CASE_DIR=$cases_dir
   if [ -f "$setup" ] && ! bash "$setup"; then
     echo "setup $setup failed"
@@ -74,7 +74,7 @@ run_case() {
   fi
   local args=()
   if [ -f "$args_file" ]; then mapfile -t args < "$args_file"; fi
-  "$KOVIRA_WINE" "$kovira_windows" --tty "${args[@]}" < "$(file "$case" in)" > stdout.txt 2> stderr.txt
+  "$KOVIRA_WINE" "$kovira_windows" --tty "${args[@]}" < "$(case_file "$case" in)" > stdout.txt 2> stderr.txt
   status=$?
   sed -i -f "$KOVIRA_WINE_PREFIX_DIR/scratch.sed" stdout.txt stderr.txt
   if [ "$status" -ne 0 ]; then
