@@ -39,12 +39,13 @@ void DrawAboutBanner(Gdiplus::Graphics& graphics, double scale, const wchar_t* f
   }
   StringFormat middle;
   middle.SetLineAlignment(StringAlignmentCenter);
+  middle.SetFormatFlags(StringFormatFlagsNoWrap);  // a wider face runs on under the network
   Font title(use.get(), 34, FontStyleBold, UnitPixel);
   SolidBrush white(Color(255, 255, 255, 255));
   graphics.DrawString(L"Kovira", -1, &title, RectF(12, 6, 170, 44), &middle, &white);
   Font subtitle(use.get(), 11, FontStyleRegular, UnitPixel);
   SolidBrush pale(Color(255, 200, 235, 235));
-  graphics.DrawString(L"semantic networks in English", -1, &subtitle, RectF(14, 50, 170, 24),
+  graphics.DrawString(L"semantic networks in English", -1, &subtitle, RectF(14, 50, 240, 24),
                       &middle, &pale);
   graphics.Restore(state);
 }
