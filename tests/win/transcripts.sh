@@ -12,6 +12,10 @@
 #
 #   transcripts.sh KOVIRA.COM [CASE...]     (no CASE: every case and check)
 #
+# With BLESS_WINDOWS=yes, what the program does now is written as the
+# expected output of a case that has its own .out in transcripts_windows/
+# (and its .err, when it has one). Read the diff before committing it.
+#
 # What may differ only because the program runs on Windows is made alike
 # here, and nothing else:
 # - the scratch folder's Windows form (Z:\tmp\...) reads @SCRATCH@, as its
