@@ -90,6 +90,9 @@ class TNetInfoWindow final : private TFrameWindow {
                      Context.Owner))
       return false;
     SaveState.InitialDir = Context.StartFolder;
+    // The tab control is a common control of its own kind.
+    INITCOMMONCONTROLSEX tabs{sizeof(tabs), ICC_TAB_CLASSES};
+    InitCommonControlsEx(&tabs);
     Pages = CreateControl(Frame, WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPSIBLINGS, kIdPages);
     TCITEMW item{};
     item.mask = TCIF_TEXT;

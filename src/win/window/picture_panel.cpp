@@ -106,6 +106,11 @@ LRESULT CALLBACK TPicturePanel::Procedure(HWND window, UINT message, WPARAM wPar
   }
   auto* self = reinterpret_cast<TPicturePanel*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {  // gone with its window: the object may outlive it
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->Panel = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
   return self->Handle(message, wParam, lParam);
 }
 

@@ -56,6 +56,11 @@ LRESULT CALLBACK TPictureView::Procedure(HWND window, UINT message, WPARAM wPara
   }
   auto* self = reinterpret_cast<TPictureView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {  // gone with its window: the object may outlive it
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->View = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
   return self->Handle(message, wParam, lParam);
 }
 

@@ -75,6 +75,12 @@ LRESULT CALLBACK TFrameWindow::Procedure(HWND window, UINT message, WPARAM wPara
   }
   auto* self = reinterpret_cast<TFrameWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    // Gone with its owner (the main window): the object outlives it.
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->Frame = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
   return self->Handle(message, wParam, lParam);
 }
 
