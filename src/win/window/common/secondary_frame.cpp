@@ -103,6 +103,7 @@ void RunModal(HWND window, HWND owner, const bool& done, HWND focus,
   const bool ownerWasEnabled = owner != nullptr && IsWindowEnabled(owner);
   if (ownerWasEnabled) EnableWindow(owner, FALSE);
   ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
   SetForegroundWindow(window);
   SetActiveWindow(window);
   // Only now: a control of a window not yet shown and active cannot take it.
