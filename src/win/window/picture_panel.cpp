@@ -121,14 +121,19 @@ LRESULT TPicturePanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
+        // The keyboard goes on to the picture, so that "+", "-" and "0"
+        // work after a click on a button too.
         case kIdZoomIn:
           Viewer.ZoomIn();
+          SetFocus(Viewer.Hwnd());
           return 0;
         case kIdZoomOut:
           Viewer.ZoomOut();
+          SetFocus(Viewer.Hwnd());
           return 0;
         case kIdFit:
           Viewer.Fit();
+          SetFocus(Viewer.Hwnd());
           return 0;
         case kIdSavePicture:
           SavePictureClick();
