@@ -42,6 +42,11 @@ void AltChar(wchar_t c) {
   PostMessageW(GetFocus(), WM_SYSCHAR, c, static_cast<LPARAM>(1) << 29);
 }
 
+void CALLBACK PressEnterLater(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  Key(VK_RETURN);
+}
+
 bool CanMakeWindows() {
   HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
@@ -73,11 +78,7 @@ TEST(MsgDialog, KeysPressTheButtonsAsTheyShould) {
       {"the arrow moves to the next button", yesNoCancel,
        [](HWND) {
          Key(VK_RIGHT);
-         PostMessageW(GetForegroundWindow(), WM_NULL, 0, 0);
-         SetTimer(nullptr, 0, 40, [](HWND, UINT, UINT_PTR timer, DWORD) {
-           KillTimer(nullptr, timer);
-           Key(VK_RETURN);
-         });
+         SetTimer(nullptr, 0, 40, PressEnterLater);
        },
        drNo},
   };
