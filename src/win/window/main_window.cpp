@@ -495,14 +495,11 @@ void TMainWindow::SetZoom(int percent) {
   GetWindowRect(Window, &outer);
   MINMAXINFO least{};
   KeepUsableSize(least);
-  if (!IsZoomed(Window) && (outer.right - outer.left < least.ptMinTrackSize.x ||
-                            outer.bottom - outer.top < least.ptMinTrackSize.y))
-    SetWindowPos(Window, nullptr, 0, 0,
-                 std::max(static_cast<int>(outer.right - outer.left),
-                          static_cast<int>(least.ptMinTrackSize.x)),
-                 std::max(static_cast<int>(outer.bottom - outer.top),
-                          static_cast<int>(least.ptMinTrackSize.y)),
-                 SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+  const LONG width = std::max(outer.right - outer.left, least.ptMinTrackSize.x);
+  const LONG height = std::max(outer.bottom - outer.top, least.ptMinTrackSize.y);
+  if (!IsZoomed(Window) &&
+      (width != outer.right - outer.left || height != outer.bottom - outer.top))
+    SetWindowPos(Window, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
 }
 
 void TMainWindow::EnableUndoItems() {
