@@ -138,6 +138,24 @@ TEST_F(MainWindow, TypingInTheHistoryGoesToTheCommandLine) {
   EXPECT_EQ(GetFocus(), Field);
 }
 
+// Ctrl+Z takes back typing while the command line has some; then the
+// network's last step. Ctrl+Y puts either back.
+TEST_F(MainWindow, UndoTakesBackTypingFirstThenTheLastLine) {
+  Send(L"tom is a cat.");
+  const std::wstring before = TextOf(History);
+  SetFocus(Field);
+  for (const wchar_t c : std::wstring(L"abc")) SendMessageW(Field, WM_CHAR, c, 0);
+  SendMessageW(Main, WM_COMMAND, MAKEWPARAM(kMenuUndo, 1), 0);
+  EXPECT_EQ(TextOf(Box), L"");
+  EXPECT_EQ(TextOf(History), before);
+  SendMessageW(Main, WM_COMMAND, MAKEWPARAM(kMenuRedo, 1), 0);
+  EXPECT_EQ(TextOf(Box), L"abc");
+  SetWindowTextW(Box, L"");
+  SendMessageW(Field, EM_EMPTYUNDOBUFFER, 0, 0);
+  SendMessageW(Main, WM_COMMAND, MAKEWPARAM(kMenuUndo, 1), 0);
+  EXPECT_TRUE(HistoryEndsWith(L"Undone: TOM IS A CAT.")) << TextOf(History);
+}
+
 TEST_F(MainWindow, TheControlsFillTheClientAreaWithoutOverlap) {
   for (const SIZE client : {SIZE{535, 307}, SIZE{900, 600}}) {
     RECT outer{0, 0, client.cx, client.cy};
