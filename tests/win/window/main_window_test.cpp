@@ -156,6 +156,25 @@ TEST_F(MainWindow, UndoTakesBackTypingFirstThenTheLastLine) {
   EXPECT_TRUE(HistoryEndsWith(L"Undone: TOM IS A CAT.")) << TextOf(History);
 }
 
+// Closed with nothing changed, the window keeps its place; the next one
+// opens there.
+TEST_F(MainWindow, KeepsItsPlaceForTheNextRun) {
+  SetWindowPos(Main, nullptr, 50, 60, 700, 450, SWP_NOZORDER);
+  RECT kept{};
+  GetWindowRect(Main, &kept);
+  SendMessageW(Main, WM_CLOSE, 0, 0);
+  ASSERT_FALSE(IsWindow(Main));
+  TMainWindow next;
+  ASSERT_TRUE(next.Create(SW_SHOWNORMAL, std::nullopt));
+  RECT placed{};
+  GetWindowRect(next.Handle(), &placed);
+  EXPECT_EQ(placed.left, kept.left);
+  EXPECT_EQ(placed.top, kept.top);
+  EXPECT_EQ(placed.right - placed.left, kept.right - kept.left);
+  EXPECT_EQ(placed.bottom - placed.top, kept.bottom - kept.top);
+  DestroyWindow(next.Handle());
+}
+
 TEST_F(MainWindow, TheControlsFillTheClientAreaWithoutOverlap) {
   for (const SIZE client : {SIZE{535, 307}, SIZE{900, 600}}) {
     RECT outer{0, 0, client.cx, client.cy};
