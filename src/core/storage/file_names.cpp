@@ -25,6 +25,8 @@ std::string WhyUnusable(const TFilePath& path) {
   if (bytes.find('\0') != std::string::npos) return "A file name cannot hold a NUL character.";
   if (!IsFullPath(bytes))
     return "The working folder, where a relative name is taken, no longer exists.";
+  if (RefusedNameCharacter(bytes) != 0)
+    return "A file name cannot hold a control character nor any of < > : \" | ? *.";
   return "";
 }
 

@@ -85,4 +85,14 @@ std::string FolderPart(std::string_view path, TPathStyle style) {
   return std::string(path.substr(0, folderEnd < root ? root : folderEnd));
 }
 
+char RefusedNameCharacter(std::string_view path, TPathStyle style) {
+  if (style == TPathStyle::Posix) return 0;
+  constexpr std::string_view kRefused = "<>:\"|?*";
+  for (const char c : path.substr(RootLength(path, style))) {
+    if (static_cast<unsigned char>(c) < 0x20 || kRefused.find(c) != std::string_view::npos)
+      return c;
+  }
+  return 0;
+}
+
 }  // namespace kovira

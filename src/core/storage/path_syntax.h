@@ -37,4 +37,9 @@ std::size_t NameStart(std::string_view path, TPathStyle style = kSystemPathStyle
 // in the root.
 std::string FolderPart(std::string_view path, TPathStyle style = kSystemPathStyle);
 
+// A character that a name past the root may not hold: on Windows the control
+// characters and < > : " | ? *, which the system refuses or takes as a
+// stream's or a device's name; on POSIX none but NUL. 0 when there is none.
+char RefusedNameCharacter(std::string_view path, TPathStyle style = kSystemPathStyle);
+
 }  // namespace kovira

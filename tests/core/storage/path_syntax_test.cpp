@@ -59,5 +59,24 @@ TEST(PathSyntaxTest, WindowsPathsHaveDrivesSharesAndPrefixes) {
   for (const TPathCase& c : cases) Check(c, TPathStyle::Windows);
 }
 
+TEST(PathSyntaxTest, WindowsNamesRefuseWhatTheSystemWouldTakeOtherwise) {
+  const struct {
+    const char* Path;
+    char Refused;
+  } cases[] = {
+      {"C:\\dir\\net.kvr", 0},
+      {"\\\\?\\C:\\net.kvr", 0},  // the prefix's "?" and the drive's ":" are the root's
+      {"C:\\dir\\net.kvr:stream", ':'},
+      {"C:\\dir\\a?b.kvr", '?'},
+      {"C:\\d*r\\net.kvr", '*'},
+      {"C:\\dir\\out\x1b]0;x.kvr", '\x1b'},
+      {"C:\\dir\\a<b>|\"", '<'},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RefusedNameCharacter(c.Path, TPathStyle::Windows), c.Refused) << c.Path;
+    EXPECT_EQ(RefusedNameCharacter(c.Path, TPathStyle::Posix), 0) << c.Path;
+  }
+}
+
 }  // namespace
 }  // namespace kovira
