@@ -11,6 +11,7 @@ BUILD         := build
 ASAN_BUILD    := build-asan
 FUZZ_BUILD    := build-fuzz
 BENCH_BUILD   := build-bench
+BENCH_WIN_NATIVE := build-bench-native
 PACKAGE_BUILD := build-package
 WEB_BUILD     := build-web
 WIN64_BUILD   := build-win64
@@ -21,7 +22,7 @@ JOBS         ?= $(shell nproc)
 .PHONY: all deps build asan test test-release test-asan run bench fuzz package check-package format \
         check-format clean examples \
         web-deps web-configure test-web-core web serve-web test-web bench-web \
-        windows-deps windows windows-packages test-windows
+        windows-deps windows windows-packages test-windows bench-windows
 
 all: build
 
@@ -131,6 +132,21 @@ test-windows: windows-packages
 	ctest --test-dir $(WIN64_BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(WIN32_BUILD) --output-on-failure -j $(JOBS)
 
+# The Windows edition's figures under Wine (bench/win/run_bench.sh): the
+# programs' sizes, start to the first window and working set against a bare
+# Win32 window program, one question under Wine against native. The native
+# question is built at -O2, as the Windows programs are, in a folder of its
+# own. Not part of `make test`.
+bench-windows: windows
+	cmake -S . $(CMAKE_GEN) -B $(BENCH_WIN_NATIVE) -DCMAKE_BUILD_TYPE=Release \
+	  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DKOVIRA_BENCH=ON -DBUILD_TESTING=OFF $(WERROR)
+	cmake --build $(BENCH_WIN_NATIVE) -j $(JOBS) --target kovira_question_timer
+	for build in $(WIN64_BUILD) $(WIN32_BUILD); do \
+	  cmake --build $$build -j $(JOBS) --target bench_bare_window bench_window_start_timer \
+	    kovira_question_timer || exit 1; \
+	done
+	bash bench/win/run_bench.sh $(WIN64_BUILD) $(WIN32_BUILD) $(BENCH_WIN_NATIVE)
+
 # libFuzzer with clang 14, AddressSanitizer and UndefinedBehaviorSanitizer:
 # each target runs FUZZ_SECONDS from its seed corpus (fuzz/run.sh). Warnings
 # are not errors here: clang warns about things that g++ lets pass.
@@ -187,6 +203,6 @@ check-format: deps
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD) \
-	  $(WIN64_BUILD) $(WIN32_BUILD)
+	  $(WIN64_BUILD) $(WIN32_BUILD) $(BENCH_WIN_NATIVE)
 	rm -rf debian/.debhelper debian/kovira debian/files debian/*.substvars debian/*.debhelper.log \
 	  debian/debhelper-build-stamp

@@ -26,6 +26,8 @@ add_subdirectory(src/core)
 add_subdirectory(src/win)
 # The zip and the installer: the target windows_packages.
 add_subdirectory(packaging/windows)
+# The benchmark's programs, built by `make bench-windows` only.
+add_subdirectory(bench/win EXCLUDE_FROM_ALL)
 
 if(BUILD_TESTING)
   enable_testing()
