@@ -1,45 +1,62 @@
-// One question on a full network, timed the same way on every system: the
-// same source is built natively and for Windows (and run under Wine), so
-// their figures compare. Each round asks three questions (an inherited slot,
-// a class reached up the tree, a slot that no class has, whose search walks
-// everything it can reach) many times and takes the mean time of one
-// question; the rounds give the minimum, the median and the maximum.
+// One question, timed the same way on every system: the same source is built
+// natively and for Windows (and run under Wine), so that their figures
+// compare. Two networks:
+//  - full: the full network of the tests (100 names, every kind of link),
+//    asked three questions in turn (an inherited slot, a class reached up
+//    the tree, a slot that no class has); each walks a few nodes, so the
+//    figure is mostly the question's fixed work (parsing, the reply's text);
+//  - chain: TOM, an instance at the foot of a chain of 97 subclasses, asked
+//    for a slot that only the top class has: the search walks the chain.
+// Each round asks many questions and takes the mean time of one; the rounds
+// give the minimum, the median and the maximum.
 //
 //   question_timer [ROUNDS [QUESTIONS_PER_ROUND]]
 //
-// Prints: question_us MIN MEDIAN MAX
+// Prints, for each network, its questions' answers (lines starting "#") and
+//   question_us NETWORK MIN MEDIAN MAX
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/language/questions.h"
+#include "core/language/statements.h"
 #include "core/model/knowledge_base.h"
 #include "core/model/reply.h"
 #include "core/reasoning/answer_record.h"
 #include "support/full_network.h"
 
-int main(int argc, char** argv) {
-  using namespace kovira;
-  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-  const int perRound = argc > 2 ? std::max(3, std::atoi(argv[2])) : 30000;
+namespace {
 
-  TKnowledgeBase kb;
-  test::FillFullNetwork(kb);
+using namespace kovira;
+
+// TOM is a C96, a C96 is a C95, ..., a C0's COLOUR is GREY.
+void FillChain(TKnowledgeBase& kb) {
+  TReply reply;
+  std::vector<std::string> lines = {"TOM IS A C96"};
+  for (int i = 96; i > 0; --i)
+    lines.push_back("A C" + std::to_string(i) + " IS A C" + std::to_string(i - 1));
+  lines.push_back("A C0'S COLOUR IS GREY");
+  for (const std::string& line : lines) UnderstandStatement(kb, TSentence(line), reply);
+}
+
+bool Time(const char* network, const TKnowledgeBase& kb, const std::vector<TSentence>& questions,
+          int rounds, int perRound) {
   TReply reply;
   TAnswerRecord record;
-  // PET11 is a KITTEN, a KITTEN a CAT, a CAT an ANIMAL, an ANIMAL a THING.
-  const TSentence questions[] = {TSentence("WHAT IS PET11'S COLOUR"), TSentence("IS PET11 A THING"),
-                                 TSentence("WHAT IS PET11'S SOUND")};
   // What each question answers, so that a reader sees the work is done.
   for (const TSentence& question : questions) {
     reply.Clear();
-    UnderstandQuestion({kb, reply, record}, question);
-    std::printf("# %s?", question.Str().c_str());
+    if (!UnderstandQuestion({kb, reply, record}, question)) {
+      std::fprintf(stderr, "not understood: %s?\n", question.Str().c_str());
+      return false;
+    }
+    std::printf("# %s: %s?", network, question.Str().c_str());
     for (const std::string& line : reply.Lines()) std::printf(" | %s", line.c_str());
-    std::printf(" (%zu items)\n", reply.Said().size());
+    std::printf("\n");
   }
   std::size_t said = 0;
   std::vector<double> perQuestion;
@@ -47,10 +64,8 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < perRound; ++i) {
       reply.Clear();
-      if (!UnderstandQuestion({kb, reply, record}, questions[i % 3])) {
-        std::fprintf(stderr, "a question was not understood\n");
-        return 1;
-      }
+      UnderstandQuestion({kb, reply, record},
+                         questions[static_cast<std::size_t>(i) % questions.size()]);
       said += reply.Said().size();
     }
     const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
@@ -60,6 +75,27 @@ int main(int argc, char** argv) {
   const std::size_t n = perQuestion.size();
   const double median =
       n % 2 == 1 ? perQuestion[n / 2] : (perQuestion[n / 2 - 1] + perQuestion[n / 2]) / 2;
-  std::printf("question_us %.3f %.3f %.3f\n", perQuestion.front(), median, perQuestion.back());
-  return said > 0 ? 0 : 1;
+  std::printf("question_us %s %.3f %.3f %.3f\n", network, perQuestion.front(), median,
+              perQuestion.back());
+  return said > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+  const int perRound = argc > 2 ? std::max(3, std::atoi(argv[2])) : 30000;
+
+  TKnowledgeBase full;
+  test::FillFullNetwork(full);
+  // PET11 is a KITTEN, a KITTEN a CAT, a CAT an ANIMAL, an ANIMAL a THING.
+  const std::vector<TSentence> fullQuestions = {TSentence("WHAT IS PET11'S COLOUR"),
+                                                TSentence("IS PET11 A THING"),
+                                                TSentence("WHAT IS PET11'S SOUND")};
+  TKnowledgeBase chain;
+  FillChain(chain);
+  const std::vector<TSentence> chainQuestions = {TSentence("WHAT IS TOM'S COLOUR")};
+  const bool ok = Time("full", full, fullQuestions, rounds, perRound) &&
+                  Time("chain", chain, chainQuestions, rounds, std::max(1, perRound / 4));
+  return ok ? 0 : 1;
 }

@@ -6,9 +6,9 @@
 #    against a bare Win32 window program with the same controls, built the
 #    same way (bare_window.cpp), started in turn by window_start_timer.exe;
 #    goal: at most 1.5 times the bare program's;
-#  - one question on a full network: the same timing program built natively
-#    and for Windows (question_timer.cpp), goal: under Wine at most 1.5 times
-#    the native figure.
+#  - one question: the same timing program built natively and for Windows
+#    (question_timer.cpp: the full network of the tests, and a long walk up a
+#    chain of classes), goal: under Wine at most 1.5 times the native figure.
 # Wine runs on an Xvfb of its own, in a fresh prefix, drawing its windows
 # itself (no window manager to wait for).
 #
@@ -85,10 +85,12 @@ awk '
   }' windows.txt
 
 echo
-echo "== One question on a full network ($runs rounds; microseconds per question, min / median / max)"
-echo "   (goal: under Wine at most 1.5 times native)"
-grep '^#' question.txt | head -n 3
+echo "== One question ($runs rounds; microseconds per question, min / median / max)"
+echo "   (goal: under Wine at most 1.5 times native; full: the full network, chain: a walk"
+echo "   up 97 classes; see question_timer.cpp)"
+grep '^#' question.txt
 grep -v '#' question.txt | awk '
-  NF == 4 { nat = $3; printf "native            %8.3f %8.3f %8.3f\n", $2, $3, $4 }
-  NF == 5 { printf "%-6s under Wine  %8.3f %8.3f %8.3f   %.2f x native (%s)\n", $1, $3, $4, $5,
-            $4 / nat, $4 / nat <= 1.5 ? "within 1.5" : "OVER 1.5" }'
+  NF == 5 { nat[$2] = $4; printf "native       %-6s %8.3f %8.3f %8.3f\n", $2, $3, $4, $5 }
+  NF == 6 { r = $5 / nat[$3]
+            printf "%-6s Wine  %-6s %8.3f %8.3f %8.3f   %.2f x native (%s)\n", $1, $3, $4, $5, $6,
+                   r, r <= 1.5 ? "within 1.5" : "OVER 1.5" }'
