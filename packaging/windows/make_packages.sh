@@ -3,13 +3,17 @@
 #   kovira-VERSION-ARCH.zip        the portable programs: unpack and run
 #   kovira-VERSION-ARCH-setup.exe  the installer (kovira.nsi)
 # Both hold the two programs, README.txt and LICENSE.txt (CR LF, as Notepad
-# and every Windows editor expect) and the example lessons, and nothing else:
-# the programs are linked statically and need no DLL beside them.
+# and every Windows editor expect) and the example lessons (the files given
+# by --example, in examples\: index.json, the networks and their questions,
+# as they are), and nothing else: the programs are linked statically and
+# need no DLL beside them.
 #
 # Usage: make_packages.sh --window kovira.exe --console kovira.com --icon kovira.ico
-#                         --version 1.0.0 --arch win64|win32 --source SOURCE_DIR --output DIR
+#                         --version 1.0.0 --arch win64|win32 --source SOURCE_DIR
+#                         [--example FILE]... --output DIR
 set -euo pipefail
 
+lessons=()
 while [ $# -gt 0 ]; do
   case $1 in
     --window) window=$2 ;;
@@ -18,6 +22,7 @@ while [ $# -gt 0 ]; do
     --version) version=$2 ;;
     --arch) arch=$2 ;;
     --source) source=$2 ;;
+    --example) lessons+=("$2") ;;
     --output) output=$2 ;;
     *) echo "make_packages.sh: unknown argument $1" >&2; exit 2 ;;
   esac
@@ -49,8 +54,7 @@ cp "$console" "$stage/kovira.com"
 sed 's/\r*$/\r/' "$source/README.md" >"$stage/README.txt"
 sed 's/\r*$/\r/' "$source/LICENSE" >"$stage/LICENSE.txt"
 examples=()
-for lesson in "$source"/data/examples/*.kvr; do
-  [ -e "$lesson" ] || continue
+for lesson in "${lessons[@]}"; do
   cp "$lesson" "$stage/examples/"
   examples+=("$(basename "$lesson")")
 done

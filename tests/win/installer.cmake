@@ -7,13 +7,18 @@
 get_property(installer_window GLOBAL PROPERTY KOVIRA_WIN_window_TARGET)
 get_property(installer_console GLOBAL PROPERTY KOVIRA_WIN_console_TARGET)
 if(KOVIRA_WIN_SETUP AND installer_window AND installer_console)
+  # The lessons the packages carry (data/examples/lessons.cmake).
+  include(${PROJECT_SOURCE_DIR}/data/examples/lessons.cmake)
+  string(JOIN " " installer_lessons ${KOVIRA_EXAMPLE_LESSONS})
+  string(JOIN " " installer_languages ${KOVIRA_EXAMPLE_LANGUAGES})
   add_test(NAME win.installer_check
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/installer_check.sh
                    --setup ${KOVIRA_WIN_SETUP} --zip ${KOVIRA_WIN_ZIP}
                    --window $<TARGET_FILE:${installer_window}>
                    --console $<TARGET_FILE:${installer_console}>
                    --version ${PROJECT_VERSION} --objdump ${CMAKE_OBJDUMP}
-                   --source ${PROJECT_SOURCE_DIR})
+                   --source ${PROJECT_SOURCE_DIR} --index ${KOVIRA_WIN_EXAMPLES_DIR}/index.json
+                   --lessons ${installer_lessons} --languages ${installer_languages})
   set_tests_properties(win.installer_check PROPERTIES TIMEOUT 300)
 endif()
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Windows packages of one architecture, checked:
 #  - the zip holds exactly the two programs as built, README.txt and
-#    LICENSE.txt with CR LF line ends, and the example lessons;
+#    LICENSE.txt with CR LF line ends, and the example lessons: examples\
+#    with index.json (the build's) and each lesson's network and questions
+#    (data/examples' files, byte for byte);
 #  - neither program needs a DLL that Windows itself does not have;
 #  - under Wine (a fresh prefix, on an Xvfb display of its own): the installer
 #    run silently puts the files in %LOCALAPPDATA%\Programs\Kovira; the console
@@ -14,6 +16,7 @@
 #
 # Usage: installer_check.sh --setup SETUP.exe --zip ZIP --window kovira.exe
 #          --console kovira.com --version VERSION --objdump OBJDUMP --source SOURCE_DIR
+#          --index INDEX.json --lessons "NAME..." --languages "CODE..."
 set -euo pipefail
 
 while [ $# -gt 0 ]; do
@@ -25,6 +28,9 @@ while [ $# -gt 0 ]; do
     --version) version=$2 ;;
     --objdump) objdump=$2 ;;
     --source) source=$2 ;;
+    --index) index=$2 ;;
+    --lessons) lesson_names=$2 ;;
+    --languages) languages=$2 ;;
     *) echo "installer_check.sh: unknown argument $1" >&2; exit 2 ;;
   esac
   shift 2
@@ -47,10 +53,15 @@ for file in "$setup" "$zip"; do
     exit 1
   fi
 done
-examples=()
-for lesson in "$source"/data/examples/*.kvr; do
-  [ -e "$lesson" ] && examples+=("$(basename "$lesson")")
+# The lessons' files: the index, and each lesson's network and questions.
+: "${index:?--index}" "${lesson_names:?--lessons}" "${languages:?--languages}"
+examples=(index.json)
+for name in $lesson_names; do
+  examples+=("$name.kvr")
+  for language in $languages; do examples+=("$name.$language.txt"); done
 done
+# Where each lesson's file comes from.
+origin() { if [ "$1" = index.json ]; then echo "$index"; else echo "$source/data/examples/$1"; fi; }
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kovira-installer.XXXXXX")
 xvfb=
@@ -68,7 +79,7 @@ top=$(basename "$zip" .zip)
 } | LC_ALL=C sort >"$scratch/expected.list"
 unzip -Z1 "$zip" | grep -v '/$' | LC_ALL=C sort >"$scratch/zip.list"
 if diff -u "$scratch/expected.list" "$scratch/zip.list"; then
-  pass "the zip holds exactly the programs, README.txt, LICENSE.txt and the lessons"
+  pass "the zip holds exactly the programs, README.txt, LICENSE.txt and the lessons' files"
 else
   fail "the zip's files differ from the list above"
 fi
@@ -87,8 +98,8 @@ for pair in README.txt:README.md LICENSE.txt:LICENSE; do
   fi
 done
 for lesson in "${examples[@]}"; do
-  cmp -s "$unpacked/examples/$lesson" "$source/data/examples/$lesson" ||
-    fail "the zip's examples/$lesson differs from data/examples/$lesson"
+  cmp -s "$unpacked/examples/$lesson" "$(origin "$lesson")" ||
+    fail "the zip's examples/$lesson differs from $(origin "$lesson")"
 done
 
 # ---- A display and a Wine of the test's own ------------------------------
@@ -172,6 +183,10 @@ else
   fail "the installed files differ from the list above"
 fi
 expect "the installed programs are the ones built" same_programs "$dir"
+for lesson in "${examples[@]}"; do
+  cmp -s "$dir/examples/$lesson" "$(origin "$lesson")" ||
+    fail "the installed examples/$lesson differs from $(origin "$lesson")"
+done
 expect "the Start menu has Kovira.lnk" test -f "$programs_menu/Kovira.lnk"
 expect "kovira.exe's App Paths entry names it" test "$(reg_default "$app_path")" = "$windir\\kovira.exe"
 
@@ -287,7 +302,7 @@ fi
 own=$WINEPREFIX/drive_c/Lessons/Kovira
 mkdir -p "$own/examples"
 echo "my notes" >"$own/notes.txt"
-cp "$source/data/examples/${examples[0]}" "$own/examples/mine.kvr"
+cp "$source/data/examples/${lesson_names%% *}.kvr" "$own/examples/mine.kvr"
 timeout 120 "$KOVIRA_WINE" "$setup" /S '/D=C:\Lessons\Kovira' </dev/null || fail "installing into C:\\Lessons\\Kovira"
 [ -f "$own/kovira.exe" ] || fail "/D= did not install into C:\\Lessons\\Kovira"
 uninstalled "$own/uninstall.exe" || fail "the silent uninstaller did not finish within 60 s"
