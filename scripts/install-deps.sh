@@ -20,7 +20,8 @@ packages=(
 # Chromium to run them headless. A node that brings its own npm needs no other.
 # --windows: what the Windows programs need: MinGW-w64's compilers (the POSIX
 # threads variant), GoogleTest's sources to build it with them, the icons'
-# tools, NSIS and zip for the packages, tmux to type into a console,
+# tools, the header-only JSON library the lessons' index is read with, NSIS
+# and zip for the packages, tmux to type into a console,
 # ImageMagick to keep the windows' pictures, and Wine, 64-bit and 32-bit
 # (wine32 is an i386 package: the architecture is added to dpkg first).
 windows=0
@@ -31,7 +32,7 @@ for arg in "$@"; do
   elif [ "$arg" = --windows ]; then
     windows=1
     packages+=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest icoutils
-               nsis zip unzip tmux imagemagick wine wine64 wine32:i386)
+               nlohmann-json3-dev nsis zip unzip tmux imagemagick wine wine64 wine32:i386)
   else
     packages+=("$arg")
   fi

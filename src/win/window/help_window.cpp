@@ -7,6 +7,7 @@
 
 #include "core/language/help_text.h"
 #include "win/window/common/dpi.h"
+#include "win/window/common/help_language.h"
 #include "win/window/common/secondary_frame.h"
 #include "win/window/common/user_settings.h"
 #include "win/window/common/wide_text.h"
@@ -22,8 +23,6 @@ constexpr int kHeight = 350;       // designed
 constexpr int kLeastHeight = 150;  // the lowest a low screen makes it
 constexpr int kTextHeight = 313;
 constexpr int kButtonTop = 320;
-constexpr char kSection[] = "Help";
-constexpr char kKey[] = "language";
 
 enum : int {
   kIdClose = 1201,
@@ -31,12 +30,6 @@ enum : int {
   kIdHungarian = 1203,
   kIdEnglish = 1204,
 };
-
-// Until one is chosen: Hungarian for a Hungarian desktop, English otherwise.
-THelpLanguage DesktopLanguage() {
-  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_HUNGARIAN ? THelpLanguage::Hungarian
-                                                                     : THelpLanguage::English;
-}
 
 std::wstring HelpText(THelpLanguage language) {
   std::wstring text;
@@ -104,12 +97,7 @@ class THelpFrame final : public THelpWindow, private TFrameWindow {
     return true;
   }
 
-  THelpLanguage ChosenLanguage() const {
-    if (Context.Settings != nullptr)
-      if (const auto code = Context.Settings->Get(kSection, kKey))
-        if (const auto language = HelpLanguageFromCode(*code)) return *language;
-    return DesktopLanguage();
-  }
+  THelpLanguage ChosenLanguage() const { return ChosenHelpLanguage(Context.Settings); }
 
   void ShowLanguage(THelpLanguage language) {
     CheckRadioButton(Frame, kIdHungarian, kIdEnglish,
@@ -121,8 +109,7 @@ class THelpFrame final : public THelpWindow, private TFrameWindow {
 
   void Choose(THelpLanguage language) {
     ShowLanguage(language);
-    if (Context.Settings != nullptr)
-      Context.Settings->Set(kSection, kKey, HelpLanguageCode(language));
+    KeepHelpLanguage(Context.Settings, language);
   }
 
   void Place() {

@@ -273,7 +273,8 @@ void TMainWindow::DpiChanged(UINT dpi, const RECT& suggested) {
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   PlaceControls();
   for (TModelessWindow* beside :
-       {static_cast<TModelessWindow*>(Help.get()), Explain.get(), Picture.get()})
+       {static_cast<TModelessWindow*>(Help.get()), Explain.get(), Picture.get(),
+        static_cast<TModelessWindow*>(Examples.Questions())})
     if (beside != nullptr) beside->FontChanged();
 }
 
@@ -381,7 +382,8 @@ LRESULT TMainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Closed = true;
       KeepPlace();
       for (TModelessWindow* beside :
-           {static_cast<TModelessWindow*>(Help.get()), Explain.get(), Picture.get()})
+           {static_cast<TModelessWindow*>(Help.get()), Explain.get(), Picture.get(),
+            static_cast<TModelessWindow*>(Examples.Questions())})
         if (beside != nullptr) beside->Hide();
       DestroyWindow(Window);
       return 0;
@@ -448,9 +450,13 @@ void TMainWindow::Command(int id) {
       Recent.Clear();
       return;
     default:
-      if (const std::optional<TFilePath> lesson = Examples.FileOfItem(id, kMenuFirstExample)) {
-        Core.OpenFromOutside(*lesson, true);
-      } else if (const std::optional<TFilePath> file = Recent.FileOfItem(id, kMenuFirstRecent)) {
+      // A lesson opens as a recent network does, and shows its questions.
+      if (Examples.OpenItem(
+              id, kMenuFirstExample,
+              [this](const TFilePath& lesson) { return Core.OpenFromOutside(lesson, true); },
+              Context()))
+        break;
+      if (const std::optional<TFilePath> file = Recent.FileOfItem(id, kMenuFirstRecent)) {
         // A file that no longer opens as a regular file leaves the list; a
         // damaged one stays to be mended.
         const TSession::TOpenOutcome outcome = Core.OpenFromOutside(*file, true);

@@ -15,6 +15,7 @@
 //   common/file_dialogs.h  the open and save dialogs (AskFileNameW)
 //   common/msg_dialog.h    the program's own message box (ShowMsgDlg)
 //   common/user_settings.h the settings file (TUserSettings)
+//   common/help_language.h the help's language as last chosen (ChosenHelpLanguage)
 //   common/cp1250_field.h  edit fields that type what Windows-1250 lacks as "?"
 //                          (TypeAsCp1250)
 //
