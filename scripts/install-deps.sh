@@ -22,8 +22,9 @@ packages=(
 # threads variant), GoogleTest's sources to build it with them, the icons'
 # tools, the header-only JSON library the lessons' index is read with, NSIS
 # and zip for the packages, tmux to type into a console,
-# ImageMagick to keep the windows' pictures, and Wine, 64-bit and 32-bit
-# (wine32 is an i386 package: the architecture is added to dpkg first).
+# ImageMagick to keep the windows' pictures, and Wine, 64-bit and 32-bit, with
+# its own faces (wine32 is an i386 package: the architecture is added to dpkg
+# first).
 windows=0
 for arg in "$@"; do
   if [ "$arg" = --web ]; then
@@ -32,7 +33,8 @@ for arg in "$@"; do
   elif [ "$arg" = --windows ]; then
     windows=1
     packages+=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest icoutils
-               nlohmann-json3-dev nsis zip unzip tmux imagemagick wine wine64 wine32:i386)
+               nlohmann-json3-dev nsis zip unzip tmux imagemagick wine wine64 wine32:i386
+               fonts-wine)
   else
     packages+=("$arg")
   fi

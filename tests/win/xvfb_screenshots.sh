@@ -8,7 +8,8 @@
 # writes FOLDER/win-main-96dpi.png, FOLDER/win-main-144dpi.png and
 # FOLDER/win-picture-96dpi.png. Each DPI runs in a Wine prefix of its own,
 # its LogPixels set before the program starts. Needs Xvfb, xdotool, xwd,
-# Wine and ImageMagick's convert. Not a test: look at the pictures.
+# Wine, ImageMagick's convert and, for faces like Windows' own, fonts-wine.
+# Not a test: look at the pictures.
 set -eu
 here=$(dirname -- "$(realpath -- "$0")")
 kovira=$(realpath -- "$1")
@@ -29,6 +30,11 @@ set -u
 source "$XVFB_HARNESS"
 for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
 source "$WINE_PREFIX_SH" > /dev/null
+# Wine's own faces (fonts-wine) where Windows programs look for them: its
+# Tahoma for the message font and Marlett for the caption's buttons.
+if [ -d /usr/share/wine/fonts ]; then
+  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
 # Wine draws the frames itself (there is no window manager), at this DPI.
 "$KOVIRA_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f > /dev/null 2>&1
 "$KOVIRA_WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$DPI" /f \
