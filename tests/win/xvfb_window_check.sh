@@ -50,11 +50,13 @@ start_window() {
   "$KOVIRA_WINE" "$KOVIRA_EXE" "$@" > kovira.out 2> kovira.err < /dev/null &
   pid=$!
 }
-# Waits until no visible window has that title, and X's focus is back on
-# the main window (Wine moves it there as Windows activates the window).
+# Waits until no visible window has that title; then until X's focus is back
+# on the main window (Wine moves it there as Windows activates the window),
+# so that the next keys go where Windows sends them.
 gone() {
-  wait_for "[ -z \"\$(windows '$1')\" ]" &&
-    wait_for '[ "$(xdotool getwindowfocus 2> /dev/null)" = "$window" ]'
+  wait_for "[ -z \"\$(windows '$1')\" ]" || return 1
+  wait_for '[ "$(xdotool getwindowfocus 2> /dev/null)" = "$window" ]' ||
+    fail "the main window was not activated again after '$1' closed"
 }
 # The first start in a fresh prefix loads Wine's libraries from disk.
 first_window() {
