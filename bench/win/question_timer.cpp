@@ -14,6 +14,8 @@
 //
 // Prints, for each network, its questions' answers (lines starting "#") and
 //   question_us NETWORK MIN MEDIAN MAX
+// then the heap's cost, which the question's fixed work depends on:
+//   heap_ns block MIN MEDIAN MAX
 
 #include <algorithm>
 #include <chrono>
@@ -80,6 +82,33 @@ bool Time(const char* network, const TKnowledgeBase& kb, const std::vector<TSent
   return said > 0;
 }
 
+// The cost of the heap beside the questions (a question allocates a few
+// blocks for its reply): one block of a reply line's size taken and given
+// back, in nanoseconds.
+void TimeHeap(int rounds) {
+  constexpr int kBlocks = 200000;
+  std::vector<double> perBlock;
+  std::size_t seen = 0;
+  for (int r = 0; r < rounds; ++r) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kBlocks; ++i) {
+      auto* block = static_cast<volatile char*>(std::malloc(64 + (i & 63)));
+      if (block == nullptr) std::abort();
+      block[0] = static_cast<char>(i);
+      seen += static_cast<unsigned char>(block[0]);
+      std::free(const_cast<char*>(block));
+    }
+    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+    perBlock.push_back(took.count() / kBlocks);
+  }
+  std::sort(perBlock.begin(), perBlock.end());
+  const std::size_t n = perBlock.size();
+  std::printf("heap_ns block %.1f %.1f %.1f\n", perBlock.front(),
+              n % 2 == 1 ? perBlock[n / 2] : (perBlock[n / 2 - 1] + perBlock[n / 2]) / 2,
+              perBlock.back());
+  if (seen == 0) std::printf("# no block written\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,5 +126,6 @@ int main(int argc, char** argv) {
   const std::vector<TSentence> chainQuestions = {TSentence("WHAT IS TOM'S COLOUR")};
   const bool ok = Time("full", full, fullQuestions, rounds, perRound) &&
                   Time("chain", chain, chainQuestions, rounds, std::max(1, perRound / 4));
+  TimeHeap(rounds);
   return ok ? 0 : 1;
 }

@@ -90,7 +90,10 @@ echo "   (goal: under Wine at most 1.5 times native; full: the full network, cha
 echo "   up 97 classes; see question_timer.cpp)"
 grep '^#' question.txt
 grep -v '#' question.txt | awk '
-  NF == 5 { nat[$2] = $4; printf "native       %-6s %8.3f %8.3f %8.3f\n", $2, $3, $4, $5 }
-  NF == 6 { r = $5 / nat[$3]
+  $1 == "question_us" { nat[$2] = $4; printf "native       %-6s %8.3f %8.3f %8.3f\n", $2, $3, $4, $5 }
+  $2 == "question_us" { r = $5 / nat[$3]
             printf "%-6s Wine  %-6s %8.3f %8.3f %8.3f   %.2f x native (%s)\n", $1, $3, $4, $5, $6,
-                   r, r <= 1.5 ? "within 1.5" : "OVER 1.5" }'
+                   r, r <= 1.5 ? "within 1.5" : "OVER 1.5" }
+  $1 == "heap_ns" { heap = sprintf("native %.1f", $4) }
+  $2 == "heap_ns" { heap = heap sprintf(", %s under Wine %.1f", $1, $5) }
+  END { print "heap (what a question'"'"'s fixed work pays per block; medians, ns): " heap }'
