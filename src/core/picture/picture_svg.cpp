@@ -87,8 +87,10 @@ std::string PaintAttributes(const TPlanShape& shape) {
   const std::vector<double> dashes = DashPattern(stroke.Dash);
   if (!dashes.empty()) {
     text += " stroke-dasharray=\"";
-    for (std::size_t i = 0; i < dashes.size(); ++i)
-      text += (i > 0 ? "," : "") + Num(dashes[i] * stroke.Width);
+    for (std::size_t i = 0; i < dashes.size(); ++i) {
+      if (i > 0) text += ',';
+      text += Num(dashes[i] * stroke.Width);
+    }
     text += "\"";
   }
   return text;
