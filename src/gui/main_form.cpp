@@ -356,10 +356,10 @@ void TfmMainForm::PasteIntoCommandLine(QClipboard::Mode mode) {
 // list's.
 bool TfmMainForm::CommandLineKey(const QKeyEvent* key) {
   if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  std::optional<QString> line;
+  std::optional<std::string> line;  // the recall keeps UTF-8
   switch (key->key()) {
     case Qt::Key_Up:
-      line = Recall.Older(CommandBox->currentText());
+      line = Recall.Older(CommandBox->currentText().toStdString());
       break;
     case Qt::Key_Down:
       line = Recall.Newer();
@@ -373,7 +373,7 @@ bool TfmMainForm::CommandLineKey(const QKeyEvent* key) {
     default:
       return false;
   }
-  if (line) CommandBox->setEditText(*line);
+  if (line) CommandBox->setEditText(QString::fromStdString(*line));
   return true;
 }
 
@@ -442,7 +442,7 @@ void TfmMainForm::closeEvent(QCloseEvent* event) {
 // Ctrl+Z next finds no typing to take back and undoes the line.
 void TfmMainForm::btOkClick() {
   const QString line = CommandBox->currentText();
-  Recall.Add(line);
+  Recall.Add(line.toStdString());
   CommandBox->setEditText(QString());
   CommandBox->lineEdit()->setPlaceholderText(QString());
   Core.LineSent(Bridge.FromQt(line));

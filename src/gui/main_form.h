@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "core/console.h"
+#include "core/session/command_recall.h"
 #include "core/session/session.h"
-#include "gui/command_recall.h"
 #include "gui/common/text_bridge.h"
 #include "gui/common/ui_scale.h"
 #include "gui/dialogs/dialog_seam.h"

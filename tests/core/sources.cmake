@@ -16,6 +16,7 @@ set(KOVIRA_CORE_TEST_SOURCES
   core/reasoning/answer_record_test.cpp
   core/reasoning/inheritance_search_test.cpp
   core/reasoning/search_walk_test.cpp
+  core/session/command_recall_test.cpp
   core/session/kept_desktop_test.cpp
   core/session/session_test.cpp
   core/storage/charset_test.cpp

@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-
+#include "win/window/common/clipboard_text.h"
 #include "win/window/common/cp1250_field.h"
 #include "win/window/common/dpi.h"
 #include "win/window/common/wide_text.h"
@@ -17,19 +17,6 @@ constexpr int kVisibleEntries = 8;
 
 bool Held(int key) {
   return (GetKeyState(key) & 0x8000) != 0;
-}
-
-std::wstring ClipboardText(HWND owner) {
-  std::wstring text;
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = chars;
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
 }
 
 }  // namespace
@@ -79,7 +66,7 @@ void TCommandLine::SetHint(const std::wstring& hint) {
 
 void TCommandLine::Sent(const std::wstring& line) {
   if (Hinted) SetHint(L"");
-  Recall.Add(line);
+  Recall.Add(Utf8FromWide(line));
   SendMessageW(Edit, EM_EMPTYUNDOBUFFER, 0, 0);
   TypingUndone = false;
 }
@@ -182,8 +169,9 @@ bool TCommandLine::Key(WPARAM key) {
     case VK_UP:
     case VK_DOWN: {
       if (SendMessageW(Combo, CB_GETDROPPEDSTATE, 0, 0)) return false;  // the list's
-      const std::optional<std::wstring> line = key == VK_UP ? Recall.Older(Text()) : Recall.Newer();
-      if (line) SetText(*line);
+      const std::optional<std::string> line =
+          key == VK_UP ? Recall.Older(Utf8FromWide(Text())) : Recall.Newer();
+      if (line) SetText(WideFromUtf8(*line));
       return true;
     }
     case VK_PRIOR:

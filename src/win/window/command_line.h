@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "win/window/logic/command_recall.h"
+#include "core/session/command_recall.h"
 
 namespace kovira::win {
 

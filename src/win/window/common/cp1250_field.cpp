@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/storage/charset.h"
+#include "win/window/common/clipboard_text.h"
 #include "win/window/common/wide_text.h"
 
 namespace kovira::win {
@@ -12,19 +13,6 @@ namespace kovira::win {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 0x1250;
-
-std::wstring ClipboardText(HWND owner) {
-  std::wstring text;
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = chars;
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
 
 // A field of one line: a pasted line end ends what is taken.
 LRESULT CALLBACK FieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

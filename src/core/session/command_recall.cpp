@@ -1,8 +1,8 @@
-#include "win/window/logic/command_recall.h"
+#include "core/session/command_recall.h"
 
-namespace kovira::win {
+namespace kovira {
 
-void TCommandRecall::Add(const std::wstring& line) {
+void TCommandRecall::Add(const std::string& line) {
   if (!line.empty() && (Sent.empty() || Sent.back() != line)) Sent.push_back(line);
   Position = Sent.size();
   Draft.clear();
@@ -14,16 +14,16 @@ void TCommandRecall::Clear() {
   Draft.clear();
 }
 
-std::optional<std::wstring> TCommandRecall::Older(const std::wstring& current) {
+std::optional<std::string> TCommandRecall::Older(const std::string& current) {
   if (Position == 0) return std::nullopt;
   if (!Walking()) Draft = current;
   return Sent[--Position];
 }
 
-std::optional<std::wstring> TCommandRecall::Newer() {
+std::optional<std::string> TCommandRecall::Newer() {
   if (!Walking()) return std::nullopt;
   ++Position;
   return Walking() ? Sent[Position] : Draft;
 }
 
-}  // namespace kovira::win
+}  // namespace kovira
