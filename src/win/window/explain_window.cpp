@@ -9,6 +9,7 @@
 #include "core/session/session.h"
 #include "win/window/common/dpi.h"
 #include "win/window/common/secondary_frame.h"
+#include "win/window/common/text_window.h"
 #include "win/window/common/wide_text.h"
 #include "win/window/secondary_windows.h"
 
@@ -16,93 +17,39 @@ namespace kovira::win {
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"KoviraExplain";
-constexpr int kWidth = 361;
-constexpr int kHeight = 201;       // designed
-constexpr int kLeastHeight = 120;  // the lowest a low screen makes it
-constexpr int kTextHeight = 165;
-constexpr int kButtonTop = 172;
+constexpr TTextWindowDesign kDesign{L"KoviraExplain",    L"Explain answer",  361, 201,
+                                    /*LeastHeight=*/120, /*TextHeight=*/165,
+                                    /*ButtonTop=*/172};
 
 enum : int { kIdText = 1301 };  // OK is IDOK
 
-class TExplainFrame final : public TModelessWindow, private TFrameWindow {
+class TExplainFrame final : public TModelessTextWindow<TModelessWindow> {
  public:
-  explicit TExplainFrame(const TWindowContext& context) : Context(context) {}
+  explicit TExplainFrame(const TWindowContext& context)
+      : TModelessTextWindow(kDesign, context.Owner), Context(context) {}
 
   void Show() override {
     if (!Make()) return;
     ShowText();
-    if (!IsWindowVisible(Frame)) {
-      Place();
-      ShowWindow(Frame, SW_SHOWNOACTIVATE);
-    }
-    SetWindowPos(Frame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ShowInactive();
   }
   void Refresh() override {
     if (IsShown()) ShowText();
   }
-  bool IsShown() const override { return Frame != nullptr && IsWindowVisible(Frame); }
-  void Hide() override {
-    if (IsShown()) ShowWindow(Frame, SW_HIDE);
-  }
-  HWND Window() const override { return Frame; }
-  void FontChanged() override {
-    if (Frame != nullptr) LayOut();
-  }
 
  private:
-  bool Make() {
-    if (Frame != nullptr) return true;
-    if (!CreateFrame(kClassName, L"Explain answer", WS_OVERLAPPED | WS_CAPTION, 0, Context.Owner))
-      return false;
-    Text = CreateControl(Frame, L"EDIT", L"",
-                         WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
-                         kIdText, WS_EX_CLIENTEDGE);
+  void MakeControls() override {
+    MakeText(kIdText);
     Ok = CreateControl(Frame, L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
-    SetClientSize(Frame, kWidth, kHeight);
-    LayOut();
-    return true;
   }
 
-  void ShowText() {
-    TWideText wide;
-    std::wstring text;
-    for (const std::string& line : Context.Session->Explanation()) {
-      if (!text.empty()) text += L"\r\n";
-      text += wide.ToWide(line);
-    }
-    SetWindowTextW(Text, text.c_str());
+  void ShowText() { SetWindowTextW(Text, WideLines(Context.Session->Explanation()).c_str()); }
+
+  void LayOutButtons(int top, int width, UINT dpi) override {
+    MoveWindow(Ok, width - ScalePx(361 - 282, dpi), top, ScalePx(75, dpi), ScalePx(25, dpi), TRUE);
   }
 
-  void Place() {
-    SetClientSize(Frame, kWidth, kHeight);
-    RECT frame{}, client{};
-    GetWindowRect(Frame, &frame);
-    GetClientRect(Frame, &client);
-    const int borders = (frame.bottom - frame.top) - (client.bottom - client.top);
-    PlaceBeside(Frame, Context.Owner, ScalePx(kLeastHeight, WindowDpi(Frame)) + borders);
-    LayOut();
-  }
-
-  // As designed at the designed height; lower, the text is lower and the
-  // button keeps its distance from the foot.
-  void LayOut() {
-    const UINT dpi = WindowDpi(Frame);
-    Font.Make(dpi);
-    SetFontOnChildren(Frame, Font.Handle());
-    RECT client{};
-    GetClientRect(Frame, &client);
-    const auto px = [dpi](int designed) { return ScalePx(designed, dpi); };
-    const int shortBy = px(kHeight) - client.bottom;
-    MoveWindow(Text, 0, 0, client.right, px(kTextHeight) - shortBy, TRUE);
-    MoveWindow(Ok, client.right - px(kWidth - 282), px(kButtonTop) - shortBy, px(75), px(25), TRUE);
-  }
-
-  void Close() {
-    const bool hadKeyboard = GetForegroundWindow() == Frame;
-    ShowWindow(Frame, SW_HIDE);
-    if (hadKeyboard) FocusCommandLine(Context.Owner);
-  }
+  void Close() override { HideInactive(); }
 
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
@@ -111,29 +58,13 @@ class TExplainFrame final : public TModelessWindow, private TFrameWindow {
         return 0;
       case DM_GETDEFID:
         return MAKELRESULT(IDOK, DC_HASDEFID);
-      case WM_CLOSE:
-        Close();
-        return 0;
-      case WM_SIZE:
-        LayOut();
-        return 0;
-      case WM_DPICHANGED: {
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(Frame, nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        LayOut();
-        return 0;
-      }
       default:
-        return TFrameWindow::Handle(message, wParam, lParam);
+        return TTextWindow::Handle(message, wParam, lParam);
     }
   }
 
   const TWindowContext Context;  // a copy: the caller's may be gone
-  HWND Text = nullptr;
   HWND Ok = nullptr;
-  TMessageFont Font;
 };
 
 }  // namespace

@@ -71,15 +71,8 @@ class TNetInfoWindow final : private TFrameWindow {
   }
 
  private:
-  // A window that could not be made whole is not kept half made.
   bool Make() {
-    if (Frame != nullptr) return true;
-    if (MakeParts()) return true;
-    if (Frame != nullptr) {
-      SetWindowLongPtrW(Frame, GWLP_USERDATA, 0);
-      DestroyWindow(Frame);
-      Frame = nullptr;
-    }
+    if (MakeWhole([this] { return MakeParts(); })) return true;
     Picture.reset();
     return false;
   }
@@ -130,13 +123,7 @@ class TNetInfoWindow final : private TFrameWindow {
   }
 
   void FillListing() {
-    TWideText wide;
-    std::wstring text;
-    for (const std::string& line : Context.Session->Listing()) {
-      if (!text.empty()) text += L"\r\n";
-      text += wide.ToWide(line);
-    }
-    SetWindowTextW(Listing, text.c_str());
+    SetWindowTextW(Listing, WideLines(Context.Session->Listing()).c_str());
     SendMessageW(Listing, EM_SETSEL, 0, 0);
     SendMessageW(Listing, EM_SCROLLCARET, 0, 0);
   }
@@ -171,17 +158,13 @@ class TNetInfoWindow final : private TFrameWindow {
     const bool picture = PictureShown();
     ShowPage(picture);
     if (!picture) return;
-    const UINT dpi = WindowDpi(Frame);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromWindow(Frame, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
     RECT frame{};
     GetWindowRect(Frame, &frame);
-    const SIZE wanted =
-        OuterSizeForClient({ScalePx(kPictureWidth, dpi), ScalePx(kPictureHeight, dpi)},
-                           static_cast<DWORD>(GetWindowLongPtrW(Frame, GWL_STYLE)),
-                           static_cast<DWORD>(GetWindowLongPtrW(Frame, GWL_EXSTYLE)), false, dpi);
+    const SIZE wanted = OuterSizeForDesigned(Frame, kPictureWidth, kPictureHeight);
     const int width = std::max<int>(frame.right - frame.left,
                                     std::min<int>(wanted.cx, (work.right - work.left) * 9 / 10));
     const int height = std::max<int>(frame.bottom - frame.top,
@@ -268,26 +251,14 @@ class TNetInfoWindow final : private TFrameWindow {
       case WM_SIZE:
         LayOut();
         return 0;
-      case WM_GETMINMAXINFO: {
-        // The listing's size is the least.
-        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-        const UINT dpi = WindowDpi(Frame);
-        const SIZE least = OuterSizeForClient(
-            {ScalePx(kListingWidth, dpi), ScalePx(kListingHeight, dpi)},
-            static_cast<DWORD>(GetWindowLongPtrW(Frame, GWL_STYLE)),
-            static_cast<DWORD>(GetWindowLongPtrW(Frame, GWL_EXSTYLE)), false, dpi);
-        limits->ptMinTrackSize = {least.cx, least.cy};
+      case WM_GETMINMAXINFO:
+        KeepAtLeast(lParam, kListingWidth, kListingHeight);  // the listing's size is the least
         return 0;
-      }
-      case WM_DPICHANGED: {
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(Frame, nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+      case WM_DPICHANGED:
+        MoveToSuggested(lParam);
         MakeFont();
         LayOut();
         return 0;
-      }
       default:
         return TFrameWindow::Handle(message, wParam, lParam);
     }

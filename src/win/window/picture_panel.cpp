@@ -55,30 +55,17 @@ TPicturePanel::TPicturePanel(TConsole& console, std::wstring startFolder) : Con(
 
 TPicturePanel::~TPicturePanel() {
   CancelDot();
-  if (Panel != nullptr) {
-    SetWindowLongPtrW(Panel, GWLP_USERDATA, 0);
-    DestroyWindow(Panel);
-  }
+  DestroyUnrouted(Panel);
 }
 
 bool TPicturePanel::Create(HWND parent, int id, const std::wstring& extraButton) {
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSEXW known{};
-  known.cbSize = sizeof(known);
-  if (!GetClassInfoExW(instance, kClassName, &known)) {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof(type);
-    type.lpfnWndProc = &TPicturePanel::Procedure;
-    type.hInstance = instance;
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    type.lpszClassName = kClassName;
-    if (RegisterClassExW(&type) == 0) return false;
-  }
-  Panel = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, L"",
-                          WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, parent,
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
-  if (Panel == nullptr) return false;
+  WNDCLASSEXW type{};
+  type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  type.lpszClassName = kClassName;
+  if (!CreateRouted(type, WS_EX_CONTROLPARENT, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, parent,
+                    id))
+    return false;
   ZoomInButton = CreateControl(Panel, L"BUTTON", L"+", WS_TABSTOP | BS_PUSHBUTTON, kIdZoomIn);
   ZoomOutButton = CreateControl(Panel, L"BUTTON", L"-", WS_TABSTOP | BS_PUSHBUTTON, kIdZoomOut);
   FitButton = CreateControl(Panel, L"BUTTON", L"Fit", WS_TABSTOP | BS_PUSHBUTTON, kIdFit);
@@ -95,23 +82,6 @@ bool TPicturePanel::Create(HWND parent, int id, const std::wstring& extraButton)
   SetFontOnChildren(Panel, Font.Handle());
   LayOutControls();
   return true;
-}
-
-LRESULT CALLBACK TPicturePanel::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self =
-        static_cast<TPicturePanel*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->Panel = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<TPicturePanel*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {  // gone with its window: the object may outlive it
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    self->Panel = nullptr;
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  return self->Handle(message, wParam, lParam);
 }
 
 LRESULT TPicturePanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -27,6 +27,7 @@
 #include "core/views/network_graph.h"
 #include "win/window/common/dpi.h"
 #include "win/window/common/file_dialogs.h"
+#include "win/window/common/routed_window.h"
 #include "win/window/logic/picture_dot_output.h"
 #include "win/window/picture_view.h"
 
@@ -38,7 +39,7 @@ namespace kovira::win {
 
 enum class TLayoutSource { None, Own, Dot };
 
-class TPicturePanel {
+class TPicturePanel final : private TRoutedWindow {
  public:
   // Control IDs of the panel's children.
   static constexpr int kIdZoomIn = 1401;
@@ -53,9 +54,7 @@ class TPicturePanel {
   static constexpr DWORD kDotTimeLimitMs = 4000;
 
   TPicturePanel(TConsole& console, std::wstring startFolder);
-  ~TPicturePanel();
-  TPicturePanel(const TPicturePanel&) = delete;
-  TPicturePanel& operator=(const TPicturePanel&) = delete;
+  ~TPicturePanel() override;
 
   // Makes the panel as a child of parent; extraButton: the caption of a
   // button of the window's own (kIdExtraButton, sent to parent), or none.
@@ -80,8 +79,8 @@ class TPicturePanel {
   void SavePictureClick();
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Attach(HWND window) override { Panel = window; }
   void LayOutControls();
   void MakeFonts();
   int NameSize() const;

@@ -19,49 +19,18 @@ double ScaledLength(double length, double zoom) {
 }  // namespace
 
 TPictureView::~TPictureView() {
-  if (View != nullptr) {
-    SetWindowLongPtrW(View, GWLP_USERDATA, 0);
-    DestroyWindow(View);
-  }
+  DestroyUnrouted(View);
 }
 
 bool TPictureView::Create(HWND parent, int id, std::shared_ptr<TPlanFonts> fonts) {
   Fonts = std::move(fonts);
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSEXW known{};
-  known.cbSize = sizeof(known);
-  if (!GetClassInfoExW(instance, kClassName, &known)) {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof(type);
-    type.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-    type.lpfnWndProc = &TPictureView::Procedure;
-    type.hInstance = instance;
-    type.hCursor = LoadCursorW(nullptr, IDC_HAND);
-    type.hbrBackground = nullptr;  // painted whole
-    type.lpszClassName = kClassName;
-    if (RegisterClassExW(&type) == 0) return false;
-  }
-  View = CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"Network picture",
-                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL, 0, 0, 0, 0,
-                         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
-  return View != nullptr;
-}
-
-LRESULT CALLBACK TPictureView::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self =
-        static_cast<TPictureView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->View = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<TPictureView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {  // gone with its window: the object may outlive it
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    self->View = nullptr;
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  return self->Handle(message, wParam, lParam);
+  WNDCLASSEXW type{};
+  type.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+  type.hCursor = LoadCursorW(nullptr, IDC_HAND);
+  type.hbrBackground = nullptr;  // painted whole
+  type.lpszClassName = kClassName;
+  return CreateRouted(type, WS_EX_CLIENTEDGE, L"Network picture",
+                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL, parent, id);
 }
 
 TSizeF TPictureView::Room() const {

@@ -9,17 +9,16 @@
 #include <memory>
 
 #include "core/picture/picture_plan.h"
+#include "win/window/common/routed_window.h"
 #include "win/window/logic/picture_zoom.h"
 #include "win/window/picture_painting.h"
 
 namespace kovira::win {
 
-class TPictureView {
+class TPictureView final : private TRoutedWindow {
  public:
   TPictureView() = default;
-  TPictureView(const TPictureView&) = delete;
-  TPictureView& operator=(const TPictureView&) = delete;
-  ~TPictureView();
+  ~TPictureView() override;
 
   // Makes the view as a child of parent with the control ID id.
   bool Create(HWND parent, int id, std::shared_ptr<TPlanFonts> fonts);
@@ -39,8 +38,8 @@ class TPictureView {
   const TPictureZoom& Zoom() const { return Zooming; }
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Attach(HWND window) override { View = window; }
   TSizeF Area() const { return Shown.Area.Size(); }
   TSizeF Room() const;
   // The zoom changed: scroll bars and drawing anew, keeping the picture's

@@ -72,16 +72,8 @@ class TPictureFrame final : public TModelessWindow, private TFrameWindow {
   }
 
  private:
-  // A window that could not be made whole is not kept half made.
   bool Make() {
-    if (Frame != nullptr) return true;
-    if (MakeParts()) return true;
-    if (Frame != nullptr) {
-      SetWindowLongPtrW(Frame, GWLP_USERDATA, 0);
-      DestroyWindow(Frame);
-      Frame = nullptr;
-    }
-    return false;
+    return MakeWhole([this] { return MakeParts(); });
   }
 
   bool MakeParts() {
@@ -101,14 +93,7 @@ class TPictureFrame final : public TModelessWindow, private TFrameWindow {
 
   void Follow() { Panel.Follow(Context.Session->Network(), Context.Session->SearchHighlight()); }
 
-  void Place() {
-    SetClientSize(Frame, kWidth, kHeight);
-    RECT frame{}, client{};
-    GetWindowRect(Frame, &frame);
-    GetClientRect(Frame, &client);
-    const int borders = (frame.bottom - frame.top) - (client.bottom - client.top);
-    PlaceBeside(Frame, Context.Owner, ScalePx(kLeastHeight, WindowDpi(Frame)) + borders);
-  }
+  void Place() { PlaceBesideAtSize(Frame, Context.Owner, kWidth, kHeight, kLeastHeight); }
 
   // The picture's 100%: its names no smaller than the history's letters.
   void MatchTextSize() {
@@ -176,21 +161,11 @@ class TPictureFrame final : public TModelessWindow, private TFrameWindow {
       case WM_SIZE:
         LayOut();
         return 0;
-      case WM_GETMINMAXINFO: {
-        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-        const UINT dpi = WindowDpi(Frame);
-        const SIZE least = OuterSizeForClient(
-            {ScalePx(kLeastWidth, dpi), ScalePx(kLeastHeight, dpi)},
-            static_cast<DWORD>(GetWindowLongPtrW(Frame, GWL_STYLE)),
-            static_cast<DWORD>(GetWindowLongPtrW(Frame, GWL_EXSTYLE)), false, dpi);
-        limits->ptMinTrackSize = {least.cx, least.cy};
+      case WM_GETMINMAXINFO:
+        KeepAtLeast(lParam, kLeastWidth, kLeastHeight);
         return 0;
-      }
       case WM_DPICHANGED: {
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(Frame, nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        MoveToSuggested(lParam);
         Font.Make(WindowDpi(Frame));
         SendMessageW(Status, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), TRUE);
         FontChanged();

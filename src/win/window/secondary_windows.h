@@ -18,6 +18,10 @@
 //   common/help_language.h the help's language as last chosen (ChosenHelpLanguage)
 //   common/cp1250_field.h  edit fields that type what Windows-1250 lacks as "?"
 //                          (TypeAsCp1250)
+//   common/secondary_frame.h the frame of a window beside the main one
+//                          (TFrameWindow), its modal loop and its place
+//   common/text_window.h   a read-only text above a row of buttons, beside the
+//                          main window (TTextWindow: Explain, Help, Questions)
 //
 // The main window's message loop hands every message for a window other
 // than the main one to IsDialogMessageW of that window's top-level window,

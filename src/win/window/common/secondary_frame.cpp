@@ -35,53 +35,39 @@ void MoveTo(HWND window, const TPlaceRect& frame) {
 }  // namespace
 
 TFrameWindow::~TFrameWindow() {
-  if (Frame != nullptr) {
-    SetWindowLongPtrW(Frame, GWLP_USERDATA, 0);
-    DestroyWindow(Frame);
-  }
+  DestroyUnrouted(Frame);
 }
 
 bool TFrameWindow::CreateFrame(const wchar_t* className, const std::wstring& caption, DWORD style,
                                DWORD exStyle, HWND owner) {
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSEXW known{};
-  known.cbSize = sizeof(known);
-  if (!GetClassInfoExW(instance, className, &known)) {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof(type);
-    type.lpfnWndProc = &TFrameWindow::Procedure;
-    type.hInstance = instance;
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    type.lpszClassName = className;
-    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    if (RegisterClassExW(&type) == 0) return false;
-  }
-  Frame = CreateWindowExW(exStyle | WS_EX_CONTROLPARENT, className, caption.c_str(), style,
-                          CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, owner, nullptr, instance, this);
-  return Frame != nullptr;
+  WNDCLASSEXW type{};
+  type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  type.lpszClassName = className;
+  type.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+  return CreateRouted(type, exStyle | WS_EX_CONTROLPARENT, caption.c_str(), style, owner);
+}
+
+bool TFrameWindow::MakeWhole(const std::function<bool()>& parts) {
+  if (Frame != nullptr) return true;
+  if (parts()) return true;
+  DestroyUnrouted(Frame);
+  return false;
 }
 
 LRESULT TFrameWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(Frame, message, wParam, lParam);
 }
 
-LRESULT CALLBACK TFrameWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-    auto* self = static_cast<TFrameWindow*>(create->lpCreateParams);
-    self->Frame = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<TFrameWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    // Gone with its owner (the main window): the object outlives it.
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    self->Frame = nullptr;
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  return self->Handle(message, wParam, lParam);
+void TFrameWindow::MoveToSuggested(LPARAM lParam) {
+  const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+  SetWindowPos(Frame, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+               suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TFrameWindow::KeepAtLeast(LPARAM lParam, int designWidth, int designHeight) {
+  const SIZE least = OuterSizeForDesigned(Frame, designWidth, designHeight);
+  reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {least.cx, least.cy};
 }
 
 HWND CreateControl(HWND parent, const wchar_t* className, const std::wstring& text, DWORD style,
@@ -164,12 +150,26 @@ void PlaceBeside(HWND window, HWND mainWindow, int leastHeight) {
                              WorkArea(mainWindow)));
 }
 
-void SetClientSize(HWND window, int designWidth, int designHeight) {
+void PlaceBesideAtSize(HWND window, HWND mainWindow, int designWidth, int designHeight,
+                       int leastDesignHeight) {
+  SetClientSize(window, designWidth, designHeight);
+  RECT frame{}, client{};
+  GetWindowRect(window, &frame);
+  GetClientRect(window, &client);
+  const int borders = (frame.bottom - frame.top) - (client.bottom - client.top);
+  PlaceBeside(window, mainWindow, ScalePx(leastDesignHeight, WindowDpi(window)) + borders);
+}
+
+SIZE OuterSizeForDesigned(HWND window, int designWidth, int designHeight) {
   const UINT dpi = WindowDpi(window);
   const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
   const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-  const SIZE outer = OuterSizeForClient({ScalePx(designWidth, dpi), ScalePx(designHeight, dpi)},
-                                        style, exStyle, false, dpi);
+  return OuterSizeForClient({ScalePx(designWidth, dpi), ScalePx(designHeight, dpi)}, style, exStyle,
+                            false, dpi);
+}
+
+void SetClientSize(HWND window, int designWidth, int designHeight) {
+  const SIZE outer = OuterSizeForDesigned(window, designWidth, designHeight);
   SetWindowPos(window, nullptr, 0, 0, outer.cx, outer.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

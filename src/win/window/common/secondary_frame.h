@@ -1,6 +1,7 @@
 #pragma once
 // What the windows beside the main window share: a top-level window of the
-// program's own class whose messages go to an object, the modal loop of the
+// program's own class whose messages go to an object (its size at the DPI,
+// its DPI changes, a least size), the modal loop of the
 // modal ones, and where they stand (centred, or beside the main window and
 // clear of its command line).
 
@@ -9,14 +10,13 @@
 #include <functional>
 #include <string>
 
+#include "win/window/common/routed_window.h"
+
 namespace kovira::win {
 
-class TFrameWindow {
+class TFrameWindow : public TRoutedWindow {
  public:
-  TFrameWindow() = default;
-  TFrameWindow(const TFrameWindow&) = delete;
-  TFrameWindow& operator=(const TFrameWindow&) = delete;
-  virtual ~TFrameWindow();
+  ~TFrameWindow() override;
 
   HWND Hwnd() const { return Frame; }
 
@@ -24,13 +24,21 @@ class TFrameWindow {
   // Registers the class once and makes the window (hidden).
   bool CreateFrame(const wchar_t* className, const std::wstring& caption, DWORD style,
                    DWORD exStyle, HWND owner);
+  // A window that could not be made whole is not kept half made: parts
+  // makes the frame and its controls; when it fails, the frame goes again.
+  bool MakeWhole(const std::function<bool()>& parts);
   // The window's messages; DefWindowProcW for the rest.
-  virtual LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // WM_DPICHANGED: the frame to the rectangle that the system suggests.
+  void MoveToSuggested(LPARAM lParam);
+  // WM_GETMINMAXINFO: the frame no smaller than for a client area of the
+  // designed size.
+  void KeepAtLeast(LPARAM lParam, int designWidth, int designHeight);
 
   HWND Frame = nullptr;
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void Attach(HWND window) override { Frame = window; }
 };
 
 // A child control; the font is set by the caller.
@@ -56,7 +64,15 @@ void CentreOnScreen(HWND window, HWND nearWindow = nullptr);
 // it. With no main window shown, centred.
 void PlaceBeside(HWND window, HWND mainWindow, int leastHeight);
 
-// The client size of a window for designed pixels at its DPI.
+// Moves the window beside mainWindow as PlaceBeside does, first made the
+// size of a client area of designWidth by designHeight, lower down to one
+// of leastDesignHeight (designed pixels at the window's DPI).
+void PlaceBesideAtSize(HWND window, HWND mainWindow, int designWidth, int designHeight,
+                       int leastDesignHeight);
+
+// The outer size of the window for a client area of designed pixels at its
+// DPI, and the window made that size.
+SIZE OuterSizeForDesigned(HWND window, int designWidth, int designHeight);
 void SetClientSize(HWND window, int designWidth, int designHeight);
 
 }  // namespace kovira::win

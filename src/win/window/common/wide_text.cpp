@@ -26,6 +26,16 @@ std::string TWideText::FromWide(std::wstring_view text) {
   return Converter.FromUtf8(Utf8FromWide(text));
 }
 
+std::wstring WideLines(const std::vector<std::string>& cp1250Lines) {
+  TWideText wide;
+  std::wstring text;
+  for (const std::string& line : cp1250Lines) {
+    if (!text.empty()) text += L"\r\n";
+    text += wide.ToWide(line);
+  }
+  return text;
+}
+
 // Valid UTF-8 is valid system bytes, so the names' conversion serves text too.
 std::wstring WideFromUtf8(std::string_view utf8) {
   return FromU16(Utf16FromSystemBytes(utf8));

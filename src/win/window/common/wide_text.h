@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/file_path.h"
 #include "core/storage/charset.h"
@@ -25,6 +26,10 @@ class TWideText {
  private:
   TCharsetConverter Converter;
 };
+
+// The program's lines as the text of a multi-line control: CR LF between
+// them, each converted as ToWide does.
+std::wstring WideLines(const std::vector<std::string>& cp1250Lines);
 
 // A fixed text of the windows, written in UTF-8 (the help, About, captions).
 std::wstring WideFromUtf8(std::string_view utf8);
