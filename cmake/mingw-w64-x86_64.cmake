@@ -1,19 +1,5 @@
-# Cross-building for 64-bit Windows with Debian's MinGW-w64 (the POSIX
-# threads variant, whose libstdc++ has std::thread and std::mutex):
+# Cross-building for 64-bit Windows with Debian's MinGW-w64:
 #   cmake -S . -B build-win64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
-set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
 set(KOVIRA_MINGW_TRIPLE x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${KOVIRA_MINGW_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${KOVIRA_MINGW_TRIPLE}-g++-posix)
-set(CMAKE_RC_COMPILER ${KOVIRA_MINGW_TRIPLE}-windres)
-
-# Headers and libraries from the MinGW-w64 sysroot only; programs (the
-# build's own tools) from the build machine.
-set(CMAKE_FIND_ROOT_PATH /usr/${KOVIRA_MINGW_TRIPLE})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)
