@@ -1,5 +1,9 @@
 #pragma once
 // Standard input, output and error at the start and the end of the program.
+// Each system has its own KeepStandardStreamsOpen and CloseStandardStream
+// (standard_streams_posix.cpp here); CloseStandardStreams is shared.
+
+#include <cstdio>
 
 namespace kovira {
 
@@ -15,5 +19,9 @@ void KeepStandardStreamsOpen();
 // stream closed from the start fails only when something was written to it.
 // A failure of standard output is named on standard error.
 int CloseStandardStreams(int status);
+
+// Closes the stream; false when text written to it was lost, with errno the
+// reason, or 0 when the reason was met and forgotten earlier.
+bool CloseStandardStream(std::FILE* stream);
 
 }  // namespace kovira

@@ -1,3 +1,5 @@
+// Standard input, output and error on POSIX systems.
+
 #include "app/standard_streams.h"
 
 #include <fcntl.h>
@@ -6,15 +8,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace kovira {
 
-namespace {
-
-// False when text written to stream was lost, with errno the reason, or 0
-// when the reason was met and forgotten earlier.
-bool CloseStream(std::FILE* stream) {
+bool CloseStandardStream(std::FILE* stream) {
   const bool pending = __fpending(stream) != 0;
   const bool failedBefore = std::ferror(stream) != 0;
   const bool closeFailed = std::fclose(stream) != 0;
@@ -24,8 +21,6 @@ bool CloseStream(std::FILE* stream) {
   }
   return true;
 }
-
-}  // namespace
 
 void KeepStandardStreamsOpen() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
@@ -37,19 +32,6 @@ void KeepStandardStreamsOpen() {
       close(opened);
     }
   }
-}
-
-int CloseStandardStreams(int status) {
-  if (!CloseStream(stdout)) {
-    const int error = errno;
-    if (error != 0)
-      std::fprintf(stderr, "kovira: write error: %s\n", std::strerror(error));
-    else
-      std::fputs("kovira: write error\n", stderr);
-    if (status == 0) status = 1;
-  }
-  if (!CloseStream(stderr) && status == 0) status = 1;
-  return status;
 }
 
 }  // namespace kovira

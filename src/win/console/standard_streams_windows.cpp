@@ -7,19 +7,14 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 
 #include "app/standard_streams.h"
 
 namespace kovira {
 
-namespace {
-
-// False when text written to stream was lost, with errno the reason, or 0
-// when the reason was met and forgotten earlier. A stream without a handle
-// fails only when something was written to it.
-bool CloseStream(std::FILE* stream) {
+// A stream without a handle fails only when something was written to it.
+bool CloseStandardStream(std::FILE* stream) {
   errno = 0;
   const bool flushFailed = std::fflush(stream) != 0;
   const int reason = flushFailed ? errno : 0;
@@ -28,8 +23,6 @@ bool CloseStream(std::FILE* stream) {
   errno = reason;
   return !failed;
 }
-
-}  // namespace
 
 void KeepStandardStreamsOpen() {
   // A stream the program was started without has no handle: using it fails,
@@ -40,19 +33,6 @@ void KeepStandardStreamsOpen() {
   // at the flush, where the reason is still known.
   static char buffer[4096];
   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-}
-
-int CloseStandardStreams(int status) {
-  if (!CloseStream(stdout)) {
-    const int error = errno;
-    if (error != 0)
-      std::fprintf(stderr, "kovira: write error: %s\n", std::strerror(error));
-    else
-      std::fputs("kovira: write error\n", stderr);
-    if (status == 0) status = 1;
-  }
-  if (!CloseStream(stderr) && status == 0) status = 1;
-  return status;
 }
 
 }  // namespace kovira
