@@ -4,6 +4,13 @@
 
 namespace kovira {
 
+std::string_view AboutUsage() {
+  return "Kovira is a natural-language front end to a semantic-network knowledge base:\n"
+         "teach it facts in short English sentences (TOM IS A CAT.) and ask it\n"
+         "questions (IS TOM A CAT?), which it answers by inheritance.\n"
+         "\n";
+}
+
 std::string_view MenuLinesUsage() {
   return "Menu lines in the terminal, each a line of its own (any letter case):\n"
          "  :title    set the network's title\n"

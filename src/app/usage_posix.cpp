@@ -8,11 +8,9 @@ std::string UsageText() {
       "       kovira [QT-OPTION ...] [FILE.kvr]\n"
       "       kovira --export-dot FILE.kvr\n"
       "       kovira --help | --version\n"
-      "\n"
-      "Kovira is a natural-language front end to a semantic-network knowledge base:\n"
-      "teach it facts in short English sentences (TOM IS A CAT.) and ask it\n"
-      "questions (IS TOM A CAT?), which it answers by inheritance.\n"
-      "\n"
+      "\n";
+  text += AboutUsage();
+  text +=
       "Without --tty, Kovira opens its window when a display is available (DISPLAY,\n"
       "WAYLAND_DISPLAY or QT_QPA_PLATFORM set, and the X display named by DISPLAY\n"
       "answering), and otherwise runs in the terminal.\n"

@@ -7,11 +7,9 @@ std::string UsageText() {
       "Usage: kovira [--tty] [FILE.kvr]\n"
       "       kovira --export-dot FILE.kvr\n"
       "       kovira --help | --version\n"
-      "\n"
-      "Kovira is a natural-language front end to a semantic-network knowledge base:\n"
-      "teach it facts in short English sentences (TOM IS A CAT.) and ask it\n"
-      "questions (IS TOM A CAT?), which it answers by inheritance.\n"
-      "\n"
+      "\n";
+  text += AboutUsage();
+  text +=
       "Without --tty, kovira starts its window, the program kovira.exe beside it, and\n"
       "returns at once; when kovira.exe is not there, it runs in the console.\n"
       "\n"
