@@ -49,3 +49,26 @@ function(kovira_write_examples_index file)
   list(JOIN entries ",\n" entries)
   file(CONFIGURE OUTPUT ${file} CONTENT "{\n  \"examples\": [\n${entries}\n  ]\n}\n" @ONLY)
 endfunction()
+
+# kovira_place_examples(FOLDER VAR): the lessons as a program reads them, in
+# FOLDER: the index written now, and rules that copy each lesson's network
+# (as it is kept here) and its questions there. VAR: the copies, for a
+# target to depend on.
+function(kovira_place_examples folder var)
+  kovira_write_examples_index(${folder}/index.json)
+  set(copies "")
+  foreach(name IN LISTS KOVIRA_EXAMPLE_LESSONS)
+    set(lesson_files ${name}.kvr)
+    foreach(language IN LISTS KOVIRA_EXAMPLE_LANGUAGES)
+      list(APPEND lesson_files ${name}.${language}.txt)
+    endforeach()
+    foreach(file IN LISTS lesson_files)
+      add_custom_command(OUTPUT ${folder}/${file}
+                         COMMAND ${CMAKE_COMMAND} -E copy ${KOVIRA_EXAMPLES_SOURCE_DIR}/${file}
+                                 ${folder}/${file}
+                         DEPENDS ${KOVIRA_EXAMPLES_SOURCE_DIR}/${file})
+      list(APPEND copies ${folder}/${file})
+    endforeach()
+  endforeach()
+  set(${var} ${copies} PARENT_SCOPE)
+endfunction()
