@@ -1,9 +1,9 @@
 #pragma once
 // What the windows beside the main window share: a top-level window of the
 // program's own class whose messages go to an object (its size at the DPI,
-// its DPI changes, a least size), the modal loop of the
-// modal ones, and where they stand (centred, or beside the main window and
-// clear of its command line).
+// its DPI changes, a least size), the modal loop of the modal ones, and
+// where they stand (centred, or beside the main window and clear of its
+// command line).
 
 #include <windows.h>
 
