@@ -68,7 +68,9 @@ bool Time(const char* network, const TKnowledgeBase& kb, const std::vector<TSent
       reply.Clear();
       UnderstandQuestion({kb, reply, record},
                          questions[static_cast<std::size_t>(i) % questions.size()]);
-      said += reply.Said().size();
+      // Read in place, as the session plays a reply: copying it out would
+      // time the copy's blocks along with the question.
+      reply.ForEach([&said](TReplyKind, std::string_view text, int) { said += text.size(); });
     }
     const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
     perQuestion.push_back(took.count() / perRound);
