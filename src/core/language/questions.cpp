@@ -1,7 +1,6 @@
 #include "core/language/questions.h"
 
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,10 +20,11 @@ struct TAnswerTexts {
 
 // The nodes of the words, in order, and the search from the first for the
 // second, both noted in the record; none once a word is not a name, after
-// answering so for the first such word.
-std::optional<TNodeList> Search(const TQuestionTurn& turn, TQuestionForm form,
-                                std::initializer_list<const TName*> words, int* nodes,
-                                std::string_view dontKnow) {
+// answering so for the first such word. The values found stay in the record's
+// room until the next question.
+const TNodeList* Search(const TQuestionTurn& turn, TQuestionForm form,
+                        std::initializer_list<const TName*> words, int* nodes,
+                        std::string_view dontKnow) {
   int known = 0;
   const TName* unknown = nullptr;
   for (const TName* word : words) {
@@ -41,12 +41,14 @@ std::optional<TNodeList> Search(const TQuestionTurn& turn, TQuestionForm form,
     std::string line(dontKnow);
     line += unknown->View();
     turn.Reply.Line(line);
-    return std::nullopt;
+    return nullptr;
   }
-  TSearchWalk walk = InheritanceSearch(turn.Kb, nodes[0], nodes[1], turn.Reply);
-  TNodeList fillers = walk.Fillers(table, nodes[1]);
+  TSearchWalk walk = turn.Record.TakeSpareWalk();
+  InheritanceSearch(turn.Kb, nodes[0], nodes[1], turn.Reply, walk);
+  TNodeList& fillers = turn.Record.AnswerRoom();
+  walk.FillersInto(table, nodes[1], fillers);
   turn.Record.NoteQuestion(form, words, nodes, known, turn.Kb, std::move(walk), fillers);
-  return fillers;
+  return &fillers;
 }
 
 // IS Individual's / Class's Slot Filler.
@@ -63,8 +65,7 @@ bool IsSlotFiller(const TQuestionTurn& turn, TSentence s, TPhraseRead read,
   TrimWord(reply, s, slot);
   if (!Pfiller(reply, s, filler)) return false;
   int nodes[3];
-  const std::optional<TNodeList> values =
-      Search(turn, form, {&owner, &slot, &filler}, nodes, texts.DontKnow);
+  const TNodeList* values = Search(turn, form, {&owner, &slot, &filler}, nodes, texts.DontKnow);
   if (!values) return true;
   bool found = false;
   for (std::uint8_t value : *values)
@@ -86,8 +87,7 @@ bool WhatIsSlot(const TQuestionTurn& turn, TSentence s, TPhraseRead read, TQuest
   owner.DropLast(2);
   if (!Pslot(reply, s, slot)) return false;
   int nodes[2];
-  const std::optional<TNodeList> values =
-      Search(turn, form, {&owner, &slot}, nodes, "I don't know ");
+  const TNodeList* values = Search(turn, form, {&owner, &slot}, nodes, "I don't know ");
   if (!values) return true;
   for (std::uint8_t value : *values)
     reply.Line(value <= kSlotCount ? turn.Kb.Node(value).Name.View() : std::string_view());
@@ -105,8 +105,7 @@ bool IsInClass(const TQuestionTurn& turn, TSentence s, TPhraseRead read, TQuesti
   if (!Pclass(reply, s, word)) return false;
   TrimWord(reply, s, word);
   int nodes[2];
-  const std::optional<TNodeList> values =
-      Search(turn, form, {&member, &word}, nodes, "I dont know ");
+  const TNodeList* values = Search(turn, form, {&member, &word}, nodes, "I dont know ");
   if (!values) return true;
   bool found = false;
   for (std::uint8_t value : *values) {

@@ -170,6 +170,8 @@ void TAnswerRecord::ClearSearch() {
   StopWatching();
   StartNode = {};
   KeyNode = {};
+  // Its room is kept for the next search (TakeSpareWalk).
+  Spare = std::move(Walk);
   Walk = {};
   StepNames.clear();
   Deciding = {};

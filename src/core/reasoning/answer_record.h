@@ -92,6 +92,13 @@ class TAnswerRecord final : private TTableWatch {
   void NoteQuestion(TQuestionForm form, std::initializer_list<const TName*> words, const int* nodes,
                     int known, const TKnowledgeBase& kb, TSearchWalk&& walk,
                     const TNodeList& answer);
+  // A walk the record has given up (the one before the last), for the next
+  // search to be made in: its room serves again, so that a question takes
+  // no new blocks from the heap for its walk.
+  TSearchWalk TakeSpareWalk() { return std::move(Spare); }
+  // Room for a question's answer, its values, reused from question to
+  // question for the same reason: what it holds is read before the next one.
+  TNodeList& AnswerRoom() { return AnswerValues; }
   // A line ending in "?" that no question form matched.
   void NoteNotAQuestion(const TSentence& sentence);
   // A line answered "I don't understand.": upper-cased, with its end mark,
@@ -179,6 +186,8 @@ class TAnswerRecord final : private TTableWatch {
   mutable TNamedNode KeyNode;
   // The search's own walk, and the name of each step's node when asked.
   mutable TSearchWalk Walk;
+  TSearchWalk Spare;       // a walk given up, its room kept (never copied: it holds nothing)
+  TNodeList AnswerValues;  // AnswerRoom (never copied: read only while the question runs)
   mutable std::vector<TName> StepNames;
   mutable TNodeValues Deciding;
   mutable std::vector<TNodeValues> HiddenValues;

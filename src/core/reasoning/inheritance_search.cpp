@@ -15,7 +15,14 @@ std::string_view NameOf(const TKnowledgeBase& kb, int node) {
 }  // namespace
 
 TSearchWalk InheritanceSearch(const TKnowledgeBase& kb, int start, int key, TReply& reply) {
-  TSearchWalk walk = WalkFrom(kb.NodeTable(), start, key, TWalkExtent::UntilDecided);
+  TSearchWalk walk;
+  InheritanceSearch(kb, start, key, reply, walk);
+  return walk;
+}
+
+void InheritanceSearch(const TKnowledgeBase& kb, int start, int key, TReply& reply,
+                       TSearchWalk& walk) {
+  WalkInto(kb.NodeTable(), start, key, TWalkExtent::UntilDecided, walk);
   if (reply.Tracing()) {
     for (const TLink& link : LinksOf(kb.NodeTable(), start))  // newest first
       if (link.Kind == lkInst) reply.Line(NameOf(kb, link.Slot));
@@ -26,7 +33,6 @@ TSearchWalk InheritanceSearch(const TKnowledgeBase& kb, int start, int key, TRep
     const bool matched = walk.Decided() && i + 1 == walk.Taken.size();
     if (!matched) reply.SearchNote();
   }
-  return walk;
 }
 
 }  // namespace kovira

@@ -22,5 +22,8 @@ inline constexpr std::string_view kNilLoopMessage = "Internal error: Nil loop";
 // Nil loop" box (a search note, kNilLoopMessage). The answer is the walk's
 // Fillers; the walk goes only as far as the search (TWalkExtent::UntilDecided).
 TSearchWalk InheritanceSearch(const TKnowledgeBase& kb, int start, int key, TReply& reply);
+// The same, the walk made in walk (its room reused: see WalkInto).
+void InheritanceSearch(const TKnowledgeBase& kb, int start, int key, TReply& reply,
+                       TSearchWalk& walk);
 
 }  // namespace kovira

@@ -118,8 +118,12 @@ std::vector<std::size_t> TSearchWalk::PathTo(std::size_t step) const {
 namespace {
 
 template <typename TNodes>
-TSearchWalk Walk(const TNodes& table, int start, int key, TWalkExtent extent) {
-  TSearchWalk walk;
+void Walk(const TNodes& table, int start, int key, TWalkExtent extent, TSearchWalk& walk) {
+  walk.Steps.clear();
+  walk.Deciding = TSearchWalk::kNone;
+  walk.Taken.clear();
+  walk.EachNodeOnce = false;
+  walk.Whole = true;
   const std::size_t firstRepeat = WalkEachNodeOnce(table, start, key, extent, walk);
   const std::size_t taken = walk.Decided() ? walk.Deciding + 1 : walk.Steps.size();
   walk.Taken.reserve(taken);
@@ -127,19 +131,24 @@ TSearchWalk Walk(const TNodes& table, int start, int key, TWalkExtent extent) {
   // same nodes as taking each once: the paths are walked again only when
   // they meet before the search ends.
   if (firstRepeat < taken && WalkEveryPath(table, TStartQueue(table, start), key, walk.Taken))
-    return walk;
+    return;
   walk.EachNodeOnce = firstRepeat < taken;
   walk.Taken.clear();
   for (std::size_t i = 0; i < taken; ++i) walk.Taken.push_back(walk.Steps[i].Node);
-  return walk;
+}
+
+template <typename TNodes>
+void FillersOf(const TNodes& table, int node, int key, TNodeList& fillers) {
+  fillers.clear();
+  const std::span<const TLink> links = LinksOf(table, node);
+  for (auto link = links.rbegin(); link != links.rend(); ++link)
+    if (link->Slot == key) fillers.push_back(link->Fill);
 }
 
 template <typename TNodes>
 TNodeList FillersOf(const TNodes& table, int node, int key) {
   TNodeList fillers;
-  const std::span<const TLink> links = LinksOf(table, node);
-  for (auto link = links.rbegin(); link != links.rend(); ++link)
-    if (link->Slot == key) fillers.push_back(link->Fill);
+  FillersOf(table, node, key, fillers);
   return fillers;
 }
 
@@ -156,17 +165,32 @@ TNodeList TSearchWalk::Fillers(const TNodeTable& table, int key) const {
   return SlotFillers(table, Steps[Deciding].Node, key);
 }
 
+void TSearchWalk::FillersInto(const TNodeTable& table, int key, TNodeList& fillers) const {
+  if (Decided())
+    FillersOf(table, Steps[Deciding].Node, key, fillers);
+  else
+    fillers.clear();
+}
+
 TNodeList TSearchWalk::Fillers(const TNodeView& nodes, int key) const {
   if (!Decided()) return {};
   return SlotFillers(nodes, Steps[Deciding].Node, key);
 }
 
 TSearchWalk WalkFrom(const TNodeTable& table, int start, int key, TWalkExtent extent) {
-  return Walk(table, start, key, extent);
+  TSearchWalk walk;
+  Walk(table, start, key, extent, walk);
+  return walk;
 }
 
 TSearchWalk WalkFrom(const TNodeView& nodes, int start, int key, TWalkExtent extent) {
-  return Walk(nodes, start, key, extent);
+  TSearchWalk walk;
+  Walk(nodes, start, key, extent, walk);
+  return walk;
+}
+
+void WalkInto(const TNodeTable& table, int start, int key, TWalkExtent extent, TSearchWalk& walk) {
+  Walk(table, start, key, extent, walk);
 }
 
 TNodeList SlotFillers(const TNodeTable& table, int node, int key) {

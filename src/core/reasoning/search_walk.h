@@ -73,6 +73,8 @@ struct TSearchWalk {
   // the key, oldest link first; empty when no node decided.
   TNodeList Fillers(const TNodeTable& table, int key) const;
   TNodeList Fillers(const TNodeView& nodes, int key) const;
+  // The same in fillers, whatever it held (its room is reused).
+  void FillersInto(const TNodeTable& table, int key, TNodeList& fillers) const;
 };
 
 // How far the walk goes: every node it can reach (also the nodes after the
@@ -84,6 +86,9 @@ TSearchWalk WalkFrom(const TNodeTable& table, int start, int key,
                      TWalkExtent extent = TWalkExtent::Whole);
 TSearchWalk WalkFrom(const TNodeView& nodes, int start, int key,
                      TWalkExtent extent = TWalkExtent::Whole);
+// The same walk made in walk, whatever it held: its room is reused, so that
+// a question asked after another takes no new blocks from the heap.
+void WalkInto(const TNodeTable& table, int start, int key, TWalkExtent extent, TSearchWalk& walk);
 
 // The Fill of every link of node whose Slot is key, whatever its kind, oldest
 // link first.
