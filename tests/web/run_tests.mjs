@@ -1920,7 +1920,10 @@ describe('the picture panel and the console for a projector', () => {
     await page.click('#picture-full-screen');
     await page.waitForFunction(() => document.fullscreenElement !== null, WAIT);
     assert.equal(await fullScreen(), 'picture-panel');
-    assert.equal(await page.$eval('#picture-full-screen', (b) => b.getAttribute('aria-pressed')), 'true');
+    // The button hears of it with the browser's fullscreenchange, which may
+    // come a frame after fullscreenElement is set.
+    await page.waitForFunction(
+      () => document.getElementById('picture-full-screen').getAttribute('aria-pressed') === 'true', WAIT);
     await page.focus('#picture-view');
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => document.fullscreenElement === null, WAIT);
