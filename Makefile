@@ -92,7 +92,7 @@ serve-web: web
 test-web: web build
 	cd tests/web && npm ci
 	KOVIRA_SITE=$(CURDIR)/$(WEB_BUILD)/site KOVIRA_NATIVE=$(CURDIR)/$(BUILD)/src/app/kovira \
-	  KOVIRA_SHOT=$(CURDIR)/$(WEB_BUILD)/web-page.png $(NODE) tests/web/run_tests.mjs
+	  KOVIRA_SHOT=$(CURDIR)/$(WEB_BUILD)/web-page.png bash tests/web/run_page_tests.sh $(NODE)
 
 # The web edition's figures: page load to first answer, sizes, time of a
 # question in the page against the native program (bench/web).
