@@ -6,7 +6,7 @@
 //   KOVIRA_SHOT    where to keep a screenshot of the page (optional)
 //   KOVIRA_PICTURE_SHOT  where to keep one with the picture panel open (optional)
 import { spawn, spawnSync } from 'node:child_process';
-import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, existsSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, existsSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -2080,6 +2080,13 @@ function rebuildServiceWorker(folder) {
   const result = spawnSync('cmake', [`-DSITE=${folder}`, `-DTEMPLATE=${join(offlineGenerator, 'service_worker.js.in')}`,
     '-P', join(offlineGenerator, 'write_service_worker.cmake')], { encoding: 'utf8' });
   assert.equal(result.status, 0, result.stderr);
+  // The test's server tells a file's time in whole seconds and answers "not
+  // modified" to a browser that asks with the time it was told: a page or a
+  // worker rewritten within the second the site was copied in would never be
+  // seen (a server in use has no such second).
+  const later = new Date(Date.now() + 2000);
+  for (const name of ['index.html', 'service_worker.js', 'version.json'])
+    utimesSync(join(folder, name), later, later);
 }
 
 // A page of a new browser context at url, once it has started.
