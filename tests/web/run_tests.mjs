@@ -2205,15 +2205,9 @@ describe('the page with no network', () => {
     const index = join(copy.folder, 'index.html');
     writeFileSync(index, readFileSync(index, 'utf8').replace('<title>', '<meta name="kovira-test-version" content="2">\n<title>'));
     rebuildServiceWorker(copy.folder);
-    // The browser checks for it when asked; a check that found nothing new
-    // (one that met the old script still in flight, say) is asked again, as
-    // a browser asks again by itself later.
-    await page.waitForFunction(async () => {
-      const registration = await navigator.serviceWorker.getRegistration();
-      if (registration.waiting !== null) return true;
-      if (registration.installing === null) await registration.update().catch(() => {});
-      return false;
-    }, { polling: 500, ...WAIT });
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null,
+      { polling: 100, ...WAIT });
     await typeAnswered(page, 'Is Tom a cat?');
     assert.equal((await historyLines(page)).at(-1), 'YES');
     assert.equal(await newVersion(), null, 'the lesson goes on in the version it started with');
