@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs the page's tests (run_tests.mjs) in headless Chromium. A test that
-# fails is run once more on its own: a few of them wait on the browser's own
-# background work (a service worker's update, a file written back through a
-# handle), whose timing varies with the load of a shared machine. A fault of
-# the page fails both runs, and the status is then non-zero; what failed
-# first is always printed.
+# fails is run once more on its own: a few wait on the browser's own
+# background work (a file written back through a handle), which now and then
+# does not come in time in a run of the whole list. A fault of the page fails
+# both runs, and the status is then non-zero; what failed first is always
+# printed.
 #
 #   run_page_tests.sh NODE_COMMAND...   (e.g. node --no-experimental-fetch)
 set -u
