@@ -371,6 +371,12 @@ bool TUndoHistory::Unpack(TUnpacker& in) {
   }
   Current = current;
   SavedAt = static_cast<std::ptrdiff_t>(saved) - 1;
+  // The network as it stands says whether it is saved; kept steps that say
+  // otherwise would have a changed network count as saved once its steps are
+  // undone and redone, and so be closed without the question.
+  const auto here = static_cast<std::ptrdiff_t>(Current);
+  if (Kb.IsNetChanged() && SavedAt == here) SavedAt = -1;
+  if (!Kb.IsNetChanged()) SavedAt = here;
   Changed();
   return true;
 }
